@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Renders one route of the real frame to PNG in both themes, for looking at.
+#   scripts/render-route.sh [ROUTE] [OUT_DIR] [WxH]
+# e.g. scripts/render-route.sh /settings shots 1920x1080
+# Writes OUT_DIR/<route>-dark.png and OUT_DIR/<route>-light.png. Uses a real
+# X server (Xvfb) so Material shadows and backgrounds look as they do for
+# users.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+route=${1:-/}
+out_dir=${2:-shots}
+size=${3:-1280x800}
+build=${BUILD_DIR:-build/debug}
+
+if [[ ! -x $build/bin/tunevault-screenshot ]]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+  cmake --build "$build" --target tunevault-screenshot >/dev/null
+fi
+
+mkdir -p "$out_dir"
+name=$(echo "$route" | sed -e 's#^/##' -e 's#/#_#g')
+name=${name:-library}
+for theme in dark light; do
+  xvfb-run -a -s "-screen 0 ${size}x24" \
+    "$build/bin/tunevault-screenshot" --route "$route" --theme "$theme" --size "$size" \
+    --out "$out_dir/$name-$theme.png" ${TEXT_SCALE:+--text-scale "$TEXT_SCALE"}
+  echo "$out_dir/$name-$theme.png"
+done

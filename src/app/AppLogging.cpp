@@ -1,0 +1,5 @@
+#include "AppLogging.h"
+
+Q_LOGGING_CATEGORY(lcRouter, "tunevault.router", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcWindow, "tunevault.window", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcTheme, "tunevault.theme", QtInfoMsg)

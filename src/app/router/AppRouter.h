@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariant>
+
+// The application's single router: a stack of pages, each built from a path
+// (and, for "/performance/:id", an extra map). The initial location is "/".
+//
+// The router owns the truth about the stack; the frame's StackView mirrors it
+// by following the four navigation signals. Keeping the stack here rather than
+// in QML lets the rules (leave rule, can-pop, replacement keeping the depth)
+// be tested without a window.
+//
+// A page is handed to QML as a map:
+//   "path"          the path as pushed
+//   "screen"        the screen's QML type, or "RouteErrorPage" when no route
+//                   matched
+//   "id"            the ":id" segment, or ""
+//   for "/performance/:id" also:
+//   "hasSongList"   whether "songIds" was given
+//   "songIds"       the ids to step through (empty without a list)
+//   "currentIndex"  the position in "songIds", or -1 when absent
+//   "isShuffleMode", "autoStart"   booleans, false when absent
+class AppRouter : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    /// Number of pages on the stack; never below 1.
+    Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
+    /// Whether a page lies under the current one.
+    Q_PROPERTY(bool canPop READ canPop NOTIFY stackChanged)
+    /// The path of the top page.
+    Q_PROPERTY(QString currentPath READ currentPath NOTIFY stackChanged)
+    /// The top page, in the map form described above.
+    Q_PROPERTY(QVariantMap currentPage READ currentPage NOTIFY stackChanged)
+
+public:
+    // No default argument: QML must get the shared instance through create(),
+    // and Qt 6.4 prefers a default constructor over create() when both exist.
+    explicit AppRouter(QObject *parent);
+
+    // The one router of the running program, shared by QML and C++.
+    static AppRouter *instance();
+    static AppRouter *create(QQmlEngine *, QJSEngine *);
+
+    int depth() const { return static_cast<int>(m_stack.size()); }
+    bool canPop() const { return m_stack.size() > 1; }
+    QString currentPath() const;
+    QVariantMap currentPage() const { return m_stack.last(); }
+    Q_INVOKABLE QVariantMap pageAt(int index) const;
+
+    /// Opens the screen for `path` on top of the current one.
+    Q_INVOKABLE void push(const QString &path, const QVariant &extra = {});
+    /// Opens the screen for `path` in place of the top page; the depth stays.
+    Q_INVOKABLE void pushReplacement(const QString &path, const QVariant &extra = {});
+    /// Closes the top page. Does nothing on the last page: the window is never
+    /// left without a screen.
+    Q_INVOKABLE void pop();
+    /// Resets the stack to the library alone.
+    Q_INVOKABLE void goHome();
+    /// The leave rule of screens that close themselves: pop when a page lies
+    /// underneath, otherwise go home.
+    Q_INVOKABLE void leave();
+
+    static QVariantMap describePage(const QString &path, const QVariant &extra);
+
+Q_SIGNALS:
+    void pagePushed(const QVariantMap &page);
+    void pageReplaced(const QVariantMap &page);
+    void pagePopped();
+    void stackReset(const QVariantMap &page);
+    void stackChanged();
+
+private:
+    QList<QVariantMap> m_stack;
+};

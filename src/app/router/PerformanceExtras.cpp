@@ -1,0 +1,101 @@
+#include "PerformanceExtras.h"
+
+#include "AppLogging.h"
+
+#include <QJSValue>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// QML hands lists over as QVariantList (or as a QJSValue array when the
+// value was built in JavaScript); C++ callers pass QStringList.
+std::optional<QStringList> readStringList(const QVariant &value)
+{
+    QVariant v = value;
+    if (v.metaType() == QMetaType::fromType<QJSValue>())
+        v = v.value<QJSValue>().toVariant();
+    if (v.metaType() == QMetaType::fromType<QStringList>())
+        return v.toStringList();
+    if (v.metaType() != QMetaType::fromType<QVariantList>())
+        return std::nullopt;
+    QStringList out;
+    for (const QVariant &item : v.toList()) {
+        if (item.metaType() != QMetaType::fromType<QString>())
+            return std::nullopt;
+        out.append(item.toString());
+    }
+    return out;
+}
+
+std::optional<int> readInt(const QVariant &value)
+{
+    // JavaScript numbers arrive as double; only whole numbers are indices.
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+        return value.toInt();
+    case QMetaType::Double: {
+        const double d = value.toDouble();
+        if (d == static_cast<int>(d))
+            return static_cast<int>(d);
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+PerformanceExtras PerformanceExtras::fromVariant(const QVariant &extra)
+{
+    PerformanceExtras out;
+    QVariant v = extra;
+    if (v.metaType() == QMetaType::fromType<QJSValue>())
+        v = v.value<QJSValue>().toVariant();
+    if (!v.isValid() || v.isNull())
+        return out;
+    if (v.metaType() != QMetaType::fromType<QVariantMap>()) {
+        qCWarning(lcRouter) << "performance extra is not a map; ignored:" << v;
+        return out;
+    }
+    const QVariantMap map = v.toMap();
+
+    if (map.contains(u"songIds"_s)) {
+        out.songIds = readStringList(map.value(u"songIds"_s));
+        if (!out.songIds)
+            qCWarning(lcRouter) << "\"songIds\" is not a list of texts; ignored";
+    }
+    if (map.contains(u"currentIndex"_s)) {
+        out.currentIndex = readInt(map.value(u"currentIndex"_s));
+        if (!out.currentIndex)
+            qCWarning(lcRouter) << "\"currentIndex\" is not an integer; ignored";
+    }
+    const auto readBool = [&map](const QString &key) {
+        const QVariant value = map.value(key);
+        if (!value.isValid())
+            return false;
+        if (value.metaType() != QMetaType::fromType<bool>()) {
+            qCWarning(lcRouter) << key << "is not a boolean; read as false";
+            return false;
+        }
+        return value.toBool();
+    };
+    out.isShuffleMode = readBool(u"isShuffleMode"_s);
+    out.autoStart = readBool(u"autoStart"_s);
+    return out;
+}
+
+QVariantMap PerformanceExtras::toVariantMap() const
+{
+    QVariantMap map;
+    if (songIds)
+        map.insert(u"songIds"_s, *songIds);
+    if (currentIndex)
+        map.insert(u"currentIndex"_s, *currentIndex);
+    map.insert(u"isShuffleMode"_s, isShuffleMode);
+    map.insert(u"autoStart"_s, autoStart);
+    return map;
+}

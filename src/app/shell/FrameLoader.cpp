@@ -1,0 +1,71 @@
+#include "FrameLoader.h"
+
+#include "AppLogging.h"
+#include "theme/AppTheme.h"
+#include "window/WindowControl.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTranslator>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+void FrameLoader::prepareApplication(QGuiApplication &app)
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+
+    app.setApplicationName(u"Tunevault"_s);
+    app.setApplicationDisplayName(u"Tunevault"_s);
+    app.setOrganizationName(u"Tunevault"_s);
+
+    QQuickStyle::setStyle(u"Material"_s);
+
+    for (const QString &file : {u":/fonts/Rubik_400Regular.ttf"_s, u":/fonts/Rubik_500Medium.ttf"_s,
+                                u":/fonts/Rubik_700Bold.ttf"_s}) {
+        if (QFontDatabase::addApplicationFont(file) < 0)
+            qCWarning(lcTheme) << "cannot load bundled font" << file;
+    }
+    QFont font(AppTheme::fontFamily());
+    app.setFont(font);
+
+    // Hebrew, with Qt's own texts (tooltips, dialog buttons, pickers)
+    // translated where Qt ships a translation; English stays the fallback.
+    const QLocale hebrew(QLocale::Hebrew, QLocale::Israel);
+    QLocale::setDefault(hebrew);
+    auto *translator = new QTranslator(&app);
+    if (translator->load(hebrew, u"qtbase"_s, u"_"_s,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        qCInfo(lcTheme) << "no Hebrew translation of Qt's texts installed";
+    }
+
+    app.setLayoutDirection(Qt::RightToLeft);
+}
+
+QUrl FrameLoader::rootViewUrl()
+{
+    return QUrl(u"qrc:/Tunevault/Ui/TunevaultApp.qml"_s);
+}
+
+QQuickWindow *FrameLoader::loadRootView(QQmlApplicationEngine &engine)
+{
+    engine.addImportPath(u"qrc:/"_s);
+    engine.load(rootViewUrl());
+    const QList<QObject *> roots = engine.rootObjects();
+    auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());
+    if (!window)
+        throw std::runtime_error("the main window could not be built (see the QML errors above)");
+    WindowControl::instance()->attachWindow(window);
+    return window;
+}

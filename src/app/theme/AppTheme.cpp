@@ -1,0 +1,46 @@
+#include "AppTheme.h"
+
+using namespace Qt::StringLiterals;
+
+ThemeData AppTheme::light()
+{
+    ThemeData t;
+    t.dark = false;
+    t.primary = QColor(0x62, 0x00, 0xEE);
+    t.onPrimary = QColor(0xFF, 0xFF, 0xFF);
+    t.secondary = QColor(0x03, 0xDA, 0xC6);
+    t.onSecondary = QColor(0x00, 0x00, 0x00);
+    t.error = QColor(0xB0, 0x00, 0x20);
+    t.onError = QColor(0xFF, 0xFF, 0xFF);
+    t.surface = QColor(0xFF, 0xFF, 0xFF);
+    t.onSurface = QColor(0x00, 0x00, 0x00);
+    t.background = QColor(0xFF, 0xFF, 0xFF);
+    t.onBackground = QColor(0x00, 0x00, 0x00);
+    t.scaffoldBackground = QColor(0xFA, 0xFA, 0xFA);
+    t.colors = TunevaultColors(QColor(0x15, 0x65, 0xC0)); // deep blue
+    return t;
+}
+
+ThemeData AppTheme::dark()
+{
+    ThemeData t;
+    t.dark = true;
+    t.primary = QColor(0xBB, 0x86, 0xFC);
+    t.onPrimary = QColor(0x00, 0x00, 0x00);
+    t.secondary = QColor(0x03, 0xDA, 0xC6);
+    t.onSecondary = QColor(0x00, 0x00, 0x00);
+    t.error = QColor(0xCF, 0x66, 0x79);
+    t.onError = QColor(0x00, 0x00, 0x00);
+    t.surface = QColor(0x1E, 0x1E, 0x1E);
+    t.onSurface = QColor(0xFF, 0xFF, 0xFF);
+    t.background = QColor(0x12, 0x12, 0x12);
+    t.onBackground = QColor(0xFF, 0xFF, 0xFF);
+    t.scaffoldBackground = QColor(0x12, 0x12, 0x12);
+    t.colors = TunevaultColors(QColor(0xFF, 0xD5, 0x4F)); // amber
+    return t;
+}
+
+QString AppTheme::fontFamily()
+{
+    return u"Rubik"_s;
+}

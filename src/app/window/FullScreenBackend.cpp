@@ -1,0 +1,3 @@
+#include "FullScreenBackend.h"
+
+FullScreenBackend::~FullScreenBackend() = default;

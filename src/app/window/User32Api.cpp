@@ -1,0 +1,3 @@
+#include "User32Api.h"
+
+User32Api::~User32Api() = default;

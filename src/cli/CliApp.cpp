@@ -1,0 +1,114 @@
+#include "CliApp.h"
+
+#include "app_info/AppInfo.h"
+
+#include <algorithm>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+void write(QIODevice &device, const QString &text)
+{
+    device.write(text.toUtf8());
+}
+} // namespace
+
+CliApp::CliApp() = default;
+
+void CliApp::addCommand(Command command)
+{
+    m_commands.append(std::move(command));
+}
+
+const CliApp::Command *CliApp::find(const QString &name) const
+{
+    for (const Command &command : m_commands) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+int CliApp::fail(QIODevice &err, const QString &message)
+{
+    // One line, always: scripts read the first line of stderr as the reason.
+    QString line = message;
+    line.replace(u'\n', u' ');
+    write(err, AppInfo::cliName() + u": "_s + line + u'\n');
+    return kExitError;
+}
+
+QString CliApp::usage() const
+{
+    QString text = u"Usage: %1 [--data-dir DIR] COMMAND [ARGS...]\n"
+                   u"\n"
+                   u"Work with a Tunevault data folder from the command line.\n"
+                   u"\n"
+                   u"Options:\n"
+                   u"  --data-dir DIR  use the data folder DIR instead of Tunevault's own\n"
+                   u"  -h, --help      show this help and exit\n"
+                   u"  --version       print the version and exit\n"
+                   u"\n"_s.arg(AppInfo::cliName());
+    if (m_commands.isEmpty()) {
+        text += u"No commands are available in this version.\n"_s;
+        return text;
+    }
+    text += u"Commands:\n"_s;
+    qsizetype width = 0;
+    for (const Command &command : m_commands)
+        width = std::max(width, command.name.size());
+    for (const Command &command : m_commands)
+        text += u"  "_s + command.name.leftJustified(width + 2) + command.summary + u'\n';
+    text += u"\nRun '%1 COMMAND --help' for a command's own options.\n"_s.arg(AppInfo::cliName());
+    return text;
+}
+
+int CliApp::run(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err) const
+{
+    QString dataDir;
+    qsizetype i = 0;
+    for (; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == u"-h"_s || arg == u"--help"_s) {
+            write(out, usage());
+            return kExitOk;
+        }
+        if (arg == u"--version"_s) {
+            write(out, AppInfo::cliName() + u' ' + AppInfo::version() + u'\n');
+            return kExitOk;
+        }
+        if (arg == u"--data-dir"_s) {
+            if (i + 1 >= args.size())
+                return fail(err, u"--data-dir needs a folder"_s);
+            dataDir = args.at(++i);
+            continue;
+        }
+        if (arg.startsWith(u"--data-dir="_s)) {
+            dataDir = arg.mid(qsizetype(11));
+            continue;
+        }
+        if (arg.startsWith(u'-'))
+            return fail(err, u"unknown option %1 (see --help)"_s.arg(arg));
+        break;
+    }
+    if (i >= args.size())
+        return fail(err, u"no command given (see --help)"_s);
+
+    const Command *command = find(args.at(i));
+    if (!command)
+        return fail(err, u"unknown command '%1' (see --help)"_s.arg(args.at(i)));
+
+    const QStringList commandArgs = args.mid(i + 1);
+    if (commandArgs.contains(u"--help"_s) || commandArgs.contains(u"-h"_s)) {
+        write(out, u"Usage: %1 [--data-dir DIR] %2\n\n%3\n"_s.arg(AppInfo::cliName(),
+                                                               command->synopsis, command->help));
+        return kExitOk;
+    }
+    Context context{dataDir, commandArgs, in, out, err};
+    try {
+        return command->run(context);
+    } catch (const std::exception &e) {
+        return fail(err, QString::fromUtf8(e.what()));
+    }
+}

@@ -1,0 +1,39 @@
+// The program's entry: the interface binding, the store, the window and the
+// root view, strictly in that order (see StartupSequence for why).
+
+#include "TunevaultPlugins.h"
+#include "shell/FrameLoader.h"
+#include "startup/StartupSequence.h"
+#include "window/WindowControl.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    // 1. The interface binding, so platform services exist before any frame.
+    QGuiApplication app(argc, argv);
+    FrameLoader::prepareApplication(app);
+
+    QQmlApplicationEngine engine;
+    StartupSequence startup;
+    // 2. The store. Opening the data folder belongs here, before any window,
+    //    so that a locked or damaged folder stops the start with a message.
+    startup.addStep(QStringLiteral("open the data folder"), [] {});
+    // 3. The window: shown and focused once it exists, full screen 300 ms on.
+    startup.addStep(QStringLiteral("prepare the window"),
+                    [] { WindowControl::instance()->initWindow(); });
+    // 4. The root view.
+    startup.addStep(QStringLiteral("build the main window"),
+                    [&engine] { FrameLoader::loadRootView(engine); });
+
+    const StartupSequence::Result result = startup.run();
+    if (!result.ok) {
+        std::fprintf(stderr, "Tunevault cannot start: %s: %s\n", qPrintable(result.failedStep),
+                     qPrintable(result.message));
+        return 1;
+    }
+    return app.exec();
+}

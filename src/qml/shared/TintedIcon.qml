@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Controls.impl as ControlsImpl
+import Tunevault.App
+
+// A one-colour icon from icons/, tinted like the icons inside buttons so it
+// reads in both themes.
+ControlsImpl.IconImage {
+    id: root
+
+    /// The icon's file name in icons/, without ".svg".
+    property string name
+    /// The icon's edge length in logical pixels.
+    property int size: 24
+
+    source: Qt.resolvedUrl("../icons/" + name + ".svg")
+    sourceSize: Qt.size(size, size)
+    color: Theme.onBackground
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Controls
+import Tunevault.App
+
+// A round icon button with a tooltip, the one kind of button in app bars.
+ToolButton {
+    id: root
+
+    /// The icon's file name in icons/, without ".svg".
+    property string iconName
+    /// Shown on hover; empty for none.
+    property string tooltip
+
+    icon.source: iconName.length > 0 ? Qt.resolvedUrl("../icons/" + iconName + ".svg") : ""
+    icon.width: 24
+    icon.height: 24
+    icon.color: Theme.onSurface
+    display: AbstractButton.IconOnly
+    text: tooltip
+
+    ToolTip.visible: hovered && tooltip.length > 0
+    ToolTip.text: tooltip
+    ToolTip.delay: 500
+}

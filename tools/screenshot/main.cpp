@@ -1,0 +1,78 @@
+// tunevault-screenshot --route PATH --theme dark|light --out FILE [--size WxH]
+//                      [--text-scale S] [--wait MS]
+//
+// Builds the real frame, opens PATH, waits for transitions to settle and
+// saves the window as a PNG. Run it under xvfb-run for a faithful picture
+// (the offscreen platform drops Material shadows); scripts/render-route.sh
+// does that for both themes.
+
+#include "TunevaultPlugins.h"
+#include "router/AppRouter.h"
+#include "shell/FrameLoader.h"
+#include "theme/ThemeController.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    FrameLoader::prepareApplication(app);
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({u"route"_s, u"The path to open."_s, u"path"_s, u"/"_s});
+    parser.addOption({u"theme"_s, u"dark or light."_s, u"theme"_s, u"dark"_s});
+    parser.addOption({u"out"_s, u"The PNG file to write."_s, u"file"_s});
+    parser.addOption({u"size"_s, u"Window size."_s, u"WxH"_s, u"1280x800"_s});
+    parser.addOption({u"text-scale"_s, u"Interface text scale."_s, u"scale"_s, u"1.0"_s});
+    parser.addOption({u"wait"_s, u"Settling time in ms."_s, u"ms"_s, u"700"_s});
+    parser.process(app);
+
+    const QString out = parser.value(u"out"_s);
+    const QStringList size = parser.value(u"size"_s).split(u'x');
+    if (out.isEmpty() || size.size() != 2) {
+        std::fputs("tunevault-screenshot: --out FILE is required and --size is WxH\n", stderr);
+        return 2;
+    }
+
+    ThemeController *theme = ThemeController::instance();
+    theme->setDark(parser.value(u"theme"_s) != u"light"_s);
+    theme->finishTransition();
+    theme->setTextScale(parser.value(u"text-scale"_s).toDouble());
+
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+    try {
+        window = FrameLoader::loadRootView(engine);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "tunevault-screenshot: %s\n", e.what());
+        return 2;
+    }
+    window->resize(size[0].toInt(), size[1].toInt());
+    window->show();
+
+    const QString route = parser.value(u"route"_s);
+    if (route != u"/"_s)
+        AppRouter::instance()->push(route);
+
+    int exitCode = 0;
+    QTimer::singleShot(parser.value(u"wait"_s).toInt(), &app, [&] {
+        const QImage image = window->grabWindow();
+        if (image.isNull() || !image.save(out)) {
+            std::fprintf(stderr, "tunevault-screenshot: cannot write %s\n", qPrintable(out));
+            exitCode = 2;
+        }
+        app.quit();
+    });
+    app.exec();
+    return exitCode;
+}
