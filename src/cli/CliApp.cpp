@@ -110,5 +110,9 @@ int CliApp::run(const QStringList &args, QIODevice &in, QIODevice &out, QIODevic
         return command->run(context);
     } catch (const std::exception &e) {
         return fail(err, QString::fromUtf8(e.what()));
+    } catch (...) {
+        // Anything else would end the process without the one-line reason
+        // and with an exit code scripts do not expect.
+        return fail(err, u"command '%1' failed (unknown error)"_s.arg(command->name));
     }
 }

@@ -141,6 +141,7 @@ ApplicationWindow {
 
     MessageDialog {
         id: errorDialog
+        objectName: "exitErrorDialog"
     }
 
     Component { id: libraryScreen; LibraryScreen {} }

@@ -4,6 +4,9 @@
 
 #include <QJSValue>
 
+#include <cmath>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -31,16 +34,25 @@ std::optional<QStringList> readStringList(const QVariant &value)
 std::optional<int> readInt(const QVariant &value)
 {
     // JavaScript numbers arrive as double; only whole numbers are indices.
+    // A value outside int is refused rather than narrowed, which would wrap
+    // it round to some other position (and is undefined for a double).
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
     switch (value.metaType().id()) {
     case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
         return value.toInt();
+    case QMetaType::LongLong:
+    case QMetaType::UInt: {
+        const qlonglong n = value.toLongLong();
+        if (n < kMin || n > kMax)
+            return std::nullopt;
+        return static_cast<int>(n);
+    }
     case QMetaType::Double: {
         const double d = value.toDouble();
-        if (d == static_cast<int>(d))
-            return static_cast<int>(d);
-        return std::nullopt;
+        if (!(d >= kMin && d <= kMax) || d != std::trunc(d))
+            return std::nullopt;
+        return static_cast<int>(d);
     }
     default:
         return std::nullopt;

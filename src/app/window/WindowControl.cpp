@@ -179,10 +179,20 @@ void WindowControl::onEscPressed()
 
 bool WindowControl::exitApplication()
 {
+    QString message;
+    bool closed = false;
     try {
         m_storeCloser();
+        closed = true;
     } catch (const std::exception &e) {
-        const QString message = QString::fromUtf8(e.what());
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        // Whatever was thrown, the store is not known to be closed: staying
+        // open beats losing writes, and an exception escaping into QML would
+        // end the process anyway.
+        message = u"the store could not be closed (unknown error)"_s;
+    }
+    if (!closed) {
         qCWarning(lcWindow) << "closing the store failed; staying open:" << message;
         Q_EMIT exitFailed(message);
         return false;

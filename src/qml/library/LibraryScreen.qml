@@ -47,7 +47,7 @@ ScreenPage {
         spacing: 16
 
         TintedIcon {
-            name: "music_note"
+            iconName: "music_note"
             size: 64
             opacity: 0.45
             Layout.alignment: Qt.AlignHCenter

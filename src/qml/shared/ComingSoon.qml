@@ -18,7 +18,7 @@ Item {
         spacing: 12
 
         TintedIcon {
-            name: "construction"
+            iconName: "construction"
             size: 64
             opacity: 0.5
             Layout.alignment: Qt.AlignHCenter

@@ -20,7 +20,7 @@ ScreenPage {
         spacing: 12
 
         TintedIcon {
-            name: "search_off"
+            iconName: "search_off"
             size: 64
             opacity: 0.5
             Layout.alignment: Qt.AlignHCenter

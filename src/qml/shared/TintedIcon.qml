@@ -8,11 +8,11 @@ ControlsImpl.IconImage {
     id: root
 
     /// The icon's file name in icons/, without ".svg".
-    property string name
+    property string iconName
     /// The icon's edge length in logical pixels.
     property int size: 24
 
-    source: Qt.resolvedUrl("../icons/" + name + ".svg")
+    source: Qt.resolvedUrl("../icons/" + iconName + ".svg")
     sourceSize: Qt.size(size, size)
     color: Theme.onBackground
 }
