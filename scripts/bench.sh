@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds a release build and runs every benchmark. Each prints its figure
+# next to a baseline measured in the same run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/release
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+echo "== offscreen"
+QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_startup "$@"
+echo "== X server (Xvfb, OpenGL through llvmpipe)"
+xvfb-run -a -s "-screen 0 1920x1080x24" ./build/release/bin/bench_startup "$@"

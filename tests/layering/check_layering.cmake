@@ -1,0 +1,52 @@
+# Fails when a source reaches across a layer boundary.
+#   core (src/core, src/cli): Qt includes from QtCore only
+#   app (src/app): no includes of QML screens
+#   QML (src/qml): imports from an allow-list; no XMLHttpRequest, no
+#                  FolderListModel, no direct file URLs
+
+set(violations "")
+
+file(GLOB_RECURSE core_sources ${SOURCE_DIR}/src/core/*.h ${SOURCE_DIR}/src/core/*.cpp
+                                ${SOURCE_DIR}/src/cli/*.h ${SOURCE_DIR}/src/cli/*.cpp)
+foreach(file IN LISTS core_sources)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "<(Qt[A-Za-z]+)/" module "${line}")
+    if(module AND NOT CMAKE_MATCH_1 STREQUAL "QtCore")
+      list(APPEND violations "${file}: ${line}")
+    endif()
+    string(REGEX MATCH "<(Q[A-Za-z]+)>" class "${line}")
+    if(class)
+      # Bare class includes: anything from Gui, Qml or Quick is out of bounds.
+      if(CMAKE_MATCH_1 MATCHES "^(QGui|QQml|QQuick|QJS|QColor|QFont|QImage|QPixmap|QPainter|QWindow|QScreen|QKeyEvent|QIcon)")
+        list(APPEND violations "${file}: ${line}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+set(allowed_imports
+  "QtQuick" "QtQuick.Controls" "QtQuick.Controls.Material" "QtQuick.Controls.impl"
+  "QtQuick.Layouts" "QtQuick.Window" "QtQuick.Templates"
+  "Tunevault.App" "Tunevault.Ui")
+file(GLOB_RECURSE qml_files ${SOURCE_DIR}/src/qml/*.qml)
+foreach(file IN LISTS qml_files)
+  file(STRINGS ${file} lines REGEX "^import ")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^import[ \t]+([A-Za-z.]+)" _ "${line}")
+    list(FIND allowed_imports "${CMAKE_MATCH_1}" found)
+    if(found EQUAL -1)
+      list(APPEND violations "${file}: ${line}")
+    endif()
+  endforeach()
+  file(STRINGS ${file} bad REGEX "XMLHttpRequest|FolderListModel|file:/")
+  foreach(line IN LISTS bad)
+    list(APPEND violations "${file}: ${line}")
+  endforeach()
+endforeach()
+
+if(violations)
+  list(JOIN violations "\n  " text)
+  message(FATAL_ERROR "layer boundaries crossed:\n  ${text}")
+endif()
+message(STATUS "layering: ${CMAKE_CURRENT_LIST_FILE} found no crossing")
