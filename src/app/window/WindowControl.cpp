@@ -44,7 +44,9 @@ WindowControl::WindowControl(QObject *parent)
         if (!m_window)
             return;
         m_stage = ReadyStage::Done;
-        enterFullScreen();
+        // Entering twice would save the pop-up style as the one to restore.
+        if (!isFullScreen())
+            enterFullScreen();
     });
 }
 
