@@ -2,6 +2,7 @@
 # Renders one route of the real frame to PNG in both themes, for looking at.
 #   scripts/render-route.sh [ROUTE] [OUT_DIR] [WxH]
 # e.g. scripts/render-route.sh /settings shots 1920x1080
+# EXIT_DIALOG=1 also opens the exit dialog; TEXT_SCALE=1.4 scales the text.
 # Writes OUT_DIR/<route>-dark.png and OUT_DIR/<route>-light.png. Uses a real
 # X server (Xvfb) so Material shadows and backgrounds look as they do for
 # users.
@@ -21,9 +22,11 @@ fi
 mkdir -p "$out_dir"
 name=$(echo "$route" | sed -e 's#^/##' -e 's#/#_#g')
 name=${name:-library}
+suffix=${EXIT_DIALOG:+-exit-dialog}
 for theme in dark light; do
   xvfb-run -a -s "-screen 0 ${size}x24" \
     "$build/bin/tunevault-screenshot" --route "$route" --theme "$theme" --size "$size" \
-    --out "$out_dir/$name-$theme.png" ${TEXT_SCALE:+--text-scale "$TEXT_SCALE"}
-  echo "$out_dir/$name-$theme.png"
+    --out "$out_dir/$name$suffix-$theme.png" ${TEXT_SCALE:+--text-scale "$TEXT_SCALE"} \
+    ${EXIT_DIALOG:+--exit-dialog}
+  echo "$out_dir/$name$suffix-$theme.png"
 done

@@ -1,5 +1,5 @@
 // tunevault-screenshot --route PATH --theme dark|light --out FILE [--size WxH]
-//                      [--text-scale S] [--wait MS]
+//                      [--text-scale S] [--wait MS] [--exit-dialog]
 //
 // Builds the real frame, opens PATH, waits for transitions to settle and
 // saves the window as a PNG. Run it under xvfb-run for a faithful picture
@@ -35,6 +35,7 @@ int main(int argc, char *argv[])
     parser.addOption({u"size"_s, u"Window size."_s, u"WxH"_s, u"1280x800"_s});
     parser.addOption({u"text-scale"_s, u"Interface text scale."_s, u"scale"_s, u"1.0"_s});
     parser.addOption({u"wait"_s, u"Settling time in ms."_s, u"ms"_s, u"700"_s});
+    parser.addOption({u"exit-dialog"_s, u"Open the exit dialog (as Ctrl+Q does)."_s});
     parser.process(app);
 
     const QString out = parser.value(u"out"_s);
@@ -63,6 +64,12 @@ int main(int argc, char *argv[])
     const QString route = parser.value(u"route"_s);
     if (route != u"/"_s)
         AppRouter::instance()->push(route);
+
+    if (parser.isSet(u"exit-dialog"_s)) {
+        QTimer::singleShot(200, window, [window] {
+            QMetaObject::invokeMethod(window, "confirmAndExit", Q_ARG(QVariant, QVariant()));
+        });
+    }
 
     int exitCode = 0;
     QTimer::singleShot(parser.value(u"wait"_s).toInt(), &app, [&] {

@@ -11,7 +11,7 @@ import Tunevault.App
 // "ביטול", and null when the dialog was dismissed (a click outside, Esc).
 // Callers treat anything but true as "no". The confirm button holds the
 // initial focus, so Enter or Space confirms at once.
-Dialog {
+AppDialog {
     id: root
 
     /// The body text.
@@ -45,10 +45,6 @@ Dialog {
             callback(answer);
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(440, parent ? parent.width - 48 : 440)
-    modal: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     onOpened: confirmButton.forceActiveFocus()

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Tunevault.App
 
 // A plain notice with one button, for failures the user must see.
-Dialog {
+AppDialog {
     id: root
 
     property string message
@@ -14,10 +14,6 @@ Dialog {
         root.open();
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(440, parent ? parent.width - 48 : 440)
-    modal: true
     standardButtons: Dialog.Ok
 
     contentItem: Label {
