@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   build-essential cmake ninja-build pkg-config
+  # CRC-32 of box frames
+  zlib1g-dev
   # Qt 6: the C++ libraries and the QML modules a Material application loads
   qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-translations-l10n
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "BoxKey.h"
+#include "FileLock.h"
+
+#include <QFile>
+#include <QList>
+#include <QVariant>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class DiskSyncer;
+class RecordRegistry;
+
+// One open box: a key-to-value table held whole in memory and kept in one
+// append-only file of checksumed frames ("{name}.hive" in the store's
+// folder).
+//
+// Invariants while open:
+//  - every live key maps to the value of the last frame written for it, and
+//    to that frame's offset and length in the data file;
+//  - obsoleteCount() counts the frames in the file that no longer carry a
+//    live value (replaced or deleted keys, and deletion frames' targets);
+//  - the file ends exactly at writeOffset(): a failed append is cut back.
+//
+// Writes apply to memory first, so reads see them at once, then append all
+// frames of the call in one write. Reads never touch the disk.
+class Box : public std::enable_shared_from_this<Box>
+{
+public:
+    using Diagnostics = std::function<void(const QString &line)>;
+
+    struct OpenOptions
+    {
+        QString name; // already lower-cased
+        QString homeDir;
+        QString recordType;
+        const RecordRegistry *registry = nullptr;
+        DiskSyncer *syncer = nullptr;
+        Diagnostics diagnostics;
+    };
+
+    // Resolves the box's files, takes the lock, reads every frame and repairs
+    // a damaged tail. Throws BoxError when the lock is held elsewhere, a file
+    // cannot be read, or a frame with a good checksum cannot be decoded (the
+    // file is then left as it was).
+    static std::shared_ptr<Box> open(const OpenOptions &options);
+    ~Box();
+
+    QString name() const { return m_name; }
+    QString recordType() const { return m_recordType; }
+    bool isOpen() const { return m_open; }
+
+    std::optional<QVariant> get(const BoxKey &key) const;
+    bool contains(const BoxKey &key) const;
+    // In key order: integers ascending, then strings by UTF-16 code units.
+    QList<BoxKey> keys() const;
+    QVariantList values() const;
+    int size() const { return static_cast<int>(m_entries.size()); }
+
+    void put(const BoxKey &key, const QVariant &value);
+    // All pairs in one append, in the order given.
+    void putAll(const QList<QPair<BoxKey, QVariant>> &entries);
+    // Deleting a key the box does not hold writes nothing.
+    void remove(const BoxKey &key);
+    void removeAll(const QList<BoxKey> &keys);
+
+    // Rewrites the file with only the live frames, copied byte for byte.
+    void compact();
+    // Forgets the table, syncs and closes the file, releases and deletes the
+    // lock file. Never compacts. Closing twice is harmless.
+    void close();
+
+    int obsoleteCount() const { return m_obsolete; }
+    qint64 writeOffset() const { return m_writeOffset; }
+    QString dataPath() const;
+
+private:
+    struct Entry
+    {
+        QVariant value;
+        qint64 offset = 0;
+        quint32 length = 0;
+    };
+    using Change = QPair<BoxKey, std::optional<QVariant>>;
+
+    explicit Box(const OpenOptions &options);
+    void load();
+    void openDataFile();
+    void write(const QList<Change> &changes);
+    void ensureOpen() const;
+    void attachRecord(const QVariant &value, const BoxKey &key);
+    void detachRecord(const QVariant &value);
+    void checkRecordPlacement(const QVariant &value, const BoxKey &key) const;
+    bool shouldCompact() const;
+    QString path(const char *suffix) const;
+
+    QString m_name;
+    QString m_homeDir;
+    QString m_recordType;
+    const RecordRegistry &m_registry;
+    DiskSyncer *m_syncer;
+    Diagnostics m_diagnostics;
+
+    std::map<BoxKey, Entry> m_entries;
+    int m_obsolete = 0;
+    qint64 m_writeOffset = 0;
+    QFile m_read;
+    QFile m_append;
+    FileLock m_lock;
+    int m_syncToken = -1;
+    bool m_open = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// Every failure of the store: a damaged frame that cannot be decoded, a
+// lock held elsewhere, an I/O error, a closed box. The message is what the
+// user is shown after the screen's own prefix.
+class BoxError : public std::runtime_error
+{
+public:
+    explicit BoxError(const QString &message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {
+    }
+
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};

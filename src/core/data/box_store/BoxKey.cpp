@@ -1,0 +1,6 @@
+#include "BoxKey.h"
+
+QString BoxKey::toString() const
+{
+    return isInteger() ? QString::number(integer()) : string();
+}

@@ -1,0 +1,81 @@
+#include "BoxStore.h"
+
+#include "BoxError.h"
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+BoxStore::BoxStore()
+    : m_diagnostics([](const QString &line) {
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        std::fflush(stderr);
+    })
+{
+}
+
+BoxStore::~BoxStore()
+{
+    closeAll();
+}
+
+void BoxStore::init(const QString &homeDir)
+{
+    QString dir = homeDir;
+    // "C:\data\" and "C:\data" are the same folder.
+    while (dir.size() > 1 && (dir.endsWith(u'/') || dir.endsWith(u'\\')))
+        dir.chop(1);
+    m_homeDir = dir;
+}
+
+void BoxStore::registerAdapter(std::shared_ptr<RecordAdapter> adapter)
+{
+    m_registry.add(std::move(adapter));
+}
+
+std::shared_ptr<Box> BoxStore::openBox(const QString &name, const QString &recordType)
+{
+    const QString key = name.toLower();
+    if (auto it = m_boxes.constFind(key); it != m_boxes.cend()) {
+        if ((*it)->recordType() != recordType) {
+            throw BoxError(u"The box \"%1\" is already open and of type %2."_s.arg(
+                key, (*it)->recordType().isEmpty() ? u"dynamic"_s : (*it)->recordType()));
+        }
+        return *it;
+    }
+    if (m_homeDir.isEmpty())
+        throw BoxError(u"The store has no data folder yet."_s);
+    Box::OpenOptions options;
+    options.name = key;
+    options.homeDir = m_homeDir;
+    options.recordType = recordType;
+    options.registry = &m_registry;
+    options.syncer = &m_syncer;
+    options.diagnostics = m_diagnostics;
+    std::shared_ptr<Box> box = Box::open(options);
+    m_boxes.insert(key, box);
+    return box;
+}
+
+bool BoxStore::isBoxOpen(const QString &name) const
+{
+    return m_boxes.contains(name.toLower());
+}
+
+std::shared_ptr<Box> BoxStore::box(const QString &name) const
+{
+    const QString key = name.toLower();
+    auto it = m_boxes.constFind(key);
+    if (it == m_boxes.cend())
+        throw BoxError(u"Box not found. Did you forget to call openBox()?"_s);
+    return *it;
+}
+
+void BoxStore::closeAll()
+{
+    const auto boxes = m_boxes;
+    m_boxes.clear();
+    for (const auto &box : boxes)
+        box->close();
+    m_syncer.drain();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Box.h"
+#include "DiskSyncer.h"
+#include "RecordRegistry.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+
+// The store: the boxes of one data folder and the record encodings they may
+// hold. Box names are case-insensitive (lower-cased before any use).
+//
+// All calls come from one thread. Writes append synchronously to the
+// operating system (microseconds for a song-sized frame; see bench/), and a
+// DiskSyncer pushes them to the disk in the background.
+class BoxStore
+{
+public:
+    BoxStore();
+    ~BoxStore();
+
+    // Sets the folder boxes live in; touches no file.
+    void init(const QString &homeDir);
+    QString homeDir() const { return m_homeDir; }
+
+    // Record encodings: ids 0..223, one encoding per id.
+    void registerAdapter(std::shared_ptr<RecordAdapter> adapter);
+    bool isAdapterRegistered(int typeId) const { return m_registry.contains(typeId); }
+
+    // Opens the box, or returns it when it is already open. `recordType`
+    // names what the box holds ("Song", or "" for plain values); reopening
+    // under another type is an error.
+    std::shared_ptr<Box> openBox(const QString &name, const QString &recordType = {});
+    bool isBoxOpen(const QString &name) const;
+    // The open box; throws BoxError when it is not open.
+    std::shared_ptr<Box> box(const QString &name) const;
+
+    // Closes every open box, then waits for the last syncs to reach the
+    // disk: after this returns, everything written is durable.
+    void closeAll();
+
+    // Where the store's repair lines go ("Recovering corrupted box."); the
+    // console by default.
+    void setDiagnostics(Box::Diagnostics diagnostics) { m_diagnostics = std::move(diagnostics); }
+
+    DiskSyncer &syncer() { return m_syncer; }
+
+private:
+    QString m_homeDir;
+    RecordRegistry m_registry;
+    QHash<QString, std::shared_ptr<Box>> m_boxes;
+    Box::Diagnostics m_diagnostics;
+    DiskSyncer m_syncer;
+};

@@ -1,0 +1,370 @@
+// A box file over its life: opening, writing, the damage a crash or a bad
+// disk leaves behind and its repair, compaction and its leftovers, failed
+// writes. Damage is made on purpose, byte by byte.
+
+#include "BoxTestSupport.h"
+#include "data/box_store/BoxFormat.h"
+
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Three frames of known sizes, returned with the offsets where each ends.
+QList<qint64> writeThreeFrames(StoreFixture &f)
+{
+    auto box = f.store->openBox(u"b"_s);
+    QList<qint64> ends;
+    box->put(u"one"_s, u"first"_s);
+    ends.append(box->writeOffset());
+    box->put(u"two"_s, QVariant::fromValue(QList<double>{1.0, 2.0}));
+    ends.append(box->writeOffset());
+    box->put(u"three"_s, u"שלישי"_s);
+    ends.append(box->writeOffset());
+    f.store->closeAll();
+    return ends;
+}
+
+QStringList keyStrings(const std::shared_ptr<Box> &box)
+{
+    QStringList out;
+    for (const BoxKey &key : box->keys())
+        out.append(key.toString());
+    return out;
+}
+
+} // namespace
+
+class TestBoxFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emptyFileOpensAsEmptyBox()
+    {
+        StoreFixture f;
+        f.write(u"b.hive"_s, {});
+        auto box = f.store->openBox(u"b"_s);
+        QCOMPARE(box->size(), 0);
+        QVERIFY(f.diagnostics.isEmpty());
+        QVERIFY(QFile::exists(f.path(u"b.lock"_s)));
+        f.store->closeAll();
+        QVERIFY(!QFile::exists(f.path(u"b.lock"_s)));
+    }
+
+    void valuesSurviveReopening()
+    {
+        StoreFixture f;
+        writeThreeFrames(f);
+        auto box = f.store->openBox(u"b"_s);
+        QCOMPARE(box->get(u"one"_s)->toString(), u"first"_s);
+        QCOMPARE(box->get(u"three"_s)->toString(), u"שלישי"_s);
+        QVERIFY(!box->get(u"four"_s));
+    }
+
+    // A crash can stop an append anywhere. Cut the file at every byte: the
+    // box opens with every frame that ended before the cut, says once that it
+    // repaired, and the file ends at the last good frame.
+    void tailCutAtEveryByte()
+    {
+        StoreFixture source;
+        const QList<qint64> ends = writeThreeFrames(source);
+        const QByteArray whole = source.read(u"b.hive"_s);
+        QCOMPARE(whole.size(), ends.last());
+
+        for (qint64 cut = 0; cut <= whole.size(); ++cut) {
+            StoreFixture f;
+            f.write(u"b.hive"_s, whole.left(cut));
+            auto box = f.store->openBox(u"b"_s);
+            qsizetype complete = 0;
+            while (complete < ends.size() && ends[complete] <= cut)
+                ++complete;
+            const qint64 goodEnd = complete == 0 ? 0 : ends[complete - 1];
+            QVERIFY2(box->size() == complete, qPrintable(u"cut at %1"_s.arg(cut)));
+            QCOMPARE(box->writeOffset(), goodEnd);
+            QCOMPARE(f.diagnostics,
+                     cut == goodEnd ? QStringList() : QStringList{u"Recovering corrupted box."_s});
+            QCOMPARE(QFileInfo(f.path(u"b.hive"_s)).size(), goodEnd);
+
+            // And it keeps working: the next write lands after the good frames.
+            box->put(u"after"_s, true);
+            f.reopenStore();
+            QCOMPARE(f.store->openBox(u"b"_s)->size(), complete + 1);
+        }
+    }
+
+    // One flipped byte anywhere in the middle frame fails its checksum (or
+    // its length): it and every frame behind it are dropped.
+    void flippedByteDropsItsFrameAndAllAfter()
+    {
+        StoreFixture source;
+        const QList<qint64> ends = writeThreeFrames(source);
+        const QByteArray whole = source.read(u"b.hive"_s);
+        for (qint64 at = ends[0]; at < ends[1]; ++at) {
+            StoreFixture f;
+            QByteArray damaged = whole;
+            damaged[at] = static_cast<char>(damaged[at] ^ 0x01);
+            f.write(u"b.hive"_s, damaged);
+            auto box = f.store->openBox(u"b"_s);
+            QCOMPARE(keyStrings(box), QStringList{u"one"_s});
+            QCOMPARE(f.diagnostics, QStringList{u"Recovering corrupted box."_s});
+            QCOMPARE(f.read(u"b.hive"_s), whole.left(ends[0]));
+        }
+    }
+
+    void strayBytesAfterTheLastFrame_data()
+    {
+        QTest::addColumn<QByteArray>("stray");
+        QTest::newRow("one") << QByteArray("\x01", 1);
+        QTest::newRow("three") << QByteArray("\x00\x00\x00", 3);
+        QTest::newRow("length too small") << QByteArray("\x07\x00\x00\x00", 4);
+        QTest::newRow("length past the end") << QByteArray("\xFF\x00\x00\x00\x01", 5);
+    }
+
+    void strayBytesAfterTheLastFrame()
+    {
+        QFETCH(QByteArray, stray);
+        StoreFixture f;
+        const QList<qint64> ends = writeThreeFrames(f);
+        const QByteArray whole = f.read(u"b.hive"_s);
+        f.write(u"b.hive"_s, whole + stray);
+        auto box = f.store->openBox(u"b"_s);
+        QCOMPARE(box->size(), 3);
+        QCOMPARE(f.diagnostics, QStringList{u"Recovering corrupted box."_s});
+        QCOMPARE(f.read(u"b.hive"_s), whole);
+    }
+
+    // 61 puts of one key leave 60 obsolete frames: not yet more than 60, no
+    // compaction. The 62nd makes 61 and compacts down to the one live frame.
+    void compactionAfterSixtyOneObsoleteFrames()
+    {
+        StoreFixture f;
+        auto box = f.store->openBox(u"b"_s);
+        qint64 frameSize = 0;
+        for (int i = 1; i <= 61; ++i) {
+            box->put(u"k"_s, i);
+            if (i == 1)
+                frameSize = box->writeOffset();
+        }
+        QCOMPARE(box->obsoleteCount(), 60);
+        QCOMPARE(QFileInfo(f.path(u"b.hive"_s)).size(), 61 * frameSize);
+
+        box->put(u"k"_s, 62);
+        QCOMPARE(box->obsoleteCount(), 0);
+        QCOMPARE(QFileInfo(f.path(u"b.hive"_s)).size(), frameSize);
+        QVERIFY(!QFile::exists(f.path(u"b.hivec"_s)));
+        QCOMPARE(box->get(u"k"_s)->toInt(), 62);
+
+        // The compacted file is a normal file to the next opening, and the
+        // box keeps appending after compaction at the right offsets.
+        box->put(u"other"_s, u"x"_s);
+        f.reopenStore();
+        auto again = f.store->openBox(u"b"_s);
+        QCOMPARE(again->get(u"k"_s)->toInt(), 62);
+        QCOMPARE(again->get(u"other"_s)->toString(), u"x"_s);
+        QCOMPARE(again->obsoleteCount(), 0);
+        QVERIFY(f.diagnostics.isEmpty());
+    }
+
+    void compactionKeepsLiveFramesByteForByte()
+    {
+        StoreFixture f;
+        auto box = f.store->openBox(u"b"_s);
+        for (int i = 0; i < 10; ++i)
+            box->put(BoxKey(QString::number(i)), u"value %1"_s.arg(i));
+        const QByteArray before = f.read(u"b.hive"_s);
+        for (int i = 0; i < 5; ++i)
+            box->remove(BoxKey(QString::number(i)));
+        box->compact();
+        // The last five frames of the original file, unchanged.
+        const QByteArray after = f.read(u"b.hive"_s);
+        QVERIFY(before.endsWith(after));
+        QCOMPARE(box->size(), 5);
+    }
+
+    void leftoverCompactionFileBesideTheDataFileIsDeleted()
+    {
+        StoreFixture f;
+        writeThreeFrames(f);
+        f.write(u"b.hivec"_s, "half a compaction");
+        auto box = f.store->openBox(u"b"_s);
+        QCOMPARE(box->size(), 3);
+        QVERIFY(!QFile::exists(f.path(u"b.hivec"_s)));
+        QVERIFY(f.diagnostics.isEmpty());
+    }
+
+    void compactionFileAloneIsRestored()
+    {
+        StoreFixture f;
+        writeThreeFrames(f);
+        QVERIFY(QFile::rename(f.path(u"b.hive"_s), f.path(u"b.hivec"_s)));
+        auto box = f.store->openBox(u"b"_s);
+        QCOMPARE(box->size(), 3);
+        QCOMPARE(f.diagnostics, QStringList{u"Restoring compacted file."_s});
+        QVERIFY(QFile::exists(f.path(u"b.hive"_s)));
+        QVERIFY(!QFile::exists(f.path(u"b.hivec"_s)));
+    }
+
+    void deletingAnAbsentKeyWritesNothing()
+    {
+        StoreFixture f;
+        auto box = f.store->openBox(u"b"_s);
+        box->put(u"a"_s, 1);
+        const QByteArray before = f.read(u"b.hive"_s);
+        box->remove(u"missing"_s);
+        box->removeAll({u"missing"_s, u"also missing"_s});
+        QCOMPARE(f.read(u"b.hive"_s), before);
+        QCOMPARE(box->obsoleteCount(), 0);
+    }
+
+    void putAndDeleteInOneCall()
+    {
+        StoreFixture f;
+        auto box = f.store->openBox(u"b"_s);
+        box->putAll({{u"b"_s, 2}, {u"a"_s, 1}, {u"b"_s, 3}});
+        QCOMPARE(box->get(u"b"_s)->toInt(), 3);
+        QCOMPARE(box->obsoleteCount(), 1);
+        f.reopenStore();
+        box = f.store->openBox(u"b"_s);
+        QCOMPARE(box->get(u"b"_s)->toInt(), 3);
+        QCOMPARE(box->obsoleteCount(), 1);
+    }
+
+    void keysSortIntegersFirstThenUtf16()
+    {
+        StoreFixture f;
+        auto box = f.store->openBox(u"b"_s);
+        // U+FF21 sorts after U+00E9 by code unit, and "Z" before "a".
+        box->putAll({{u"a"_s, 0}, {BoxKey(10u), 0}, {u"\uFF21"_s, 0}, {u"Z"_s, 0},
+                     {BoxKey(2u), 0}, {u"\u00E9"_s, 0}});
+        QCOMPARE(keyStrings(box),
+                 (QStringList{u"2"_s, u"10"_s, u"Z"_s, u"a"_s, u"\u00E9"_s, u"\uFF21"_s}));
+    }
+
+    void boxNamesAreCaseInsensitive()
+    {
+        StoreFixture f;
+        auto songs = f.store->openBox(u"Songs"_s);
+        QCOMPARE(f.store->openBox(u"songs"_s), songs);
+        QVERIFY(QFile::exists(f.path(u"songs.hive"_s)));
+        try {
+            f.store->openBox(u"SONGS"_s, u"Song"_s);
+            QFAIL("reopened under another type");
+        } catch (const BoxError &e) {
+            QCOMPARE(e.message(), u"The box \"songs\" is already open and of type dynamic."_s);
+        }
+    }
+
+    void closedBoxRefusesEverything()
+    {
+        StoreFixture f;
+        auto box = f.store->openBox(u"b"_s);
+        box->put(u"a"_s, 1);
+        f.store->closeAll();
+        QVERIFY(!f.store->isBoxOpen(u"b"_s));
+        for (const auto &call : std::initializer_list<std::function<void()>>{
+                 [&] { box->get(u"a"_s); }, [&] { box->put(u"a"_s, 2); },
+                 [&] { box->remove(u"a"_s); }, [&] { box->compact(); }}) {
+            try {
+                call();
+                QFAIL("a closed box answered");
+            } catch (const BoxError &e) {
+                QCOMPARE(e.message(), u"Box has already been closed."_s);
+            }
+        }
+    }
+
+    // A stored record is one object: reads return it, changes show without
+    // a write, save() writes it, and it cannot live in two places.
+    void recordsAreSharedObjectsThatKnowTheirPlace()
+    {
+        StoreFixture f;
+        auto tags = f.store->openBox(u"tags"_s, u"Tag"_s);
+        auto tag = std::make_shared<TestTag>(u"t1"_s, u"רוק"_s);
+        tags->put(u"t1"_s, QVariant::fromValue<BoxRecordPtr>(tag));
+        QCOMPARE(tags->get(u"t1"_s)->value<BoxRecordPtr>(), BoxRecordPtr(tag));
+        QVERIFY(tag->isInBox());
+        QCOMPARE(tag->key()->string(), u"t1"_s);
+
+        const qint64 before = tags->writeOffset();
+        tag->name = u"פופ"_s;
+        QCOMPARE(tags->writeOffset(), before);
+        tag->save();
+        QVERIFY(tags->writeOffset() > before);
+
+        QVERIFY_THROWS_EXCEPTION(BoxError,
+                                 tags->put(u"t2"_s, QVariant::fromValue<BoxRecordPtr>(tag)));
+        auto other = f.store->openBox(u"other"_s, u"Tag"_s);
+        QVERIFY_THROWS_EXCEPTION(BoxError,
+                                 other->put(u"t1"_s, QVariant::fromValue<BoxRecordPtr>(tag)));
+        QVERIFY(!tags->contains(u"t2"_s));
+
+        f.reopenStore();
+        auto reread = f.store->openBox(u"tags"_s, u"Tag"_s);
+        auto back = std::dynamic_pointer_cast<TestTag>(reread->get(u"t1"_s)->value<BoxRecordPtr>());
+        QVERIFY(back);
+        QCOMPARE(back->name, u"פופ"_s);
+        QVERIFY(!back->color);
+
+        // Deleted, it forgets its place and may be stored elsewhere.
+        reread->remove(u"t1"_s);
+        QVERIFY(!back->isInBox());
+        QVERIFY_THROWS_EXCEPTION(BoxError, back->save());
+    }
+
+    // A write the system refuses (here: the file-size limit, a real EFBIG
+    // from write()) leaves memory and file exactly as before the call.
+    void failedWriteLeavesMemoryAndFileAsTheyWere()
+    {
+        StoreFixture f;
+        auto box = f.store->openBox(u"b"_s);
+        box->put(u"keep"_s, u"original"_s);
+        const QByteArray before = f.read(u"b.hive"_s);
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit original{};
+        getrlimit(RLIMIT_FSIZE, &original);
+        rlimit tight = original;
+        tight.rlim_cur = static_cast<rlim_t>(before.size() + 100);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
+
+        const QString big(5000, u'x');
+        bool threw = false;
+        try {
+            box->putAll({{u"keep"_s, big}, {u"new"_s, big}});
+        } catch (const BoxError &) {
+            threw = true;
+        }
+        setrlimit(RLIMIT_FSIZE, &original);
+
+        QVERIFY(threw);
+        QCOMPARE(box->get(u"keep"_s)->toString(), u"original"_s);
+        QVERIFY(!box->contains(u"new"_s));
+        QCOMPARE(box->obsoleteCount(), 0);
+        QCOMPARE(f.read(u"b.hive"_s), before);
+
+        // The box still works and the file is consistent.
+        box->put(u"after"_s, 1);
+        f.reopenStore();
+        auto again = f.store->openBox(u"b"_s);
+        QCOMPARE(again->size(), 2);
+        QVERIFY(f.diagnostics.isEmpty());
+    }
+
+    void writesReachTheDiskThroughTheSyncer()
+    {
+        StoreFixture f;
+        auto box = f.store->openBox(u"b"_s);
+        const quint64 before = f.store->syncer().syncCount();
+        box->put(u"a"_s, 1);
+        f.store->closeAll();
+        QVERIFY(f.store->syncer().syncCount() > before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBoxFile)
+#include "tst_box_file.moc"
