@@ -8,7 +8,10 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
-echo "== offscreen"
+
+echo "== box store"
+./build/release/bin/bench_box_store
+echo "== start-up, offscreen"
 QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_startup "$@"
-echo "== X server (Xvfb, OpenGL through llvmpipe)"
+echo "== start-up, X server (Xvfb, OpenGL through llvmpipe)"
 xvfb-run -a -s "-screen 0 1920x1080x24" ./build/release/bin/bench_startup "$@"

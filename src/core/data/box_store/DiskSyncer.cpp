@@ -93,25 +93,15 @@ void DiskSyncer::detach(int token)
 void DiskSyncer::drain()
 {
     std::unique_lock lock(m_mutex);
-    m_drainRequested = true;
+    const quint64 ticket = ++m_drainsRequested;
     m_wake.notify_all();
-    m_idle.wait(lock, [this] { return !hasWork() && !m_busy; });
-    m_drainRequested = false;
+    m_idle.wait(lock, [this, ticket] { return m_drainsServed >= ticket; });
 }
 
 quint64 DiskSyncer::syncCount() const
 {
     std::lock_guard lock(m_mutex);
     return m_syncs;
-}
-
-bool DiskSyncer::hasWork() const
-{
-    for (const auto &[token, file] : m_files) {
-        if (file.dirty || file.detached)
-            return true;
-    }
-    return false;
 }
 
 void DiskSyncer::run()
@@ -121,7 +111,7 @@ void DiskSyncer::run()
         // Detached files and drains are served at once; plain dirty files
         // wait for the interval so a burst of appends costs one sync.
         m_wake.wait_for(lock, m_interval, [this] {
-            if (m_stop || m_drainRequested)
+            if (m_stop || m_drainsServed < m_drainsRequested)
                 return true;
             for (const auto &[token, file] : m_files) {
                 if (file.detached)
@@ -130,6 +120,8 @@ void DiskSyncer::run()
             return false;
         });
 
+        // Every drain requested up to here is served by this round.
+        const quint64 serving = m_drainsRequested;
         std::vector<std::pair<int, File>> work;
         for (auto it = m_files.begin(); it != m_files.end();) {
             if (it->second.dirty || it->second.detached) {
@@ -139,7 +131,6 @@ void DiskSyncer::run()
             it = it->second.detached ? m_files.erase(it) : std::next(it);
         }
         const bool stopping = m_stop;
-        m_busy = !work.empty();
         lock.unlock();
         for (const auto &[token, file] : work) {
             syncToDisk(file.fd);
@@ -148,7 +139,7 @@ void DiskSyncer::run()
         }
         lock.lock();
         m_syncs += work.size();
-        m_busy = false;
+        m_drainsServed = serving;
         m_idle.notify_all();
         if (stopping) {
             for (auto &[token, file] : m_files) {

@@ -50,7 +50,6 @@ private:
     };
 
     void run();
-    bool hasWork() const;
 
     std::chrono::milliseconds m_interval;
     mutable std::mutex m_mutex;
@@ -58,9 +57,11 @@ private:
     std::condition_variable m_idle;
     std::map<int, File> m_files;
     int m_nextToken = 0;
-    bool m_drainRequested = false;
+    // A drain asks for a round of syncs by raising the requested count and
+    // waits until a round that started after its request has finished.
+    quint64 m_drainsRequested = 0;
+    quint64 m_drainsServed = 0;
     bool m_stop = false;
-    bool m_busy = false;
     quint64 m_syncs = 0;
     std::thread m_thread;
 };

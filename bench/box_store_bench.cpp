@@ -1,0 +1,192 @@
+// The box store against the floor of its own format, in one run:
+//   open     opening a ~50 MB box of 20,000 song-sized values, next to
+//            reading the same file and running CRC-32 over it;
+//   put      one put of a song-sized value, next to a bare append of the
+//            same frame bytes to a file;
+//   compact  compaction, next to copying the same bytes to a new file and
+//            syncing it (compaction syncs before its rename).
+//
+//   bench_box_store [--songs N] [--runs R]
+//
+// Each figure is the median of R runs; the page cache is warm for both
+// sides of each comparison.
+
+#include "data/box_store/BoxFrame.h"
+#include "data/box_store/BoxMap.h"
+#include "data/box_store/BoxStore.h"
+#include "data/box_store/Crc32.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double msOf(const std::function<void()> &work)
+{
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// About 2.5 KB: a song of a few dozen chord-marked Hebrew lines.
+QVariant songValue(int i)
+{
+    QString text;
+    for (int line = 0; line < 24; ++line)
+        text += u"[Am]שורה מספר %1 של [G]השיר [F]הזה\n"_s.arg(line);
+    const BoxMap versions{{u"רגיל"_s, text}, {u"קל"_s, text.left(400)}};
+    return QVariant::fromValue(BoxMap{
+        {u"id"_s, u"%1-0000-4000-8000-000000000000"_s.arg(i, 8, 10, QChar(u'0'))},
+        {u"title"_s, u"שיר %1"_s.arg(i)},
+        {u"artist"_s, u"אמן"_s},
+        {u"versions"_s, QVariant::fromValue(versions)},
+    });
+}
+
+QString keyOf(int i)
+{
+    return u"%1-0000-4000-8000-000000000000"_s.arg(i, 8, 10, QChar(u'0'));
+}
+
+void report(const char *what, const char *unit, double value, const char *baselineWhat,
+            double baseline)
+{
+    std::printf("%-8s %10.3f %s   baseline (%s) %10.3f %s   ratio %.2f\n", what, value, unit,
+                baselineWhat, baseline, unit, value / baseline);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const auto option = [&args](const QString &name, int fallback) {
+        const qsizetype at = args.indexOf(name);
+        return at >= 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : fallback;
+    };
+    const int songs = option(u"--songs"_s, 20000);
+    const int runs = std::max(1, option(u"--runs"_s, 5));
+
+    QTemporaryDir dir;
+    BoxStore store;
+    store.init(dir.path());
+    store.setDiagnostics([](const QString &) {});
+
+    // Build the big box once.
+    {
+        auto box = store.openBox(u"songs"_s);
+        QList<QPair<BoxKey, QVariant>> batch;
+        for (int i = 0; i < songs; ++i) {
+            batch.append({keyOf(i), songValue(i)});
+            if (batch.size() == 500) {
+                box->putAll(batch);
+                batch.clear();
+            }
+        }
+        box->putAll(batch);
+        store.closeAll();
+    }
+    const QString hive = dir.filePath(u"songs.hive"_s);
+    const qint64 size = QFileInfo(hive).size();
+    std::printf("box of %d values, %.1f MB; median of %d runs\n", songs, size / 1e6, runs);
+
+    // open
+    std::vector<double> floorRuns;
+    std::vector<double> openRuns;
+    for (int r = 0; r < runs; ++r) {
+        floorRuns.push_back(msOf([&] {
+            QFile f(hive);
+            f.open(QIODevice::ReadOnly);
+            const QByteArray bytes = f.readAll();
+            volatile quint32 crc = Crc32::of(bytes);
+            (void)crc;
+        }));
+        openRuns.push_back(msOf([&] {
+            store.openBox(u"songs"_s);
+            store.closeAll();
+        }));
+    }
+    report("open", "ms", median(openRuns), "read + CRC-32", median(floorRuns));
+
+    // put
+    {
+        const int puts = 2000;
+        auto box = store.openBox(u"puts"_s);
+        std::vector<double> putRuns;
+        std::vector<double> appendRuns;
+        RecordRegistry registry;
+        for (int r = 0; r < runs; ++r) {
+            std::vector<QByteArray> frames;
+            for (int i = 0; i < puts; ++i) {
+                QByteArray frame;
+                BoxFrame::append(frame, keyOf(i), songValue(i), registry);
+                frames.push_back(frame);
+            }
+            QFile bare(dir.filePath(u"bare.bin"_s));
+            bare.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+            appendRuns.push_back(msOf([&] {
+                for (const QByteArray &frame : frames)
+                    bare.write(frame);
+            }) * 1000.0 / puts);
+            bare.close();
+            // Fresh keys each run so no compaction happens inside the timing.
+            putRuns.push_back(msOf([&] {
+                for (int i = 0; i < puts; ++i)
+                    box->put(keyOf(r * puts + i), songValue(i));
+            }) * 1000.0 / puts);
+        }
+        report("put", "us", median(putRuns), "bare append", median(appendRuns));
+        std::printf("         (a put includes encoding the value; the bare append writes\n"
+                    "          bytes already encoded)\n");
+        store.closeAll();
+    }
+
+    // compact: stale frames just under the automatic threshold (15 % of the
+    // live keys), then a compaction that copies every live frame.
+    {
+        std::vector<double> compactRuns;
+        std::vector<double> copyRuns;
+        const int stale = songs * 14 / 100;
+        for (int r = 0; r < runs; ++r) {
+            auto box = store.openBox(u"songs"_s);
+            for (int i = 0; i < stale; ++i)
+                box->put(keyOf(i), songValue(i));
+            compactRuns.push_back(msOf([&] { box->compact(); }));
+            store.closeAll();
+
+            const QString copy = dir.filePath(u"copy.bin"_s);
+            QFile::remove(copy);
+            copyRuns.push_back(msOf([&] {
+                QFile in(hive);
+                QFile out(copy);
+                in.open(QIODevice::ReadOnly);
+                out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+                while (!in.atEnd())
+                    out.write(in.read(64000));
+                out.flush();
+                ::fsync(out.handle());
+            }));
+        }
+        report("compact", "ms", median(compactRuns), "copy + fsync", median(copyRuns));
+    }
+    return 0;
+}
