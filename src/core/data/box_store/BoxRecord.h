@@ -20,6 +20,12 @@ class Box;
 class BoxRecord
 {
 public:
+    BoxRecord() = default;
+    // A copy is a new record: it is stored nowhere until it is put. This is
+    // what lets records be values (copyWith) while the stored object keeps
+    // its place; assigning into a stored record keeps that record's place.
+    BoxRecord(const BoxRecord &) {}
+    BoxRecord &operator=(const BoxRecord &) { return *this; }
     virtual ~BoxRecord();
 
     bool isInBox() const;
