@@ -1,0 +1,130 @@
+#include "DatabaseManager.h"
+
+#include "CoreLogging.h"
+#include "data/box_store/BoxError.h"
+#include "data/box_store/BoxStore.h"
+#include "data/box_store/FileLock.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct State
+{
+    BoxStore store;
+    bool initialized = false;
+    QString folderOverride;
+    std::function<void(BoxStore &)> registrar;
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+const QString kFolderName = u"tunevault_data"_s;
+
+} // namespace
+
+BoxStore &DatabaseManager::store()
+{
+    return state().store;
+}
+
+bool DatabaseManager::isInitialized()
+{
+    return state().initialized;
+}
+
+void DatabaseManager::setDataFolderOverride(const QString &path)
+{
+    state().folderOverride = path;
+}
+
+void DatabaseManager::setEncodingRegistrar(std::function<void(BoxStore &)> registrar)
+{
+    state().registrar = std::move(registrar);
+}
+
+QString DatabaseManager::dataFolder()
+{
+    if (!state().folderOverride.isEmpty())
+        return QDir::cleanPath(QDir(state().folderOverride).absolutePath());
+    // AppDataLocation is the roaming per-user folder on Windows and
+    // ~/.local/share/<application> on Linux.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (base.isEmpty())
+        throw BoxError(u"The system names no folder for application data."_s);
+    return QDir(base).filePath(kFolderName);
+}
+
+QString DatabaseManager::getDatabasePath()
+{
+    const QString folder = dataFolder();
+    if (!QDir().mkpath(folder))
+        throw BoxError(u"Cannot create the data folder %1."_s.arg(QDir::toNativeSeparators(folder)));
+    return folder;
+}
+
+void DatabaseManager::initialize()
+{
+    State &s = state();
+    if (s.initialized)
+        return;
+    const QString folder = getDatabasePath();
+    try {
+        s.store.init(folder);
+    } catch (const BoxError &) {
+        clearStaleLockFiles(folder);
+        s.store.init(folder);
+    }
+    if (s.registrar)
+        s.registrar(s.store);
+    s.initialized = true;
+    qCDebug(lcStore) << "data folder" << QDir::toNativeSeparators(folder);
+}
+
+std::shared_ptr<Box> DatabaseManager::openBox(const QString &name, const QString &recordType)
+{
+    initialize();
+    return state().store.openBox(name, recordType);
+}
+
+void DatabaseManager::closeAll()
+{
+    state().store.closeAll();
+    state().initialized = false;
+}
+
+void DatabaseManager::clearStaleLockFiles(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden
+                                | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!path.endsWith(u".lock"_s))
+            continue;
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink()) {
+            QFile::remove(path); // the link, never its target
+        } else if (info.isDir()) {
+            QDir().rmdir(path); // only when empty
+        } else {
+            // Only a lock nobody holds is stale.
+            FileLock probe(path);
+            QString ignored;
+            if (probe.tryLock(&ignored)) {
+                probe.unlock();
+                QFile::remove(path);
+            }
+        }
+    }
+}

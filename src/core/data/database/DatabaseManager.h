@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class Box;
+class BoxStore;
+
+// The one place that knows where the data lives: the folder "tunevault_data"
+// in the user's application-data folder (the roaming one on Windows). It
+// sets up the process's box store there once, registers the record
+// encodings, and hands out open boxes. Class-wide, like the store it owns.
+class DatabaseManager
+{
+public:
+    // Resolves and creates the data folder and sets up the store. Does
+    // nothing once it has succeeded (until closeAll). Throws BoxError.
+    static void initialize();
+    static bool isInitialized();
+
+    // The open box, opening it on first use (initialising first if needed).
+    // Throws BoxError when the box cannot be opened (held by another
+    // process, a frame that does not decode).
+    static std::shared_ptr<Box> openBox(const QString &name, const QString &recordType = {});
+
+    // Closes every box (pending syncs reach the disk) and clears the
+    // initialised flag, so the next openBox reads the files afresh.
+    static void closeAll();
+
+    // The data folder's full path, created if it is missing.
+    static QString getDatabasePath();
+
+    // The folder to use instead of the platform's (tunevault-cli --data-dir,
+    // tests). Empty restores the default. Takes effect at the next
+    // initialize().
+    static void setDataFolderOverride(const QString &path);
+    static QString dataFolder();
+
+    // Deletes the lock files of `folder` that no live process holds. A lock
+    // file whose lock is held is left alone: deleting it would let a second
+    // process lock a new file of the same name and open the same box.
+    static void clearStaleLockFiles(const QString &folder);
+
+    // How the record encodings get into the store; set once at start-up by
+    // whoever links them. Called on every initialize; it must skip ids that
+    // are already registered.
+    static void setEncodingRegistrar(std::function<void(BoxStore &)> registrar);
+
+    static BoxStore &store();
+};
