@@ -1,11 +1,26 @@
 #include "CliApp.h"
+#include "app_info/AppInfo.h"
+#include "TransposeCommand.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    AppInfo::applyApplicationIdentity();
+
+#ifdef Q_OS_WIN
+    // Commands read and write exact bytes; the C runtime's text mode would
+    // turn every line feed into CR LF on the way out and back on the way in.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
 
     QFile in;
     QFile out;
@@ -16,6 +31,7 @@ int main(int argc, char *argv[])
     }
 
     CliApp cli;
+    cli.addCommand(TransposeCommand::command());
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     return cli.run(args, in, out, err);

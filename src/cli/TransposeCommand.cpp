@@ -1,0 +1,90 @@
+#include "TransposeCommand.h"
+
+#include "domain/TransposeEngine.h"
+
+#include <QStringDecoder>
+
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+[[noreturn]] void failWith(const QString &message)
+{
+    // CliApp turns this into its one line on standard error and exit 2.
+    throw std::runtime_error(message.toStdString());
+}
+
+// A whole number in decimal, optionally signed, in the range of int.
+// QString::toInt alone would also take surrounding spaces, which in a script
+// more likely mean a quoting mistake than a number.
+std::optional<int> parseSemitones(const QString &text)
+{
+    if (text.isEmpty() || text.front().isSpace() || text.back().isSpace())
+        return std::nullopt;
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+int run(CliApp::Context &context)
+{
+    QStringList args = context.args;
+    // Only a leading "--" ends the options; after it "-2" is a number.
+    const bool optionsEnded = !args.isEmpty() && args.first() == u"--"_s;
+    if (optionsEnded)
+        args.removeFirst();
+
+    if (args.isEmpty())
+        failWith(u"transpose needs SEMITONES, a whole number (see transpose --help)"_s);
+    if (!optionsEnded && args.first().startsWith(u'-') && args.first().size() > 1) {
+        failWith(u"unknown option %1 (put negative numbers after --, as in transpose -- -2)"_s
+                     .arg(args.first()));
+    }
+    if (args.size() > 1)
+        failWith(u"transpose takes one SEMITONES argument, got also '%1'"_s.arg(args.at(1)));
+    const std::optional<int> semitones = parseSemitones(args.first());
+    if (!semitones) {
+        failWith(u"SEMITONES must be a whole number from %1 to %2, not '%3'"_s.arg(
+            QString::number(std::numeric_limits<int>::min()),
+            QString::number(std::numeric_limits<int>::max()), args.first()));
+    }
+
+    const QByteArray input = context.in.readAll();
+    // Stateless, so a sequence cut off at the end counts as an error instead
+    // of waiting for more input; a leading byte order mark is kept as a
+    // character so it is written back.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder.decode(input);
+    if (decoder.hasError())
+        failWith(u"standard input is not valid UTF-8"_s);
+
+    const QByteArray output = TransposeEngine::transposeText(text, *semitones).toUtf8();
+    if (context.out.write(output) != output.size())
+        failWith(u"cannot write to standard output: %1"_s.arg(context.out.errorString()));
+    return CliApp::kExitOk;
+}
+
+} // namespace
+
+CliApp::Command TransposeCommand::command()
+{
+    CliApp::Command command;
+    command.name = u"transpose"_s;
+    command.synopsis = u"transpose [--] SEMITONES"_s;
+    command.summary = u"move the chords of a chord sheet on standard input"_s;
+    command.help =
+        u"Reads a chord-marked text (UTF-8) on standard input and writes it to standard\n"
+        u"output with every chord in square brackets moved by SEMITONES, a whole number;\n"
+        u"negative numbers move down and go after --, as in 'transpose -- -2'.\n"
+        u"\n"
+        u"Moved chords are spelled with sharps (Bb up 1 is B, Bb down 1 is A). Brackets\n"
+        u"that hold no chord, and everything outside the brackets, are written back byte\n"
+        u"for byte; no line feed is added. SEMITONES 0 writes the input unchanged."_s;
+    command.run = run;
+    return command;
+}
