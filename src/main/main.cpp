@@ -2,6 +2,8 @@
 // root view, strictly in that order (see StartupSequence for why).
 
 #include "TunevaultPlugins.h"
+#include "data/database/DatabaseManager.h"
+#include "state/settings/SettingsBox.h"
 #include "shell/FrameLoader.h"
 #include "startup/StartupSequence.h"
 #include "window/WindowControl.h"
@@ -19,9 +21,15 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     StartupSequence startup;
-    // 2. The store. Opening the data folder belongs here, before any window,
-    //    so that a locked or damaged folder stops the start with a message.
-    startup.addStep(QStringLiteral("open the data folder"), [] {});
+    // 2. The store, before any window, so that a locked or damaged data
+    //    folder stops the start with a message. The settings box is opened
+    //    here too: the first frame needs the stored theme, and its lock tells
+    //    at once whether another Tunevault has the folder.
+    startup.addStep(QStringLiteral("open the data folder"), [] {
+        DatabaseManager::initialize();
+        DatabaseManager::openBox(SettingsBox::kName);
+        WindowControl::instance()->setStoreCloser([] { DatabaseManager::closeAll(); });
+    });
     // 3. The window: shown and focused once it exists, full screen 300 ms on.
     startup.addStep(QStringLiteral("prepare the window"),
                     [] { WindowControl::instance()->initWindow(); });
@@ -33,6 +41,12 @@ int main(int argc, char *argv[])
     if (!result.ok) {
         std::fprintf(stderr, "Tunevault cannot start: %s: %s\n", qPrintable(result.failedStep),
                      qPrintable(result.message));
+        // Said in a window too: a user who started Tunevault from the desktop
+        // never sees standard error.
+        QQmlApplicationEngine errorEngine;
+        if (!FrameLoader::showStartupError(errorEngine, result.message))
+            return 1;
+        app.exec();
         return 1;
     }
     return app.exec();

@@ -1,6 +1,8 @@
 #include "FrameHarness.h"
 
 #include "TunevaultPlugins.h"
+#include "data/database/DatabaseManager.h"
+#include "state/AppSettings.h"
 #include "router/AppRouter.h"
 #include "shell/FrameLoader.h"
 #include "theme/ThemeController.h"
@@ -16,6 +18,9 @@ using namespace Qt::StringLiterals;
 void FrameHarness::start()
 {
     FrameLoader::prepareApplication(*qobject_cast<QGuiApplication *>(QCoreApplication::instance()));
+    // The frame reads its settings from the store: never the user's own.
+    DatabaseManager::setDataFolderOverride(m_dataDir.path());
+    DatabaseManager::initialize();
 
     installRecorders();
     WindowControl *control = WindowControl::instance();
@@ -148,9 +153,10 @@ void FrameHarness::reset()
             QMetaObject::invokeMethod(popup, "close");
     }
     AppRouter::instance()->goHome();
-    ThemeController::instance()->setDark(true);
+    if (!AppSettings::instance()->themeMode()->isDark())
+        AppSettings::instance()->themeMode()->toggle();
     ThemeController::instance()->finishTransition();
-    ThemeController::instance()->setTextScale(1.0);
+    AppSettings::instance()->fontScale()->reset();
     QTRY_COMPARE(stackDepth(), 1);
     QTRY_VERIFY(currentScreen() && currentScreen()->objectName() == u"LibraryScreen"_s);
     waitUntilSettled();

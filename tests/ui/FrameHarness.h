@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -55,6 +56,7 @@ public:
 private:
     void sendKey(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
 
+    QTemporaryDir m_dataDir;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_window;
     int m_exitCalls = 0;

@@ -2,7 +2,10 @@
 // in Rubik; Backspace, Esc, F11 and Ctrl+Q; the router's pages on screen.
 
 #include "FrameHarness.h"
+#include "data/box_store/Box.h"
+#include "data/database/DatabaseManager.h"
 #include "router/AppRouter.h"
+#include "state/AppSettings.h"
 #include "theme/ThemeController.h"
 #include "window/WindowControl.h"
 
@@ -339,13 +342,16 @@ private Q_SLOTS:
         QTRY_COMPARE(frame.window()->color(), QColor(u"#FAFAFA"_s));
         QCOMPARE(toggle->property("tooltip").toString(), u"עבור למצב כהה"_s);
         QCOMPARE(ThemeController::instance()->chordColor(), QColor(u"#1565C0"_s));
+        // The choice is stored for the next start.
+        QCOMPARE(DatabaseManager::openBox(u"settings"_s)->get(u"themeMode"_s)->toString(),
+                 u"light"_s);
     }
 
     void textScaleResizesInterfaceText()
     {
         QQuickItem *title = frame.findItem(u"appBarTitle"_s);
         const int before = title->property("font").value<QFont>().pixelSize();
-        ThemeController::instance()->setTextScale(1.4);
+        AppSettings::instance()->fontScale()->setScale(1.4);
         const int after = title->property("font").value<QFont>().pixelSize();
         QCOMPARE(after, qRound(before * 1.4));
         QCOMPARE(frame.window()->property("font").value<QFont>().pixelSize(), 21);

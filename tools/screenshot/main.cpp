@@ -7,6 +7,8 @@
 // does that for both themes.
 
 #include "TunevaultPlugins.h"
+#include "data/database/DatabaseManager.h"
+#include "state/AppSettings.h"
 #include "router/AppRouter.h"
 #include "shell/FrameLoader.h"
 #include "theme/ThemeController.h"
@@ -16,6 +18,7 @@
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
@@ -36,6 +39,8 @@ int main(int argc, char *argv[])
     parser.addOption({u"text-scale"_s, u"Interface text scale."_s, u"scale"_s, u"1.0"_s});
     parser.addOption({u"wait"_s, u"Settling time in ms."_s, u"ms"_s, u"700"_s});
     parser.addOption({u"exit-dialog"_s, u"Open the exit dialog (as Ctrl+Q does)."_s});
+    parser.addOption({u"data-dir"_s, u"Data folder to show (default: an empty temporary one)."_s,
+                      u"dir"_s});
     parser.process(app);
 
     const QString out = parser.value(u"out"_s);
@@ -45,7 +50,12 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // Never the user's own data unless asked: a picture must not change it.
+    QTemporaryDir scratch;
+    DatabaseManager::setDataFolderOverride(parser.isSet(u"data-dir"_s) ? parser.value(u"data-dir"_s)
+                                                                      : scratch.path());
     ThemeController *theme = ThemeController::instance();
+    AppSettings::instance(); // applies the stored theme, which the options below override
     theme->setDark(parser.value(u"theme"_s) != u"light"_s);
     theme->finishTransition();
     theme->setTextScale(parser.value(u"text-scale"_s).toDouble());

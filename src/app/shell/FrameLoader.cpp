@@ -1,6 +1,7 @@
 #include "FrameLoader.h"
 
 #include "AppLogging.h"
+#include "app_info/AppInfo.h"
 #include "theme/AppTheme.h"
 #include "window/WindowControl.h"
 
@@ -24,9 +25,9 @@ void FrameLoader::prepareApplication(QGuiApplication &app)
         return;
     prepared = true;
 
-    app.setApplicationName(u"Tunevault"_s);
-    app.setApplicationDisplayName(u"Tunevault"_s);
-    app.setOrganizationName(u"Tunevault"_s);
+    AppInfo::applyApplicationIdentity();
+    app.setApplicationDisplayName(AppInfo::name());
+    app.setApplicationVersion(AppInfo::version());
 
     QQuickStyle::setStyle(u"Material"_s);
 
@@ -68,4 +69,12 @@ QQuickWindow *FrameLoader::loadRootView(QQmlApplicationEngine &engine)
         throw std::runtime_error("the main window could not be built (see the QML errors above)");
     WindowControl::instance()->attachWindow(window);
     return window;
+}
+
+bool FrameLoader::showStartupError(QQmlApplicationEngine &engine, const QString &message)
+{
+    engine.addImportPath(u"qrc:/"_s);
+    engine.setInitialProperties({{u"message"_s, message}});
+    engine.load(QUrl(u"qrc:/Tunevault/Ui/shared/StartupErrorWindow.qml"_s));
+    return !engine.rootObjects().isEmpty();
 }

@@ -21,4 +21,8 @@ public:
     static QQuickWindow *loadRootView(QQmlApplicationEngine &engine);
 
     static QUrl rootViewUrl();
+
+    // A small window that says why the program could not start, with a
+    // button that ends it. False when even that cannot be shown.
+    static bool showStartupError(QQmlApplicationEngine &engine, const QString &message);
 };

@@ -1,5 +1,7 @@
 #include "AppInfo.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 QString AppInfo::name()
@@ -15,4 +17,12 @@ QString AppInfo::version()
 QString AppInfo::cliName()
 {
     return u"tunevault-cli"_s;
+}
+
+void AppInfo::applyApplicationIdentity()
+{
+    // No organisation: the folder is <application data>/Tunevault, not
+    // Tunevault/Tunevault.
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(name());
 }

@@ -10,4 +10,9 @@ public:
     static QString name();
     static QString version();
     static QString cliName();
+
+    // The application and organisation names Qt derives per-user folders
+    // from. The application and tunevault-cli both set them, so both find
+    // the same data folder.
+    static void applyApplicationIdentity();
 };

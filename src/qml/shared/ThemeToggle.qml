@@ -3,10 +3,11 @@ import QtQuick.Controls
 import Tunevault.App
 
 // The light/dark switch of the app bar. Its icon shows the mode a press
-// switches to: a sun while dark, a moon while light.
+// switches to: a sun while dark, a moon while light. The mode is stored, so
+// the next start opens in it.
 ToolIconButton {
     objectName: "themeToggle"
-    iconName: Theme.isDark ? "sun" : "moon"
-    tooltip: Theme.isDark ? "עבור למצב בהיר" : "עבור למצב כהה"
-    onClicked: Theme.toggle()
+    iconName: AppSettings.themeMode.isDark ? "sun" : "moon"
+    tooltip: AppSettings.themeMode.isDark ? "עבור למצב בהיר" : "עבור למצב כהה"
+    onClicked: AppSettings.themeMode.toggle()
 }
