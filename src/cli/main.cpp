@@ -1,5 +1,6 @@
 #include "CliApp.h"
 #include "app_info/AppInfo.h"
+#include "CheckCommand.h"
 #include "TransposeCommand.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     }
 
     CliApp cli;
+    cli.addCommand(CheckCommand::command());
     cli.addCommand(TransposeCommand::command());
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

@@ -28,6 +28,7 @@ public:
     // Record encodings: ids 0..223, one encoding per id.
     void registerAdapter(std::shared_ptr<RecordAdapter> adapter);
     bool isAdapterRegistered(int typeId) const { return m_registry.contains(typeId); }
+    const RecordRegistry &registry() const { return m_registry; }
 
     // Opens the box, or returns it when it is already open. `recordType`
     // names what the box holds ("Song", or "" for plain values); reopening

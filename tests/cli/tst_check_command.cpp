@@ -1,0 +1,158 @@
+// tunevault-cli check: reports every box, finds damage, changes nothing
+// unless asked, and keeps away from a folder a running Tunevault holds.
+
+#include "CheckCommand.h"
+#include "CliApp.h"
+#include "data/box_store/Box.h"
+#include "data/box_store/BoxStore.h"
+#include "data/box_store/Crc32.h"
+#include "data/database/DatabaseManager.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run
+{
+    int code;
+    QString out;
+    QString err;
+};
+
+Run check(const QString &folder, const QStringList &extra = {})
+{
+    CliApp cli;
+    cli.addCommand(CheckCommand::command());
+    QBuffer in, out, err;
+    in.open(QIODevice::ReadOnly);
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    const int code = cli.run(QStringList{u"--data-dir"_s, folder, u"check"_s} + extra, in, out, err);
+    DatabaseManager::closeAll();
+    return {code, QString::fromUtf8(out.data()), QString::fromUtf8(err.data())};
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void appendTo(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::Append))
+        f.write(bytes);
+}
+
+} // namespace
+
+class TestCheckCommand : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+
+    QString hive(const QString &name) const { return dir->filePath(name + u".hive"_s); }
+
+private Q_SLOTS:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        BoxStore store;
+        store.init(dir->path());
+        auto tags = store.openBox(u"tags"_s);
+        tags->put(u"a"_s, u"one"_s);
+        tags->put(u"a"_s, u"two"_s);
+        tags->put(u"b"_s, u"three"_s);
+        store.openBox(u"settings"_s)->put(u"themeMode"_s, u"light"_s);
+        store.closeAll();
+    }
+
+    void soundFolderReportsEveryBox()
+    {
+        const Run run = check(dir->path());
+        QCOMPARE(run.code, 0);
+        QVERIFY2(run.out.contains(u"settings: 1 live keys, 0 obsolete frames, "_s), qPrintable(run.out));
+        QVERIFY(run.out.contains(u"tags: 2 live keys, 1 obsolete frames, %1 bytes\n"_s.arg(
+            QFileInfo(hive(u"tags"_s)).size())));
+        QVERIFY(run.err.isEmpty());
+        // A check leaves no lock files behind.
+        QVERIFY(QDir(dir->path()).entryList({u"*.lock"_s}).isEmpty());
+    }
+
+    void damagedTailIsReportedAndLeftAlone()
+    {
+        const QByteArray before = readFile(hive(u"tags"_s));
+        appendTo(hive(u"tags"_s), QByteArray("\x20\x00\x00", 3));
+        const Run run = check(dir->path());
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.out.contains(u"damaged tail at byte %1 (3 bytes)"_s.arg(before.size())),
+                 qPrintable(run.out));
+        QCOMPARE(readFile(hive(u"tags"_s)).size(), before.size() + 3);
+    }
+
+    void repairCutsTheTailOnce()
+    {
+        const QByteArray before = readFile(hive(u"tags"_s));
+        appendTo(hive(u"tags"_s), QByteArray("\x20\x00\x00\x00garbage", 11));
+        const Run first = check(dir->path(), {u"--repair"_s});
+        QCOMPARE(first.code, 1);
+        QVERIFY(first.out.contains(u"cut off"_s));
+        QCOMPARE(readFile(hive(u"tags"_s)), before);
+        QCOMPARE(check(dir->path()).code, 0);
+    }
+
+    // Bytes that passed their checksum are as written: reported, never cut.
+    void undecodableFrameIsNeverCut()
+    {
+        // Key kind 2 does not exist; the length and CRC are right.
+        QByteArray frame = QByteArray::fromHex("0a0000000200");
+        char crc[4];
+        qToLittleEndian<quint32>(Crc32::of(frame), crc);
+        frame.append(crc, 4);
+        appendTo(hive(u"tags"_s), frame);
+        const QByteArray before = readFile(hive(u"tags"_s));
+
+        const Run run = check(dir->path(), {u"--repair"_s});
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.out.contains(u"does not decode: Unsupported key type"_s), qPrintable(run.out));
+        QCOMPARE(readFile(hive(u"tags"_s)), before);
+    }
+
+    void heldFolderIsRefused()
+    {
+        QProcess holder;
+        holder.start(QStringLiteral(BOX_LOCK_HOLDER), {dir->path(), u"tags"_s});
+        QVERIFY(holder.waitForReadyRead(10000));
+        const Run run = check(dir->path());
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.err.count(u'\n'), 1);
+        QVERIFY2(run.err.contains(u"\"tags\""_s), qPrintable(run.err));
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(10000));
+        QCOMPARE(check(dir->path()).code, 0);
+    }
+
+    void missingFolderIsAnError()
+    {
+        const Run run = check(dir->filePath(u"nowhere"_s));
+        QCOMPARE(run.code, 2);
+        QVERIFY(run.err.contains(u"no data folder"_s));
+    }
+
+    void unknownArgumentIsAnError()
+    {
+        QCOMPARE(check(dir->path(), {u"--fix"_s}).code, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCheckCommand)
+#include "tst_check_command.moc"
