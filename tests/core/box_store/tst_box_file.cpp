@@ -3,7 +3,11 @@
 // writes. Damage is made on purpose, byte by byte.
 
 #include "BoxTestSupport.h"
+#include "data/box_store/BoxFileReader.h"
 #include "data/box_store/BoxFormat.h"
+#include "data/box_store/Crc32.h"
+
+#include <QtEndian>
 
 #include <QTest>
 
@@ -353,6 +357,80 @@ private Q_SLOTS:
         auto again = f.store->openBox(u"b"_s);
         QCOMPARE(again->size(), 2);
         QVERIFY(f.diagnostics.isEmpty());
+    }
+
+    // Large files are read by two threads. Whatever the damage, the result
+    // must be the sequential walk's: the same frames, the same cut, the same
+    // error, decided by file order and not by which thread got there first.
+    void parallelReadAgreesWithTheSequentialWalk_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("none") << u"none"_s;
+        QTest::newRow("flipped byte late") << u"flip-late"_s;
+        QTest::newRow("flipped byte early") << u"flip-early"_s;
+        QTest::newRow("undecodable late") << u"undecodable-late"_s;
+        QTest::newRow("flip before undecodable") << u"flip-then-undecodable"_s;
+        QTest::newRow("cut tail") << u"cut"_s;
+    }
+
+    void parallelReadAgreesWithTheSequentialWalk()
+    {
+        QFETCH(QString, damage);
+        StoreFixture f;
+        {
+            auto box = f.store->openBox(u"big"_s);
+            for (int i = 0; i < 600; ++i)
+                box->put(BoxKey(QString::number(i)), QString(1000, QChar(u'\u05D0' + i % 27)));
+            f.store->closeAll();
+        }
+        QByteArray file = f.read(u"big.hive"_s);
+        QVERIFY(file.size() > (1 << 20));
+        const qint64 frameSize = file.size() / 600;
+        // An undecodable frame: key kind 2, checksum right.
+        QByteArray bad = QByteArray::fromHex("0a0000000200");
+        char crc[4];
+        qToLittleEndian<quint32>(Crc32::of(bad), crc);
+        bad.append(crc, 4);
+        if (damage == u"flip-late"_s)
+            file[file.size() - frameSize * 10] = static_cast<char>(file[file.size() - frameSize * 10] ^ 4);
+        if (damage == u"flip-early"_s)
+            file[frameSize * 3 + 20] = static_cast<char>(file[frameSize * 3 + 20] ^ 4);
+        if (damage == u"undecodable-late"_s)
+            file = file + bad + file.right(frameSize * 50);
+        if (damage == u"flip-then-undecodable"_s) {
+            file[frameSize * 200 + 30] = static_cast<char>(file[frameSize * 200 + 30] ^ 4);
+            file = file + bad;
+        }
+        if (damage == u"cut"_s)
+            file.chop(7);
+
+        RecordRegistry registry;
+        QList<BoxKey> sequentialKeys;
+        qint64 sequentialEnd = -1;
+        QString sequentialError;
+        try {
+            BoxFileReader reader(file, registry);
+            while (auto frame = reader.next())
+                sequentialKeys.append(frame->key);
+            sequentialEnd = reader.validEnd();
+        } catch (const BoxError &e) {
+            sequentialError = e.message();
+        }
+
+        QString parallelError;
+        try {
+            const BoxFileReader::Result result = BoxFileReader::readAll(file, registry, 2);
+            QList<BoxKey> keys;
+            for (const BoxFrame &frame : result.frames)
+                keys.append(frame.key);
+            QVERIFY(sequentialError.isEmpty());
+            QVERIFY(keys == sequentialKeys);
+            QCOMPARE(result.validEnd, sequentialEnd);
+        } catch (const BoxError &e) {
+            parallelError = e.message();
+        }
+        QCOMPARE(parallelError, sequentialError);
+        QCOMPARE(!sequentialError.isEmpty(), damage == u"undecodable-late"_s);
     }
 
     void writesReachTheDiskThroughTheSyncer()

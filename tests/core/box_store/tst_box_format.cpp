@@ -124,6 +124,15 @@ private Q_SLOTS:
     }
 
     // Maps keep the order they were written in, not sorted order.
+    // A byte-order mark and a real U+FFFD inside a string are text, not
+    // damage, and come back exactly.
+    void unusualButValidTextSurvives()
+    {
+        StoreFixture f;
+        const QString text = QString(QChar(0xFEFF)) + u"a\uFFFDb\U0001F3B8"_s;
+        QCOMPARE(roundTrip(text, f).toString(), text);
+    }
+
     void mapsKeepStoredOrder()
     {
         StoreFixture f;
@@ -210,6 +219,12 @@ private Q_SLOTS:
                                      << u"Cannot read, unknown typeId: 17. Did you forget to register an adapter?"_s;
         QTest::newRow("malformed UTF-8")
             << hex("01 01 6B 04 02 00 00 00 C3 28") << u"Invalid UTF-8 in a stored string."_s;
+        QTest::newRow("overlong slash")
+            << hex("01 01 6B 04 02 00 00 00 C0 AF") << u"Invalid UTF-8 in a stored string."_s;
+        QTest::newRow("encoded surrogate")
+            << hex("01 01 6B 04 03 00 00 00 ED A0 80") << u"Invalid UTF-8 in a stored string."_s;
+        QTest::newRow("cut sequence")
+            << hex("01 01 6B 04 01 00 00 00 D7") << u"Invalid UTF-8 in a stored string."_s;
         QTest::newRow("huge list count")
             << hex("01 01 6B 0A FF FF FF FF 00") << u"Not enough bytes available."_s;
         QTest::newRow("tag without name")

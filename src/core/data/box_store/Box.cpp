@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #ifdef Q_OS_WIN
@@ -141,11 +142,14 @@ void Box::load()
         if (m_read.error() != QFileDevice::NoError)
             throw BoxError(u"Cannot read %1: %2"_s.arg(data, m_read.errorString()));
 
-        BoxFileReader reader(bytes, m_registry);
+        // Two threads at most: the interface thread waits for the opening
+        // either way, and the machines this runs on have at least two cores.
+        const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 2);
+        BoxFileReader::Result read = BoxFileReader::readAll(bytes, m_registry, threads);
         m_open = true; // records read below attach to this box
-        while (std::optional<BoxFrame> frame = reader.next()) {
-            auto it = m_entries.find(frame->key);
-            if (frame->isDeletion()) {
+        for (BoxFrame &frame : read.frames) {
+            auto it = m_entries.find(frame.key);
+            if (frame.isDeletion()) {
                 if (it != m_entries.end()) {
                     ++m_obsolete;
                     m_entries.erase(it);
@@ -154,13 +158,14 @@ void Box::load()
             }
             if (it != m_entries.end()) {
                 ++m_obsolete;
-                it->second = Entry{*frame->value, frame->offset, frame->length};
+                it->second = Entry{std::move(*frame.value), frame.offset, frame.length};
             } else {
-                m_entries.emplace(frame->key, Entry{*frame->value, frame->offset, frame->length});
+                m_entries.emplace(std::move(frame.key),
+                                  Entry{std::move(*frame.value), frame.offset, frame.length});
             }
         }
-        m_writeOffset = reader.validEnd();
-        if (reader.stoppedEarly()) {
+        m_writeOffset = read.validEnd;
+        if (m_writeOffset < bytes.size()) {
             m_diagnostics(u"Recovering corrupted box."_s);
             qCWarning(lcStore) << "box" << m_name << "cut back from" << bytes.size() << "to"
                                << m_writeOffset << "bytes";

@@ -7,6 +7,9 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <thread>
+
 using namespace Qt::StringLiterals;
 using namespace BoxFormat;
 
@@ -40,8 +43,17 @@ std::optional<BoxFrame> BoxFileReader::next()
     }
 
     // From here the bytes are exactly as written.
-    ValueReader reader(frame.sliced(kLengthSize, length - kMinFrameLength), m_registry);
-    BoxFrame out{BoxKey(0u), std::nullopt, m_pos, length};
+    BoxFrame out = decodeFrame(m_file, m_pos, length, m_registry);
+    m_pos += length;
+    return out;
+}
+
+BoxFrame BoxFileReader::decodeFrame(QByteArrayView file, qint64 offset, quint32 length,
+                                    const RecordRegistry &registry)
+{
+    const QByteArrayView frame = file.sliced(offset, length);
+    ValueReader reader(frame.sliced(kLengthSize, length - kMinFrameLength), registry);
+    BoxFrame out{BoxKey(0u), std::nullopt, offset, length};
     switch (reader.readU8()) {
     case kKeyInteger:
         out.key = BoxKey(reader.readU32());
@@ -54,11 +66,90 @@ std::optional<BoxFrame> BoxFileReader::next()
     default:
         throw BoxError(u"Unsupported key type. Frame might be corrupted."_s);
     }
-    if (reader.remaining() > 0) {
-        // Bytes after the value are ignored, as every reader of the format
-        // has done; refusing them could lock users out of their own files.
+    // Bytes after the value are ignored, as every reader of the format has
+    // done; refusing them could lock users out of their own files.
+    if (reader.remaining() > 0)
         out.value = reader.readValue();
-    }
-    m_pos += length;
     return out;
+}
+
+BoxFileReader::Result BoxFileReader::readAll(QByteArrayView file, const RecordRegistry &registry,
+                                             int threads)
+{
+    // Boundaries from the length fields: cheap, and the same stops as next()
+    // for lengths that cannot be right.
+    std::vector<std::pair<qint64, quint32>> bounds;
+    qint64 pos = 0;
+    while (file.size() - pos >= kLengthSize) {
+        const quint32 length = qFromLittleEndian<quint32>(file.data() + pos);
+        if (length < kMinFrameLength || length > file.size() - pos)
+            break;
+        bounds.emplace_back(pos, length);
+        pos += length;
+    }
+    const qint64 structureEnd = pos;
+    const size_t count = bounds.size();
+
+    // Small files are not worth a thread.
+    constexpr qint64 kParallelFrom = 1 << 20;
+    const int workers = file.size() < kParallelFrom ? 1 : std::max(1, threads);
+
+    enum class Stop { None, BadChecksum, Undecodable };
+    struct Chunk
+    {
+        size_t first = 0;
+        size_t end = 0;
+        std::vector<BoxFrame> frames;
+        Stop stop = Stop::None;
+        size_t stopIndex = 0;
+        QString error;
+    };
+    std::vector<Chunk> chunks(static_cast<size_t>(workers));
+    for (size_t w = 0; w < chunks.size(); ++w) {
+        chunks[w].first = count * w / chunks.size();
+        chunks[w].end = count * (w + 1) / chunks.size();
+    }
+    const auto work = [&](Chunk &chunk) {
+        chunk.frames.reserve(chunk.end - chunk.first);
+        for (size_t i = chunk.first; i < chunk.end; ++i) {
+            const auto [offset, length] = bounds[i];
+            const QByteArrayView frame = file.sliced(offset, length);
+            const quint32 stored = qFromLittleEndian<quint32>(frame.data() + length - kCrcSize);
+            if (Crc32::of(frame.first(length - kCrcSize)) != stored) {
+                chunk.stop = Stop::BadChecksum;
+                chunk.stopIndex = i;
+                return;
+            }
+            try {
+                chunk.frames.push_back(decodeFrame(file, offset, length, registry));
+            } catch (const BoxError &e) {
+                chunk.stop = Stop::Undecodable;
+                chunk.stopIndex = i;
+                chunk.error = e.message();
+                return;
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (size_t w = 1; w < chunks.size(); ++w)
+        pool.emplace_back(work, std::ref(chunks[w]));
+    work(chunks[0]);
+    for (std::thread &t : pool)
+        t.join();
+
+    // Merge in file order; the first stop decides, as in a sequential walk.
+    Result result;
+    result.frames.reserve(count);
+    for (Chunk &chunk : chunks) {
+        for (BoxFrame &frame : chunk.frames)
+            result.frames.push_back(std::move(frame));
+        if (chunk.stop == Stop::Undecodable)
+            throw BoxError(chunk.error);
+        if (chunk.stop == Stop::BadChecksum) {
+            result.validEnd = bounds[chunk.stopIndex].first;
+            return result;
+        }
+    }
+    result.validEnd = structureEnd;
+    return result;
 }

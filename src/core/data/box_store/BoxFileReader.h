@@ -4,6 +4,8 @@
 
 #include <QByteArrayView>
 
+#include <vector>
+
 class RecordRegistry;
 
 // Walks the frames of a box file held in memory, from offset 0.
@@ -30,7 +32,25 @@ public:
     // Whether the walk stopped before the end of the file.
     bool stoppedEarly() const { return m_done && m_pos < m_file.size(); }
 
+    struct Result
+    {
+        std::vector<BoxFrame> frames; // the good frames, in file order
+        qint64 validEnd = 0;
+    };
+
+    // The same walk over a whole file, with the checksums and the decoding
+    // spread over up to `threads` threads: opening a large box is mostly
+    // turning UTF-8 into strings, and frames are independent. Frame
+    // boundaries are found first from the length fields alone; a frame that
+    // fails its checksum still ends the walk there, and the first frame (in
+    // file order) that does not decode throws, exactly as next() would.
+    static Result readAll(QByteArrayView file, const RecordRegistry &registry, int threads);
+
 private:
+    // Decodes the frame at `offset` whose length and checksum are known good.
+    static BoxFrame decodeFrame(QByteArrayView file, qint64 offset, quint32 length,
+                                const RecordRegistry &registry);
+
     QByteArrayView m_file;
     const RecordRegistry &m_registry;
     qint64 m_pos = 0;

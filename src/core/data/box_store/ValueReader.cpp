@@ -7,7 +7,6 @@
 #include "RecordRegistry.h"
 
 #include <QDateTime>
-#include <QStringDecoder>
 #include <QtEndian>
 
 #include <cmath>
@@ -76,10 +75,17 @@ qint64 ValueReader::readIntegerAsDouble()
 QString ValueReader::readUtf8(qsizetype byteCount)
 {
     need(byteCount);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    QString s = decoder.decode(m_bytes.sliced(m_pos, byteCount));
-    if (decoder.hasError())
+    const QByteArrayView bytes = m_bytes.sliced(m_pos, byteCount);
+    // fromUtf8 is several times faster than a stateful decoder and turns
+    // every malformed sequence into U+FFFD; only a string that comes out
+    // with one needs the strict check (it may also be a genuine U+FFFD).
+    QString s = QString::fromUtf8(bytes);
+    if (s.contains(QChar::ReplacementCharacter) && !bytes.isValidUtf8())
         throw BoxError(u"Invalid UTF-8 in a stored string."_s);
+    // fromUtf8 drops a leading byte-order mark; in a stored string it is
+    // part of the text.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        s.prepend(QChar(QChar::ByteOrderMark));
     m_pos += byteCount;
     return s;
 }
