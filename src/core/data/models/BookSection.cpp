@@ -1,0 +1,6 @@
+#include "BookSection.h"
+
+BookSection::BookSection(QString type)
+    : m_type(std::move(type))
+{
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/box_store/BoxRecord.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Which indexes a songbook has and what they are called. A value inside a
+// template; it derives from BoxRecord only so that the store can encode it
+// as a record inside the template's value.
+//
+// A default-made IndexOptions is the template's default: no index, the
+// three Hebrew titles, no tag selection, page numbers shown.
+class IndexOptions : public BoxRecord
+{
+public:
+    // Every IndexOptions carries this format number; a stored one is ignored.
+    static constexpr qint64 kFormatVersion = 1;
+
+    IndexOptions();
+
+    // A copy changed by `edit`.
+    IndexOptions copyWith(const std::function<void(IndexOptions &)> &edit) const;
+
+    bool alphabeticalIndex = false;
+    bool artistsIndex = false;
+    bool tagsIndex = false;
+    QString alphabeticalTitle;
+    QString artistsTitle;
+    QString tagsTitle;
+    // The tags the tags index lists; none for all of them.
+    std::optional<QStringList> tagsIndexTags;
+    bool showPageNumbers = true;
+
+    friend bool operator==(const IndexOptions &a, const IndexOptions &b)
+    {
+        return a.alphabeticalIndex == b.alphabeticalIndex && a.artistsIndex == b.artistsIndex
+            && a.tagsIndex == b.tagsIndex && a.alphabeticalTitle == b.alphabeticalTitle
+            && a.artistsTitle == b.artistsTitle && a.tagsTitle == b.tagsTitle
+            && a.tagsIndexTags == b.tagsIndexTags && a.showPageNumbers == b.showPageNumbers;
+    }
+};

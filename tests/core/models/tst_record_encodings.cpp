@@ -1,0 +1,451 @@
+// The stored form of songs, playlists, tags and custom chords: the bytes
+// written, the fields a reader requires and the ones it lets default, and
+// round trips through real box files.
+
+#include "ModelsTestSupport.h"
+#include "data/models/CustomChord.h"
+#include "data/models/CustomChordAdapter.h"
+#include "data/models/Playlist.h"
+#include "data/models/PlaylistAdapter.h"
+#include "data/models/Song.h"
+#include "data/models/SongAdapter.h"
+#include "data/models/Tag.h"
+#include "data/models/TagAdapter.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QVariant recordValue(BoxRecordPtr record)
+{
+    return QVariant::fromValue(std::move(record));
+}
+
+const qint64 kCreatedMs = 1709647629123;   // 2024-03-05T14:07:09.123Z
+const qint64 kUpdatedMs = 1709712000000;   // 2024-03-06T08:00:00.000Z
+
+std::shared_ptr<Song> sampleSong()
+{
+    return std::make_shared<Song>(
+        u"s1"_s, u"שיר"_s,
+        Song::Options{
+            .artist = u"אמן"_s,
+            .tags = QStringList{u"t2"_s, u"t1"_s},
+            .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]לה"_s}, {u"קל"_s, u""_s}, {u"A"_s, u"x"_s}},
+            .originalKey = u"Am"_s,
+            .scrollSpeed = 4.5,
+            .versionKeys = OrderedStringMap{{u"קל"_s, u"C"_s}},
+            .createdAt = Timestamp(QDateTime::fromMSecsSinceEpoch(kCreatedMs, Qt::LocalTime), 456),
+            .updatedAt = Timestamp(QDateTime::fromMSecsSinceEpoch(kUpdatedMs, Qt::UTC), 789),
+        });
+}
+
+// A song body with the fields given, written by hand.
+QByteArray songValue(const QList<QPair<int, QByteArray>> &fields)
+{
+    Bytes body;
+    body.u8(32).u8(static_cast<int>(fields.size()));
+    for (const auto &[number, value] : fields)
+        body.u8(number).raw(value);
+    return body;
+}
+
+QByteArray str(const QString &s)
+{
+    return Bytes().string(s);
+}
+
+// The fields every song body must have.
+QList<QPair<int, QByteArray>> requiredSongFields()
+{
+    return {{0, str(u"s1"_s)},
+            {1, str(u"title"_s)},
+            {2, str(u"artist"_s)},
+            {5, str(u"Am"_s)},
+            {6, Bytes().dbl(2.0)}};
+}
+
+QList<QPair<int, QByteArray>> without(QList<QPair<int, QByteArray>> fields, int number)
+{
+    fields.removeIf([number](const auto &f) { return f.first == number; });
+    return fields;
+}
+
+QList<QPair<int, QByteArray>> with(QList<QPair<int, QByteArray>> fields, int number,
+                                   const QByteArray &value)
+{
+    fields = without(fields, number);
+    fields.append({number, value});
+    return fields;
+}
+
+} // namespace
+
+class TestRecordEncodings : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A tag with id "a", name "b" and no colour under the key "a", and its
+    // deletion, exactly as files of earlier versions hold them.
+    void goldenTagFrames()
+    {
+        RecordStoreFixture f;
+        auto box = f.store->openBox(u"tags"_s, u"Tag"_s);
+        box->put(u"a"_s, recordValue(std::make_shared<Tag>(u"a"_s, u"b"_s)));
+        const QByteArray put = hex("1D 00 00 00 01 01 61 22 03 00 04 01 00 00 00 61 01 04 01 00 00 "
+                                   "00 62 02 00 B2 CD 4B EB");
+        QCOMPARE(f.read(u"tags.hive"_s).toHex(' '), put.toHex(' '));
+        box->remove(u"a"_s);
+        QCOMPARE(f.read(u"tags.hive"_s).toHex(' '),
+                 QByteArray(put + hex("0B 00 00 00 01 01 61 3C 81 07 BD")).toHex(' '));
+    }
+
+    // Each record written field by field in ascending order, every field
+    // present, with the type bytes the format fixes.
+    void writtenBytes_data()
+    {
+        QTest::addColumn<QVariant>("record");
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("song") << recordValue(sampleSong())
+                              << Bytes()
+                                     .u8(32).u8(10)
+                                     .u8(0).string(u"s1"_s)
+                                     .u8(1).string(u"שיר"_s)
+                                     .u8(2).string(u"אמן"_s)
+                                     .u8(3).stringList({u"t2"_s, u"t1"_s})
+                                     .u8(4).stringMap({{u"רגיל"_s, u"[Am]לה"_s}, {u"קל"_s, u""_s}, {u"A"_s, u"x"_s}})
+                                     .u8(5).string(u"Am"_s)
+                                     .u8(6).dbl(4.5)
+                                     .u8(7).dateTime(kCreatedMs, false)
+                                     .u8(8).dateTime(kUpdatedMs, true)
+                                     .u8(9).stringMap({{u"קל"_s, u"C"_s}})
+                                     .bytes();
+        QTest::newRow("song without tags or versions")
+            << recordValue(std::make_shared<Song>(
+                   u"s"_s, u"t"_s,
+                   Song::Options{.versions = OrderedStringMap(),
+                                 .createdAt = Timestamp(QDateTime::fromMSecsSinceEpoch(-1, Qt::UTC)),
+                                 .updatedAt = Timestamp(QDateTime::fromMSecsSinceEpoch(0, Qt::UTC))}))
+            << Bytes()
+                   .u8(32).u8(10)
+                   .u8(0).string(u"s"_s)
+                   .u8(1).string(u"t"_s)
+                   .u8(2).string(u""_s)
+                   .u8(3).stringList({})
+                   .u8(4).stringMap({})
+                   .u8(5).string(u""_s)
+                   .u8(6).dbl(3.0)
+                   .u8(7).dateTime(-1, true)
+                   .u8(8).dateTime(0, true)
+                   .u8(9).stringMap({})
+                   .bytes();
+        QTest::newRow("playlist")
+            << recordValue(std::make_shared<Playlist>(
+                   u"p"_s, u"ערב"_s,
+                   Playlist::Options{.songIds = QStringList{u"s2"_s, u"s1"_s},
+                                     .createdAt = QDateTime::fromMSecsSinceEpoch(kCreatedMs, Qt::LocalTime),
+                                     .songVersions = OrderedStringMap{{u"s2"_s, u"קל"_s}}}))
+            << Bytes()
+                   .u8(33).u8(5)
+                   .u8(0).string(u"p"_s)
+                   .u8(1).string(u"ערב"_s)
+                   .u8(2).stringList({u"s2"_s, u"s1"_s})
+                   .u8(3).dateTime(kCreatedMs, false)
+                   .u8(4).stringMap({{u"s2"_s, u"קל"_s}})
+                   .bytes();
+        QTest::newRow("tag with colour")
+            << recordValue(std::make_shared<Tag>(u"t"_s, u"רוק"_s, u"#FF8800"_s))
+            << Bytes().u8(34).u8(3).u8(0).string(u"t"_s).u8(1).string(u"רוק"_s).u8(2).string(u"#FF8800"_s).bytes();
+        QTest::newRow("tag with empty colour")
+            << recordValue(std::make_shared<Tag>(u"t"_s, u"n"_s, u""_s))
+            << Bytes().u8(34).u8(3).u8(0).string(u"t"_s).u8(1).string(u"n"_s).u8(2).string(u""_s).bytes();
+        QTest::newRow("custom chord")
+            << recordValue(std::make_shared<CustomChord>(u"c"_s, u"Am7"_s, 12))
+            << Bytes().u8(35).u8(3).u8(0).string(u"c"_s).u8(1).string(u"Am7"_s).u8(2).integer(12).bytes();
+    }
+
+    void writtenBytes()
+    {
+        QFETCH(QVariant, record);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(ValueCodec().encode(record).toHex(' '), bytes.toHex(' '));
+    }
+
+    // Bodies that cannot make a record: the box does not open, and its file
+    // is left as it was.
+    void unreadableBodies_data()
+    {
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("error");
+
+        const auto required = requiredSongFields();
+        QTest::newRow("song without artist") << u"songs"_s << songValue(without(required, 2))
+                                             << u"Cannot read Song: field 2 is missing."_s;
+        QTest::newRow("song without id") << u"songs"_s << songValue(without(required, 0))
+                                         << u"Cannot read Song: field 0 is missing."_s;
+        QTest::newRow("song without title") << u"songs"_s << songValue(without(required, 1))
+                                            << u"Cannot read Song: field 1 is missing."_s;
+        QTest::newRow("song without key") << u"songs"_s << songValue(without(required, 5))
+                                          << u"Cannot read Song: field 5 is missing."_s;
+        QTest::newRow("song without speed") << u"songs"_s << songValue(without(required, 6))
+                                            << u"Cannot read Song: field 6 is missing."_s;
+        QTest::newRow("null artist") << u"songs"_s << songValue(with(required, 2, Bytes().null()))
+                                     << u"Cannot read Song: field 2 is missing."_s;
+        QTest::newRow("speed stored as an integer")
+            << u"songs"_s << songValue(with(required, 6, Bytes().integer(3)))
+            << u"Cannot read Song: field 6 is not a double."_s;
+        QTest::newRow("title a list") << u"songs"_s << songValue(with(required, 1, Bytes().stringList({u"x"_s})))
+                                      << u"Cannot read Song: field 1 is not a string."_s;
+        QTest::newRow("a number among tags")
+            << u"songs"_s
+            << songValue(with(required, 3, Bytes().u8(10).u32(2).string(u"t"_s).integer(1)))
+            << u"Cannot read Song: field 3 is not a list of strings."_s;
+        QTest::newRow("tags a string") << u"songs"_s << songValue(with(required, 3, str(u"t"_s)))
+                                       << u"Cannot read Song: field 3 is not a list of strings."_s;
+        QTest::newRow("a number as a version's text")
+            << u"songs"_s << songValue(with(required, 4, Bytes().u8(11).u32(1).string(u"רגיל"_s).integer(1)))
+            << u"Cannot read Song: field 4 is not a map of strings to strings."_s;
+        QTest::newRow("version keys a list")
+            << u"songs"_s << songValue(with(required, 9, Bytes().stringList({})))
+            << u"Cannot read Song: field 9 is not a map."_s;
+        QTest::newRow("creation date a number")
+            << u"songs"_s << songValue(with(required, 7, Bytes().integer(1700000000000)))
+            << u"Cannot read Song: field 7 is not a date-time."_s;
+        QTest::newRow("fewer fields than announced")
+            << u"songs"_s << [&required] {
+                   QByteArray value = songValue(required); // five fields
+                   value[1] = 6;
+                   return value;
+               }()
+            << u"Not enough bytes available."_s;
+
+        QTest::newRow("playlist without name")
+            << u"playlists"_s << Bytes().u8(33).u8(1).u8(0).string(u"p"_s).bytes()
+            << u"Cannot read Playlist: field 1 is missing."_s;
+        QTest::newRow("playlist songs a map")
+            << u"playlists"_s
+            << Bytes().u8(33).u8(3).u8(0).string(u"p"_s).u8(1).string(u"n"_s).u8(2).stringMap({}).bytes()
+            << u"Cannot read Playlist: field 2 is not a list of strings."_s;
+        QTest::newRow("tag colour a number")
+            << u"tags"_s
+            << Bytes().u8(34).u8(3).u8(0).string(u"t"_s).u8(1).string(u"n"_s).u8(2).integer(5).bytes()
+            << u"Cannot read Tag: field 2 is not a string."_s;
+        QTest::newRow("custom chord order a double")
+            << u"custom_chords"_s
+            << Bytes().u8(35).u8(3).u8(0).string(u"c"_s).u8(1).string(u"G"_s).u8(2).dbl(1.0).bytes()
+            << u"Cannot read CustomChord: field 2 is not an integer."_s;
+        QTest::newRow("custom chord without order")
+            << u"custom_chords"_s << Bytes().u8(35).u8(2).u8(0).string(u"c"_s).u8(1).string(u"G"_s).bytes()
+            << u"Cannot read CustomChord: field 2 is missing."_s;
+    }
+
+    void unreadableBodies()
+    {
+        QFETCH(QString, boxName);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, error);
+        RecordStoreFixture f;
+        const QByteArray file = frame(u"k"_s, value);
+        f.write(boxName + u".hive"_s, file);
+        try {
+            f.store->openBox(boxName);
+            QFAIL("opened");
+        } catch (const BoxError &e) {
+            QCOMPARE(e.message(), error);
+        }
+        QVERIFY(!f.store->isBoxOpen(boxName));
+        QCOMPARE(f.read(boxName + u".hive"_s), file);
+    }
+
+    void songWithOnlyTheRequiredFields()
+    {
+        RecordStoreFixture f;
+        f.write(u"songs.hive"_s, frame(u"s1"_s, songValue(requiredSongFields())));
+        const Timestamp before = Timestamp::now();
+        auto song = std::dynamic_pointer_cast<Song>(
+            f.store->openBox(u"songs"_s)->get(u"s1"_s)->value<BoxRecordPtr>());
+        const Timestamp after = Timestamp::now();
+        QVERIFY(song);
+        QCOMPARE(song->id, u"s1"_s);
+        QCOMPARE(song->artist, u"artist"_s);
+        QVERIFY(song->tags.isEmpty());
+        QCOMPARE(song->versions, (OrderedStringMap{{u"רגיל"_s, u""_s}}));
+        QVERIFY(song->versionKeys.isEmpty());
+        QCOMPARE(song->scrollSpeed, 2.0);
+        for (const Timestamp &t : {song->createdAt, song->updatedAt}) {
+            QVERIFY(t.microsecondsSinceEpoch() >= before.microsecondsSinceEpoch());
+            QVERIFY(t.microsecondsSinceEpoch() <= after.microsecondsSinceEpoch());
+        }
+    }
+
+    // Optional fields that are null take their defaults; fields in any
+    // order are accepted; field numbers a song does not have are skipped.
+    void songFieldsInAnyOrderWithUnknownOnes()
+    {
+        RecordStoreFixture f;
+        QList<QPair<int, QByteArray>> fields = requiredSongFields();
+        fields.append({3, Bytes().null()});
+        fields.append({4, Bytes().null()});
+        fields.append({9, Bytes().null()});
+        fields.append({10, str(u"later version"_s)});
+        fields.append({42, Bytes().stringMap({{u"a"_s, u"b"_s}})});
+        fields.append({255, Bytes().u8(10).u32(1).integer(7)});
+        std::reverse(fields.begin(), fields.end());
+        f.write(u"songs.hive"_s, frame(u"s1"_s, songValue(fields)));
+        auto song = std::dynamic_pointer_cast<Song>(
+            f.store->openBox(u"songs"_s)->get(u"s1"_s)->value<BoxRecordPtr>());
+        QVERIFY(song);
+        QCOMPARE(song->title, u"title"_s);
+        QVERIFY(song->tags.isEmpty());
+        QCOMPARE(song->versions.keys(), QStringList{u"רגיל"_s});
+        QVERIFY(song->versionKeys.isEmpty());
+    }
+
+    void playlistSongsAsAListOfAnyValues()
+    {
+        RecordStoreFixture f;
+        f.write(u"playlists.hive"_s,
+                frame(u"p"_s, Bytes()
+                                  .u8(33).u8(3)
+                                  .u8(0).string(u"p"_s)
+                                  .u8(1).string(u"n"_s)
+                                  .u8(2).u8(10).u32(2).string(u"s2"_s).string(u"s1"_s)
+                                  .bytes()));
+        auto playlist = std::dynamic_pointer_cast<Playlist>(
+            f.store->openBox(u"playlists"_s)->get(u"p"_s)->value<BoxRecordPtr>());
+        QVERIFY(playlist);
+        QCOMPARE(playlist->songIds, (QStringList{u"s2"_s, u"s1"_s}));
+        QVERIFY(playlist->songVersions.isEmpty());
+        QCOMPARE(playlist->createdAt.timeSpec(), Qt::LocalTime);
+    }
+
+    void tagWithoutColourField()
+    {
+        RecordStoreFixture f;
+        f.write(u"tags.hive"_s,
+                frame(u"t"_s, Bytes().u8(34).u8(2).u8(1).string(u"n"_s).u8(0).string(u"t"_s).bytes()));
+        auto tag = std::dynamic_pointer_cast<Tag>(f.store->openBox(u"tags"_s)->get(u"t"_s)->value<BoxRecordPtr>());
+        QVERIFY(tag);
+        QCOMPARE(tag->name, u"n"_s);
+        QCOMPARE(tag->color, std::nullopt);
+    }
+
+    // Put, start the store again, read back: everything survives except the
+    // microseconds of the dates; the UTC flag does.
+    void roundTripThroughBoxes()
+    {
+        RecordStoreFixture f;
+        const auto song = sampleSong();
+        const auto playlist = std::make_shared<Playlist>(
+            u"p"_s, u"ערב"_s,
+            Playlist::Options{.songIds = QStringList{u"s1"_s, u"s1"_s},
+                              .createdAt = QDateTime::fromMSecsSinceEpoch(kCreatedMs, Qt::UTC),
+                              .songVersions = OrderedStringMap{{u"s1"_s, u"קל"_s}, {u"a"_s, u"b"_s}}});
+        f.store->openBox(u"songs"_s, u"Song"_s)->put(song->id, recordValue(song));
+        f.store->openBox(u"playlists"_s, u"Playlist"_s)->put(u"p"_s, recordValue(playlist));
+        auto tags = f.store->openBox(u"tags"_s, u"Tag"_s);
+        tags->put(u"t1"_s, recordValue(std::make_shared<Tag>(u"t1"_s, u"רוק"_s, u"#123456"_s)));
+        tags->put(u"t2"_s, recordValue(std::make_shared<Tag>(u"t2"_s, u"פופ"_s)));
+        f.store->openBox(u"custom_chords"_s)->put(u"c"_s, recordValue(std::make_shared<CustomChord>(u"c"_s, u"Dm"_s, 4)));
+        f.reopenStore();
+
+        auto readSong = std::dynamic_pointer_cast<Song>(
+            f.store->openBox(u"songs"_s, u"Song"_s)->get(u"s1"_s)->value<BoxRecordPtr>());
+        QVERIFY(readSong);
+        QCOMPARE(readSong->title, song->title);
+        QCOMPARE(readSong->artist, song->artist);
+        QCOMPARE(readSong->tags, song->tags);
+        QCOMPARE(readSong->versions, song->versions);
+        QCOMPARE(readSong->originalKey, song->originalKey);
+        QCOMPARE(readSong->scrollSpeed, 4.5);
+        QCOMPARE(readSong->versionKeys, song->versionKeys);
+        QVERIFY(readSong->createdAt == Timestamp(song->createdAt.dateTime()));
+        QCOMPARE(readSong->createdAt.microsecond(), 0);
+        QVERIFY(!readSong->createdAt.isUtc());
+        QCOMPARE(readSong->updatedAt.toIsoString(), u"2024-03-06T08:00:00.000Z"_s);
+        QVERIFY(readSong->isInBox());
+
+        auto readPlaylist = std::dynamic_pointer_cast<Playlist>(
+            f.store->openBox(u"playlists"_s)->get(u"p"_s)->value<BoxRecordPtr>());
+        QVERIFY(readPlaylist);
+        QCOMPARE(readPlaylist->name, u"ערב"_s);
+        QCOMPARE(readPlaylist->songIds, (QStringList{u"s1"_s, u"s1"_s}));
+        QCOMPARE(readPlaylist->songVersions, playlist->songVersions);
+        QCOMPARE(readPlaylist->createdAt, playlist->createdAt);
+        QCOMPARE(readPlaylist->createdAt.timeSpec(), Qt::UTC);
+
+        auto box = f.store->openBox(u"tags"_s);
+        auto t1 = std::dynamic_pointer_cast<Tag>(box->get(u"t1"_s)->value<BoxRecordPtr>());
+        auto t2 = std::dynamic_pointer_cast<Tag>(box->get(u"t2"_s)->value<BoxRecordPtr>());
+        QVERIFY(t1 && t2);
+        QCOMPARE(t1->color, u"#123456"_s);
+        QCOMPARE(t2->name, u"פופ"_s);
+        QCOMPARE(t2->color, std::nullopt);
+
+        auto chord = std::dynamic_pointer_cast<CustomChord>(
+            f.store->openBox(u"custom_chords"_s)->get(u"c"_s)->value<BoxRecordPtr>());
+        QVERIFY(chord);
+        QCOMPARE(chord->name, u"Dm"_s);
+        QCOMPARE(chord->order, 4);
+    }
+
+    // A change is a new record: the copy is stored nowhere until it is put,
+    // and putting it replaces the stored one.
+    void copyOfAStoredSongIsANewRecord()
+    {
+        RecordStoreFixture f;
+        auto box = f.store->openBox(u"songs"_s);
+        auto song = sampleSong();
+        box->put(song->id, recordValue(song));
+        auto edited = std::make_shared<Song>(song->copyWith({.title = u"חדש"_s}));
+        QVERIFY(song->isInBox());
+        QVERIFY(!edited->isInBox());
+        box->put(edited->id, recordValue(edited));
+        QVERIFY(edited->isInBox());
+        QVERIFY(!song->isInBox());
+        f.reopenStore();
+        auto read = std::dynamic_pointer_cast<Song>(
+            f.store->openBox(u"songs"_s)->get(u"s1"_s)->value<BoxRecordPtr>());
+        QCOMPARE(read->title, u"חדש"_s);
+    }
+
+    void registerAllSkipsTakenIds()
+    {
+        BoxStore store;
+        auto foreignTag = std::make_shared<TagAdapter>();
+        store.registerAdapter(foreignTag);
+        RecordEncodings::registerAll(store);
+        RecordEncodings::registerAll(store); // again: nothing left to add
+        for (int id = 0; id <= 8; ++id)
+            QVERIFY(store.isAdapterRegistered(id));
+        QVERIFY(!store.isAdapterRegistered(9));
+
+        RecordRegistry registry;
+        registry.add(foreignTag);
+        RecordEncodings::registerAll(registry);
+        QCOMPARE(registry.byTypeId(2), foreignTag.get());
+        QCOMPARE(registry.byTypeId(0)->typeName(), u"Song"_s);
+    }
+
+    void encodingsAreEqualByKind()
+    {
+        const QList<std::shared_ptr<RecordAdapter>> all = RecordEncodings::all();
+        QCOMPARE(all.size(), 9);
+        for (int i = 0; i < all.size(); ++i)
+            QCOMPARE(all[i]->typeId(), i);
+        QVERIFY(SongAdapter() == SongAdapter());
+        QVERIFY(!(SongAdapter() == TagAdapter()));
+        QCOMPARE(qHash(PlaylistAdapter()), qHash(1));
+        const CustomChordAdapter chords;
+        const RecordEncoding &encoding = chords;
+        QCOMPARE(qHash(encoding, 7), qHash(3, 7));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordEncodings)
+#include "tst_record_encodings.moc"
