@@ -10,6 +10,8 @@ PACKAGES=(
   zlib1g-dev
   # JSON whose objects keep their key order: song exchange files, shortcut texts
   nlohmann-json3-dev
+  # the fuzz build: clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-14-dev
   # Qt 6: the C++ libraries and the QML modules a Material application loads
   qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-translations-l10n
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models

@@ -1,0 +1,252 @@
+// Opens a box from arbitrary bytes. Whatever a file holds (a torn append, a
+// flipped bit, a restore of something that never was a box), opening must
+// end in an open box or a BoxError: never a crash, a hang, a leak or a read
+// past the bytes. An opened box must then take a write, a deletion and a
+// compaction, and reopen with the keys it had.
+//
+// Build and run through scripts/fuzz.sh.
+
+#include "data/box_store/BoxError.h"
+#include "data/box_store/BoxStore.h"
+#include "data/box_store/Crc32.h"
+#include "data/box_store/RecordAdapter.h"
+#include "data/box_store/RecordRegistry.h"
+#include "data/box_store/ValueReader.h"
+#include "data/box_store/ValueWriter.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
+
+namespace {
+
+// A record shaped like the application's tags, so record bodies and the
+// record bookkeeping of a box are decoded too: id, name and an optional
+// colour as fields 0, 1, 2; type id 2.
+class FuzzTag : public BoxRecord
+{
+public:
+    FuzzTag(QString tagId, QString tagName, std::optional<QString> tagColor)
+        : id(std::move(tagId))
+        , name(std::move(tagName))
+        , color(std::move(tagColor))
+    {
+    }
+    QString id;
+    QString name;
+    std::optional<QString> color;
+};
+
+class FuzzTagAdapter : public RecordAdapter
+{
+public:
+    int typeId() const override { return 2; }
+    QString typeName() const override { return u"Tag"_s; }
+    bool canWrite(const BoxRecord &record) const override
+    {
+        return dynamic_cast<const FuzzTag *>(&record) != nullptr;
+    }
+    void write(ValueWriter &writer, const BoxRecord &record) const override
+    {
+        const auto &tag = static_cast<const FuzzTag &>(record);
+        writer.writeFieldCount(3);
+        writer.writeField(0, tag.id);
+        writer.writeField(1, tag.name);
+        writer.writeField(2, tag.color ? QVariant(*tag.color) : QVariant());
+    }
+    BoxRecordPtr read(ValueReader &reader) const override
+    {
+        const QMap<int, QVariant> fields = reader.readFields();
+        const auto requireString = [&fields](int n) {
+            const QVariant v = fields.value(n);
+            if (v.metaType() != QMetaType::fromType<QString>())
+                throw BoxError(u"Tag field %1 is missing"_s.arg(n));
+            return v.toString();
+        };
+        const QVariant color = fields.value(2);
+        return std::make_shared<FuzzTag>(requireString(0), requireString(1),
+                                         color.metaType() == QMetaType::fromType<QString>()
+                                             ? std::optional<QString>(color.toString())
+                                             : std::nullopt);
+    }
+};
+
+// One folder for the whole process: making a fresh one per input would cost
+// more than most inputs take to open. tmpfs where there is one, because the
+// store syncs on close and on compaction, and a real disk makes every
+// iteration wait for it.
+QString g_dir;
+
+void removeFolder()
+{
+    if (!g_dir.isEmpty())
+        QDir(g_dir).removeRecursively();
+}
+
+QString makeFolder()
+{
+    QList<QString> bases;
+    if (QFileInfo(u"/dev/shm"_s).isWritable())
+        bases.append(u"/dev/shm"_s);
+    bases.append(QDir::tempPath());
+    for (const QString &base : bases) {
+        QByteArray pattern = QFile::encodeName(base + u"/tunevault-fuzz-XXXXXX"_s);
+        if (mkdtemp(pattern.data()))
+            return QFile::decodeName(pattern);
+    }
+    std::fprintf(stderr, "box_open_fuzzer: cannot create a scratch folder\n");
+    std::abort();
+}
+
+void writeFile(const QString &path, const uint8_t *data, size_t size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size))
+            != static_cast<qint64>(size)) {
+        std::fprintf(stderr, "box_open_fuzzer: cannot write %s\n", qPrintable(path));
+        std::abort();
+    }
+}
+
+[[noreturn]] void fail(const char *what)
+{
+    std::fprintf(stderr, "box_open_fuzzer: %s\n", what);
+    std::abort();
+}
+
+void exerciseStore(const uint8_t *data, size_t size)
+{
+    // Left over from the previous input only if that one crashed the
+    // process, but a stale compaction copy would change what opening does.
+    QFile::remove(g_dir + u"/fuzz.hivec"_s);
+    writeFile(g_dir + u"/fuzz.hive"_s, data, size);
+
+    BoxStore store;
+    store.init(g_dir);
+    store.setDiagnostics([](const QString &) {});
+    store.registerAdapter(std::make_shared<FuzzTagAdapter>());
+
+    std::shared_ptr<Box> box;
+    try {
+        box = store.openBox(u"fuzz"_s);
+    } catch (const BoxError &) {
+        if (store.isBoxOpen(u"fuzz"_s))
+            fail("a box that failed to open is listed as open");
+        return;
+    }
+
+    for (const BoxKey &key : box->keys()) {
+        if (!box->get(key))
+            fail("a listed key has no value");
+    }
+    const QVariantList values = box->values();
+    if (values.size() != box->size())
+        fail("values() and size() disagree");
+
+    const QList<BoxKey> keys = box->keys();
+    QList<BoxKey> expected = keys;
+    try {
+        box->put(u"fuzz"_s, QVariant::fromValue<BoxRecordPtr>(
+                                std::make_shared<FuzzTag>(u"f"_s, u"g"_s, u"#fff"_s)));
+        if (!expected.contains(BoxKey(u"fuzz"_s)))
+            expected.append(BoxKey(u"fuzz"_s));
+        if (!keys.isEmpty()) {
+            box->remove(keys.first());
+            expected.removeOne(keys.first());
+        }
+        box->compact();
+    } catch (const BoxError &) {
+        // Only the disk can make these fail, and the disk is not under test.
+        store.closeAll();
+        return;
+    }
+    std::sort(expected.begin(), expected.end());
+    if (box->keys() != expected)
+        fail("the keys after a write and a deletion are not the ones expected");
+    store.closeAll();
+
+    // Compaction copies frames byte for byte; what it leaves must open to the
+    // same keys.
+    try {
+        if (store.openBox(u"fuzz"_s)->keys() != expected)
+            fail("a compacted box reopened with other keys");
+    } catch (const BoxError &) {
+        fail("a compacted box does not reopen");
+    }
+    store.closeAll();
+}
+
+void exerciseValueReader(const uint8_t *data, size_t size)
+{
+    static const RecordRegistry registry = [] {
+        RecordRegistry r;
+        r.add(std::make_shared<FuzzTagAdapter>());
+        return r;
+    }();
+    ValueReader reader(QByteArrayView(data, static_cast<qsizetype>(size)), registry);
+    try {
+        while (reader.remaining() > 0)
+            reader.readValue();
+    } catch (const BoxError &) {
+    }
+}
+
+// Rewrites the CRC of every frame whose length fits, so mutations reach what
+// is behind the checksum instead of stopping at it. One mutation in eight is
+// left as it is, so damaged checksums are still explored.
+void fixChecksums(uint8_t *data, size_t size)
+{
+    size_t pos = 0;
+    while (size - pos >= 8) {
+        const quint32 length = qFromLittleEndian<quint32>(data + pos);
+        if (length < 8 || length > size - pos)
+            return;
+        const quint32 crc = Crc32::of(
+            QByteArrayView(data + pos, static_cast<qsizetype>(length - 4)));
+        qToLittleEndian(crc, data + pos + length - 4);
+        pos += length;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // A damaged tail is cut back with a warning; thousands a second would
+    // bury libFuzzer's own output.
+    QLoggingCategory::setFilterRules(u"tunevault.*=false"_s);
+    g_dir = makeFolder();
+    std::atexit(removeFolder);
+    return 0;
+}
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize,
+                                          unsigned int seed)
+{
+    size = LLVMFuzzerMutate(data, size, maxSize);
+    if (seed % 8 != 0)
+        fixChecksums(data, size);
+    return size;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    exerciseStore(data, size);
+    exerciseValueReader(data, size);
+    return 0;
+}

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Builds the box-opening fuzzer (clang, libFuzzer, ASan and UBSan over the
+# core library too) into build/fuzz and runs it.
+#
+#   ./scripts/fuzz.sh [SECONDS] [--merge]
+#       fuzzes for SECONDS (default 60), starting from the saved corpus in
+#       fuzz/corpus/box_open; new inputs go to build/fuzz/corpus, crashes to
+#       build/fuzz/artifacts. With --merge, the new inputs that reach new
+#       code are then merged into the saved corpus (SECONDS 0: only merge).
+#   ./scripts/fuzz.sh --ci
+#       runs every input of the saved corpus once; fails on any crash, leak
+#       or sanitizer report.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=60
+merge=0
+ci=0
+for arg in "$@"; do
+  case "$arg" in
+    --ci) ci=1 ;;
+    --merge) merge=1 ;;
+    '' | *[!0-9]*)
+      echo "usage: $0 [SECONDS] [--merge] | --ci" >&2
+      exit 2
+      ;;
+    *) seconds=$arg ;;
+  esac
+done
+
+./scripts/setup.sh
+
+build=build/fuzz
+saved=fuzz/corpus/box_open
+scratch=$build/corpus
+artifacts=$build/artifacts
+
+# CMAKE_CXX_FLAGS, not flags on the fuzzer alone: the store's code is where
+# the bytes are read, so it must be instrumented as well.
+cmake -S . -B "$build" -G Ninja \
+  -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE= \
+  -DBUILD_TESTING=OFF \
+  -DTUNEVAULT_FUZZ=ON \
+  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link -g -O1" \
+  >/dev/null
+cmake --build "$build" --target box_open_fuzzer
+fuzzer=$build/bin/box_open_fuzzer
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+if ((ci)); then
+  # -runs=0: load (and so run) every input once, then stop.
+  exec "$fuzzer" -runs=0 -timeout=10 -rss_limit_mb=2048 "$saved"
+fi
+
+mkdir -p "$scratch" "$artifacts"
+if ((seconds > 0)); then
+  # The scratch folder comes first: libFuzzer writes new inputs there and
+  # leaves the saved corpus alone.
+  "$fuzzer" \
+    -max_total_time="$seconds" \
+    -timeout=10 \
+    -rss_limit_mb=2048 \
+    -dict=fuzz/box.dict \
+    -artifact_prefix="$artifacts/" \
+    -print_final_stats=1 \
+    "$scratch" "$saved"
+fi
+
+if ((merge)); then
+  # Only inputs that reach code the saved corpus does not: with hit counts
+  # as well it would grow by hundreds of files a run. The scratch corpus
+  # keeps the finer variety between local runs.
+  "$fuzzer" -merge=1 -use_counters=0 -timeout=10 -rss_limit_mb=2048 "$saved" "$scratch"
+fi
