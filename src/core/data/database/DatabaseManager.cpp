@@ -4,6 +4,7 @@
 #include "data/box_store/BoxError.h"
 #include "data/box_store/BoxStore.h"
 #include "data/box_store/FileLock.h"
+#include "data/models/RecordEncodings.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -19,7 +20,6 @@ struct State
     BoxStore store;
     bool initialized = false;
     QString folderOverride;
-    std::function<void(BoxStore &)> registrar;
 };
 
 State &state()
@@ -45,11 +45,6 @@ bool DatabaseManager::isInitialized()
 void DatabaseManager::setDataFolderOverride(const QString &path)
 {
     state().folderOverride = path;
-}
-
-void DatabaseManager::setEncodingRegistrar(std::function<void(BoxStore &)> registrar)
-{
-    state().registrar = std::move(registrar);
 }
 
 QString DatabaseManager::dataFolder()
@@ -84,8 +79,7 @@ void DatabaseManager::initialize()
         clearStaleLockFiles(folder);
         s.store.init(folder);
     }
-    if (s.registrar)
-        s.registrar(s.store);
+    RecordEncodings::registerAll(s.store);
     s.initialized = true;
     qCDebug(lcStore) << "data folder" << QDir::toNativeSeparators(folder);
 }

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class Box;
@@ -42,11 +41,6 @@ public:
     // file whose lock is held is left alone: deleting it would let a second
     // process lock a new file of the same name and open the same box.
     static void clearStaleLockFiles(const QString &folder);
-
-    // How the record encodings get into the store; set once at start-up by
-    // whoever links them. Called on every initialize; it must skip ids that
-    // are already registered.
-    static void setEncodingRegistrar(std::function<void(BoxStore &)> registrar);
 
     static BoxStore &store();
 };

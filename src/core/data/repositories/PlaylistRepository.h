@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/models/Playlist.h"
+
+#include <QList>
+
+#include <memory>
+
+// The playlists, in the box "playlists" under their ids. Stateless, like
+// every repository.
+class PlaylistRepository
+{
+public:
+    QList<std::shared_ptr<Playlist>> getAll() const;
+    // Null when absent; never throws.
+    std::shared_ptr<Playlist> getById(const QString &id) const;
+    void save(const Playlist &playlist) const;
+    // Removes the playlist only; its songs stay.
+    void remove(const QString &id) const;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/box_store/BoxRecord.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class Box;
+
+// The boxes behind the repositories, each opened for its one record kind,
+// and the small conversions between stored values and records that every
+// repository needs.
+class RepositoryBoxes
+{
+public:
+    static std::shared_ptr<Box> songs();
+    static std::shared_ptr<Box> playlists();
+    static std::shared_ptr<Box> tags();
+    static std::shared_ptr<Box> customChords();
+    static std::shared_ptr<Box> shortcuts();
+
+    // Every value of the box that is a record of type R, in key order.
+    template<class R>
+    static QList<std::shared_ptr<R>> recordsOf(const QVariantList &values)
+    {
+        QList<std::shared_ptr<R>> out;
+        out.reserve(values.size());
+        for (const QVariant &value : values) {
+            if (auto record = std::dynamic_pointer_cast<R>(value.value<BoxRecordPtr>()))
+                out.append(std::move(record));
+        }
+        return out;
+    }
+
+    // A stored value of the box as a record of type R; null when it is
+    // absent or something else.
+    template<class R>
+    static std::shared_ptr<R> recordOf(const std::optional<QVariant> &value)
+    {
+        if (!value)
+            return nullptr;
+        return std::dynamic_pointer_cast<R>(value->value<BoxRecordPtr>());
+    }
+
+    // A record wrapped for the box: a new shared object, stored nowhere yet.
+    template<class R>
+    static QVariant wrap(const R &record)
+    {
+        return QVariant::fromValue<BoxRecordPtr>(std::make_shared<R>(record));
+    }
+};

@@ -1,0 +1,197 @@
+// The repositories over a real data folder: the song-deletion cascade, tags
+// changed in place, chords renumbered with gaps, shortcut texts exactly.
+
+#include "data/box_store/Box.h"
+#include "data/database/DatabaseManager.h"
+#include "data/repositories/CustomChordRepository.h"
+#include "data/repositories/PlaylistRepository.h"
+#include "data/repositories/RepositoryBoxes.h"
+#include "data/repositories/ShortcutRepository.h"
+#include "data/repositories/SongRepository.h"
+#include "data/repositories/TagRepository.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Song songWithTags(const QString &id, const QStringList &tags)
+{
+    Song::Options options;
+    options.tags = tags;
+    return Song(id, u"שיר "_s + id, options);
+}
+
+Playlist playlist(const QString &id, const QStringList &songIds, const OrderedStringMap &versions = {})
+{
+    Playlist::Options options;
+    options.songIds = songIds;
+    options.songVersions = versions;
+    return Playlist(id, u"רשימה "_s + id, options);
+}
+
+} // namespace
+
+class TestRepositories : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    SongRepository songs;
+    PlaylistRepository playlists;
+    TagRepository tags;
+    CustomChordRepository chords;
+    ShortcutRepository shortcuts;
+
+private Q_SLOTS:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        DatabaseManager::closeAll();
+        DatabaseManager::setDataFolderOverride(dir->path());
+    }
+
+    void cleanup() { DatabaseManager::closeAll(); }
+
+    void songsInKeyOrderAndGetByIdOfNothing()
+    {
+        songs.save(songWithTags(u"b"_s, {}));
+        songs.save(songWithTags(u"a"_s, {}));
+        const auto all = songs.getAll();
+        QCOMPARE(all.size(), 2);
+        QCOMPARE(all[0]->id, u"a"_s);
+        QVERIFY(!songs.getById(u"missing"_s));
+        QCOMPARE(songs.getById(u"b"_s)->id, u"b"_s);
+        // The box's own object, shared by every reader.
+        QCOMPARE(songs.getById(u"b"_s), songs.getById(u"b"_s));
+    }
+
+    void deletingASongTakesItOutOfPlaylists()
+    {
+        songs.save(songWithTags(u"s1"_s, {}));
+        songs.save(songWithTags(u"s2"_s, {}));
+        playlists.save(playlist(u"p1"_s, {u"s1"_s, u"s2"_s, u"s1"_s},
+                                {{u"s1"_s, u"קל"_s}, {u"s2"_s, u"רגיל"_s}}));
+        playlists.save(playlist(u"p2"_s, {u"s2"_s}));
+        const qint64 p2Offset = RepositoryBoxes::playlists()->writeOffset();
+        const auto p2Before = playlists.getById(u"p2"_s);
+
+        songs.remove(u"s1"_s);
+
+        QVERIFY(!songs.getById(u"s1"_s));
+        const auto p1 = playlists.getById(u"p1"_s);
+        QCOMPARE(p1->songIds, QStringList{u"s2"_s});
+        QCOMPARE(p1->songVersions, (OrderedStringMap{{u"s2"_s, u"רגיל"_s}}));
+        // Only p1 was written; p2 is the very object it was.
+        QCOMPARE(playlists.getById(u"p2"_s), p2Before);
+        QVERIFY(RepositoryBoxes::playlists()->writeOffset() > p2Offset);
+    }
+
+    void deletingASongNoPlaylistHoldsWritesOnlyTheDeletion()
+    {
+        songs.save(songWithTags(u"s1"_s, {}));
+        playlists.save(playlist(u"p1"_s, {u"other"_s}));
+        const qint64 before = RepositoryBoxes::playlists()->writeOffset();
+        songs.remove(u"s1"_s);
+        QCOMPARE(RepositoryBoxes::playlists()->writeOffset(), before);
+        // Deleting it again writes nothing at all.
+        const qint64 songsBefore = RepositoryBoxes::songs()->writeOffset();
+        songs.remove(u"s1"_s);
+        QCOMPARE(RepositoryBoxes::songs()->writeOffset(), songsBefore);
+    }
+
+    void savingAnExistingTagChangesTheStoredObject()
+    {
+        tags.save(Tag(u"t"_s, u"רוק"_s, u"#FF0000"_s));
+        const auto held = tags.getAll().first();
+        tags.save(Tag(u"t"_s, u"פופ"_s));
+        QCOMPARE(tags.getAll().first(), held);
+        QCOMPARE(held->name, u"פופ"_s);
+        QVERIFY(!held->color);
+
+        DatabaseManager::closeAll();
+        const auto reread = tags.getAll().first();
+        QCOMPARE(reread->name, u"פופ"_s);
+        QVERIFY(!reread->color);
+    }
+
+    void removeFromAllSongsTakesOneOccurrence()
+    {
+        Song tagged = songWithTags(u"s1"_s, {u"t"_s, u"x"_s, u"t"_s});
+        songs.save(tagged);
+        songs.save(songWithTags(u"s2"_s, {u"y"_s}));
+        const Timestamp updated = songs.getById(u"s1"_s)->updatedAt;
+        const qint64 before = RepositoryBoxes::songs()->writeOffset();
+
+        tags.removeFromAllSongs(u"t"_s);
+
+        QCOMPARE(songs.getById(u"s1"_s)->tags, (QStringList{u"x"_s, u"t"_s}));
+        QCOMPARE(songs.getById(u"s1"_s)->updatedAt, updated);
+        QCOMPARE(songs.getById(u"s2"_s)->tags, QStringList{u"y"_s});
+        // One write: s1's.
+        const qint64 written = RepositoryBoxes::songs()->writeOffset() - before;
+        DatabaseManager::closeAll();
+        QCOMPARE(songs.getById(u"s1"_s)->tags, (QStringList{u"x"_s, u"t"_s}));
+        QVERIFY(written > 0);
+    }
+
+    void chordsSortByOrderAndReorderLeavesGaps()
+    {
+        chords.save(CustomChord(u"c"_s, u"Cadd9"_s, 0));
+        chords.save(CustomChord(u"a"_s, u"Asus2"_s, 1));
+        chords.save(CustomChord(u"b"_s, u"Bm7b5"_s, 1));
+        QStringList names;
+        for (const auto &chord : chords.getAll())
+            names.append(chord->name);
+        QCOMPARE(names, (QStringList{u"Cadd9"_s, u"Asus2"_s, u"Bm7b5"_s}));
+
+        chords.reorder({u"b"_s, u"gone"_s, u"c"_s, u"a"_s});
+        QList<qint64> orders;
+        names.clear();
+        for (const auto &chord : chords.getAll()) {
+            names.append(chord->name);
+            orders.append(chord->order);
+        }
+        QCOMPARE(names, (QStringList{u"Bm7b5"_s, u"Cadd9"_s, u"Asus2"_s}));
+        QCOMPARE(orders, (QList<qint64>{0, 2, 3}));
+    }
+
+    void shortcutTextIsCompactAndInOrder()
+    {
+        const ShortcutDefinition definition(u"chord_1"_s, u"אקורד 1"_s, 49, true, false, false);
+        QCOMPARE(ShortcutRepository::jsonText(definition),
+                 u"{\"id\":\"chord_1\",\"label\":\"אקורד 1\",\"keyId\":49,\"ctrl\":true,\"alt\":false,\"shift\":false}"_s);
+        shortcuts.save(definition);
+        QCOMPARE(RepositoryBoxes::shortcuts()->get(u"chord_1"_s)->toString(),
+                 ShortcutRepository::jsonText(definition));
+        const auto all = shortcuts.getAll();
+        QVERIFY(all.contains(u"chord_1"_s));
+        QCOMPARE(all.find(u"chord_1"_s).value(), definition);
+        shortcuts.reset(u"chord_1"_s);
+        QVERIFY(shortcuts.getAll().isEmpty());
+    }
+
+    void badShortcutEntriesAreLeftOut_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("not a text") << QVariant(42);
+        QTest::newRow("not JSON") << QVariant(u"{id:"_s);
+        QTest::newRow("not an object") << QVariant(u"[1]"_s);
+        QTest::newRow("no keyId")
+            << QVariant(u"{\"id\":\"x\",\"label\":\"x\",\"ctrl\":true,\"alt\":false,\"shift\":false}"_s);
+    }
+
+    void badShortcutEntriesAreLeftOut()
+    {
+        QFETCH(QVariant, stored);
+        shortcuts.save(ShortcutDefinition(u"good"_s, u"טוב"_s, 50));
+        RepositoryBoxes::shortcuts()->put(u"bad"_s, stored);
+        const auto all = shortcuts.getAll();
+        QCOMPARE(all.keys(), QStringList{u"good"_s});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRepositories)
+#include "tst_repositories.moc"
