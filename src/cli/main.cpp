@@ -1,6 +1,8 @@
 #include "CliApp.h"
 #include "app_info/AppInfo.h"
 #include "CheckCommand.h"
+#include "ExportCommand.h"
+#include "ImportCommand.h"
 #include "TransposeCommand.h"
 
 #include <QCoreApplication>
@@ -32,6 +34,8 @@ int main(int argc, char *argv[])
     }
 
     CliApp cli;
+    cli.addCommand(ExportCommand::command());
+    cli.addCommand(ImportCommand::command());
     cli.addCommand(CheckCommand::command());
     cli.addCommand(TransposeCommand::command());
     QStringList args = QCoreApplication::arguments();

@@ -4,6 +4,7 @@
 
 #include "data/box_store/BoxError.h"
 #include "data/box_store/BoxStore.h"
+#include "data/models/RecordEncodings.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
         return 2;
     BoxStore store;
     store.init(QString::fromLocal8Bit(argv[1]));
+    // A real data folder holds records: read them as the application does.
+    RecordEncodings::registerAll(store);
     try {
         store.openBox(QString::fromLocal8Bit(argv[2]));
     } catch (const BoxError &e) {

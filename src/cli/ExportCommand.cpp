@@ -1,0 +1,83 @@
+#include "ExportCommand.h"
+
+#include "data/database/DatabaseManager.h"
+#include "data/repositories/SongRepository.h"
+#include "data/repositories/TagRepository.h"
+#include "exchange/SongExchange.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+[[noreturn]] void fail(const QString &message)
+{
+    throw std::runtime_error(message.toStdString());
+}
+
+int run(CliApp::Context &context)
+{
+    QString out;
+    QStringList ids;
+    for (qsizetype i = 0; i < context.args.size(); ++i) {
+        const QString &arg = context.args[i];
+        if (arg == u"--out"_s) {
+            if (i + 1 >= context.args.size())
+                fail(u"export: --out needs a file"_s);
+            out = context.args[++i];
+        } else if (arg.startsWith(u"--out="_s)) {
+            out = arg.mid(6);
+        } else if (arg.startsWith(u'-')) {
+            fail(u"export: unknown option %1"_s.arg(arg));
+        } else {
+            ids.append(arg);
+        }
+    }
+
+    if (!context.dataDir.isEmpty())
+        DatabaseManager::setDataFolderOverride(context.dataDir);
+    const SongRepository songs;
+    QList<std::shared_ptr<Song>> chosen;
+    if (ids.isEmpty()) {
+        chosen = songs.getAll();
+    } else {
+        for (const QString &id : ids) {
+            const auto song = songs.getById(id);
+            if (!song)
+                fail(u"export: no song with id %1"_s.arg(id));
+            chosen.append(song);
+        }
+    }
+    const QByteArray bytes = SongExchange::exportBytes(chosen, TagRepository().getAll());
+    DatabaseManager::closeAll();
+
+    if (out.isEmpty()) {
+        if (context.out.write(bytes) != bytes.size())
+            fail(u"export: cannot write to standard output"_s);
+        return CliApp::kExitOk;
+    }
+    // All or nothing: a half-written export must not replace a good one.
+    QSaveFile file(out);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        fail(u"export: cannot write %1: %2"_s.arg(out, file.errorString()));
+    return CliApp::kExitOk;
+}
+
+} // namespace
+
+CliApp::Command ExportCommand::command()
+{
+    return {
+        u"export"_s,
+        u"export [--out FILE] [ID ...]"_s,
+        u"write songs as a Tunevault song file"_s,
+        u"Writes the songs with the given ids, in that order, or every song of the\n"
+        u"library in key order, as exactly the bytes Tunevault's own export writes: a\n"
+        u"JSON array with tags by name. To FILE with --out, else to standard output."_s,
+        run,
+    };
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "CliApp.h"
+
+// export [--out FILE] [ID ...]
+//
+// Writes songs as the application's export does, byte for byte: the given
+// songs in the given order, or every song in key order.
+class ExportCommand
+{
+public:
+    ExportCommand() = delete;
+
+    static CliApp::Command command();
+};

@@ -1,0 +1,54 @@
+#include "ImportCommand.h"
+
+#include "data/database/DatabaseManager.h"
+#include "data/repositories/SongRepository.h"
+#include "data/repositories/TagRepository.h"
+#include "exchange/SongExchange.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int run(CliApp::Context &context)
+{
+    if (context.args.size() != 1 || context.args.first().startsWith(u'-'))
+        throw std::runtime_error("import: give exactly one song file");
+    const QString path = context.args.first();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(u"import: cannot read %1: %2"_s.arg(path, file.errorString()).toStdString());
+    const QByteArray bytes = file.readAll();
+
+    if (!context.dataDir.isEmpty())
+        DatabaseManager::setDataFolderOverride(context.dataDir);
+    SongExchange::ImportResult result;
+    try {
+        result = SongExchange::importBytes(bytes, SongRepository(), TagRepository());
+    } catch (const SongExchange::InvalidFile &e) {
+        throw std::runtime_error(u"import: %1 is not a song file: %2"_s.arg(path, QString::fromUtf8(e.what())).toStdString());
+    }
+    // Closing syncs every write to the disk before the command reports.
+    DatabaseManager::closeAll();
+    context.out.write(u"imported %1, skipped %2\n"_s.arg(result.imported).arg(result.skipped).toUtf8());
+    return CliApp::kExitOk;
+}
+
+} // namespace
+
+CliApp::Command ImportCommand::command()
+{
+    return {
+        u"import"_s,
+        u"import FILE"_s,
+        u"add the songs of a song file"_s,
+        u"Imports a Tunevault song file as the application does: songs whose id the\n"
+        u"library already has are skipped, tags are matched by id or name and missing\n"
+        u"names become new tags, and elements that cannot be read are skipped. Prints\n"
+        u"\"imported N, skipped M\"."_s,
+        run,
+    };
+}

@@ -1,0 +1,3 @@
+#include "ExchangeUi.h"
+
+ExchangeUi::~ExchangeUi() = default;

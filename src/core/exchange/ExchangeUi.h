@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// What the song import and export need from the screen that starts them:
+// the platform's file dialogs, two notices, and whether the screen is still
+// shown when a late answer arrives. The library screen implements it with
+// real dialogs; tests with a fake that answers at once.
+class ExchangeUi
+{
+public:
+    struct OpenedFile
+    {
+        QString path;
+        std::optional<QByteArray> contents; // when the dialog delivers them
+    };
+
+    virtual ~ExchangeUi();
+
+    // Calls back with the chosen path, or none when the user cancelled.
+    virtual void chooseSaveFile(const QString &title, const QString &suggestedName,
+                                const QString &extension,
+                                std::function<void(std::optional<QString>)> done) = 0;
+    // Calls back with the chosen file, or none when the user cancelled.
+    virtual void chooseOpenFile(const QString &title, const QString &extension,
+                                std::function<void(std::optional<OpenedFile>)> done) = 0;
+    virtual void showNotice(const QString &title, const QString &body) = 0;
+    virtual bool isShown() const = 0;
+};

@@ -1,0 +1,93 @@
+#include "SongExchange.h"
+
+#include "data/models/RecordId.h"
+#include "data/repositories/SongRepository.h"
+#include "data/repositories/TagRepository.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+QByteArray SongExchange::exportBytes(const QList<std::shared_ptr<Song>> &songs,
+                                     const QList<std::shared_ptr<Tag>> &tags)
+{
+    QHash<QString, QString> names;
+    for (const auto &tag : tags)
+        names.insert(tag->id, tag->name);
+
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const auto &song : songs) {
+        nlohmann::ordered_json object = song->toJson();
+        nlohmann::ordered_json tagNames = nlohmann::ordered_json::array();
+        for (const QString &id : song->tags)
+            tagNames.push_back(names.value(id, id).toStdString());
+        object["tags"] = std::move(tagNames);
+        array.push_back(std::move(object));
+    }
+    // dump(2): two-space indentation, "key": value, [] and {} for empty
+    // containers, UTF-8 left as it is, no trailing line break.
+    const std::string text = array.dump(2);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+SongExchange::ImportResult SongExchange::importBytes(const QByteArray &bytes,
+                                                     const SongRepository &songs,
+                                                     const TagRepository &tags)
+{
+    if (!QByteArrayView(bytes).isValidUtf8())
+        throw InvalidFile("the file is not valid UTF-8");
+    nlohmann::ordered_json document;
+    try {
+        document = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd());
+    } catch (const nlohmann::json::exception &e) {
+        throw InvalidFile(e.what());
+    }
+    if (!document.is_array())
+        throw InvalidFile("the file does not hold a list of songs");
+
+    // Known ids are taken once: two songs of the file with the same new id
+    // are both imported, the later one stored last.
+    QSet<QString> knownIds;
+    for (const auto &song : songs.getAll())
+        knownIds.insert(song->id);
+    QHash<QString, std::shared_ptr<Tag>> tagsById;
+    QHash<QString, std::shared_ptr<Tag>> tagsByName;
+    for (const auto &tag : tags.getAll()) {
+        tagsById.insert(tag->id, tag);
+        tagsByName.insert(tag->name, tag); // the later in key order wins
+    }
+
+    ImportResult result;
+    for (const auto &element : document) {
+        try {
+            const Song song = Song::fromJson(element);
+            QStringList ids;
+            for (const QString &entry : song.tags) {
+                if (tagsById.contains(entry)) {
+                    ids.append(entry);
+                } else if (const auto named = tagsByName.value(entry)) {
+                    ids.append(named->id);
+                } else {
+                    const Tag created(RecordId::generate(), entry);
+                    tags.save(created);
+                    const auto stored = std::make_shared<Tag>(created);
+                    tagsById.insert(created.id, stored);
+                    tagsByName.insert(created.name, stored);
+                    ids.append(created.id);
+                }
+            }
+            if (knownIds.contains(song.id)) {
+                ++result.skipped;
+                continue;
+            }
+            songs.save(song.copyWith({.tags = ids}));
+            ++result.imported;
+        } catch (const std::exception &) {
+            ++result.skipped;
+        }
+    }
+    return result;
+}

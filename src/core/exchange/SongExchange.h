@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/models/Song.h"
+#include "data/models/Tag.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <memory>
+#include <stdexcept>
+
+class SongRepository;
+class TagRepository;
+
+// The song file: a JSON array of song objects with tags by name, so songs
+// keep their tags when they move between libraries. No dialogs here: the
+// bytes in and out, and the rules of an import.
+class SongExchange
+{
+public:
+    // A file that is not UTF-8, not JSON, or not an array. The message is
+    // the failure's own description.
+    class InvalidFile : public std::runtime_error
+    {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    struct ImportResult
+    {
+        int imported = 0;
+        int skipped = 0;
+    };
+
+    // The file's bytes: a JSON array, two spaces per level, keys in the
+    // record's order, non-ASCII text as it is, no line break at the end. Each
+    // tag id becomes the name of the stored tag with that id, or stays the id
+    // when no such tag exists.
+    static QByteArray exportBytes(const QList<std::shared_ptr<Song>> &songs,
+                                  const QList<std::shared_ptr<Tag>> &tags);
+
+    // Adds the songs of a file the library does not have yet. Tags are
+    // matched by id, then by name; a name that matches nothing becomes one
+    // new tag. A song whose id is known is skipped (its new tags stay); an
+    // element that cannot be read or stored is skipped, and the import goes
+    // on. Throws InvalidFile before changing anything for a file that is not
+    // a JSON array.
+    static ImportResult importBytes(const QByteArray &bytes, const SongRepository &songs,
+                                    const TagRepository &tags);
+};

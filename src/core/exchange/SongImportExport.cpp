@@ -1,0 +1,81 @@
+#include "SongImportExport.h"
+
+#include "ExchangeUi.h"
+#include "CoreLogging.h"
+#include "SongExchange.h"
+#include "data/repositories/SongRepository.h"
+#include "data/repositories/TagRepository.h"
+
+#include <QFile>
+
+
+using namespace Qt::StringLiterals;
+
+void SongImportExport::exportSongsToJson(const QList<std::shared_ptr<Song>> &songs, ExchangeUi &ui,
+                                         std::function<void(bool)> done)
+{
+    if (songs.isEmpty()) {
+        done(false);
+        return;
+    }
+    const QByteArray bytes = SongExchange::exportBytes(songs, TagRepository().getAll());
+    ui.chooseSaveFile(u"שמור קובץ שירים"_s, u"tunevault_export.json"_s, u"json"_s,
+                      [bytes, done](std::optional<QString> path) {
+                          if (!path) {
+                              done(false);
+                              return;
+                          }
+                          QFile file(*path);
+                          if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                              || file.write(bytes) != bytes.size() || !file.flush()) {
+                              // Said in the log, not thrown: an exception from
+                              // a dialog's answer would end the program.
+                              qCWarning(lcStore) << "export not written to" << *path << ":"
+                                                 << file.errorString();
+                              done(false);
+                              return;
+                          }
+                          done(true);
+                      });
+}
+
+void SongImportExport::showErrorDialog(ExchangeUi &ui, const QString &message)
+{
+    ui.showNotice(u"שגיאת ייבוא"_s, message);
+}
+
+void SongImportExport::importSongsFromJson(ExchangeUi &ui, const SongRepository &songs,
+                                           std::function<void()> onImported)
+{
+    ui.chooseOpenFile(u"בחר קובץ שירים לייבוא"_s, u"json"_s,
+                      [&ui, songs, onImported](std::optional<ExchangeUi::OpenedFile> file) {
+        if (!file)
+            return;
+        QByteArray bytes;
+        if (file->contents) {
+            bytes = *file->contents;
+        } else {
+            QFile in(file->path);
+            if (!in.open(QIODevice::ReadOnly)) {
+                if (ui.isShown())
+                    showErrorDialog(ui, u"קובץ JSON לא תקין: "_s + in.errorString());
+                return;
+            }
+            bytes = in.readAll();
+        }
+        SongExchange::ImportResult result;
+        try {
+            result = SongExchange::importBytes(bytes, songs, TagRepository());
+        } catch (const SongExchange::InvalidFile &e) {
+            if (ui.isShown())
+                showErrorDialog(ui, u"קובץ JSON לא תקין: "_s + QString::fromUtf8(e.what()));
+            return;
+        }
+        onImported();
+        if (ui.isShown()) {
+            ui.showNotice(u"ייבוא הושלם"_s, u"יובאו %1 שירים.\nדולגו %2 (כפולים או שגויים)."_s
+                                                .arg(result.imported)
+                                                .arg(result.skipped));
+        }
+    });
+}

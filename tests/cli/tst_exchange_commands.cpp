@@ -1,0 +1,152 @@
+// tunevault-cli export and import on a data folder: the application's exact
+// bytes, the import summary, and the errors scripts rely on.
+
+#include "CliApp.h"
+#include "ExportCommand.h"
+#include "ImportCommand.h"
+#include "data/database/DatabaseManager.h"
+#include "data/repositories/SongRepository.h"
+#include "data/repositories/TagRepository.h"
+#include "exchange/SongExchange.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run
+{
+    int code;
+    QByteArray out;
+    QString err;
+};
+
+Run cli(const QString &folder, const QStringList &args)
+{
+    CliApp app;
+    app.addCommand(ExportCommand::command());
+    app.addCommand(ImportCommand::command());
+    QBuffer in, out, err;
+    in.open(QIODevice::ReadOnly);
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    const int code = app.run(QStringList{u"--data-dir"_s, folder} + args, in, out, err);
+    DatabaseManager::closeAll();
+    return {code, out.data(), QString::fromUtf8(err.data())};
+}
+
+} // namespace
+
+class TestExchangeCommands : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+
+    void seed()
+    {
+        DatabaseManager::setDataFolderOverride(dir->path());
+        TagRepository().save(Tag(u"t"_s, u"רוק"_s));
+        Song::Options options;
+        options.tags = QStringList{u"t"_s};
+        SongRepository().save(Song(u"b"_s, u"שני"_s, options));
+        SongRepository().save(Song(u"a"_s, u"ראשון"_s));
+        DatabaseManager::closeAll();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        DatabaseManager::closeAll();
+        seed();
+    }
+
+    void cleanup() { DatabaseManager::closeAll(); }
+
+    void exportWritesTheApplicationsBytes()
+    {
+        const Run all = cli(dir->path(), {u"export"_s});
+        QCOMPARE(all.code, 0);
+        DatabaseManager::setDataFolderOverride(dir->path());
+        const QByteArray expected =
+            SongExchange::exportBytes(SongRepository().getAll(), TagRepository().getAll());
+        DatabaseManager::closeAll();
+        QCOMPARE(all.out, expected);
+        QVERIFY(all.out.contains("\"רוק\""));
+
+        // Given ids: that order, to a file.
+        const QString file = dir->filePath(u"two.json"_s);
+        QCOMPARE(cli(dir->path(), {u"export"_s, u"--out"_s, file, u"b"_s, u"a"_s}).code, 0);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.indexOf("\"id\": \"b\"") < bytes.indexOf("\"id\": \"a\""));
+    }
+
+    void exportOfAnUnknownIdFails()
+    {
+        const Run run = cli(dir->path(), {u"export"_s, u"nope"_s});
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.err.count(u'\n'), 1);
+        QVERIFY(run.err.contains(u"nope"_s));
+    }
+
+    void importReportsAndSkipsKnownSongs()
+    {
+        const QString file = dir->filePath(u"in.json"_s);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[{\"id\":\"a\",\"title\":\"x\"},"
+                "{\"id\":\"new\",\"title\":\"y\",\"tags\":[\"רוק\",\"ג'אז\"]},7]");
+        f.close();
+        const Run run = cli(dir->path(), {u"import"_s, file});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.out, QByteArray("imported 1, skipped 2\n"));
+        DatabaseManager::setDataFolderOverride(dir->path());
+        QCOMPARE(TagRepository().getAll().size(), 2);
+        QVERIFY(SongRepository().getById(u"new"_s));
+    }
+
+    void importOfABrokenFileFailsWithOneLine_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("object") << QByteArray("{}");
+        QTest::newRow("not JSON") << QByteArray("nope");
+    }
+
+    void importOfABrokenFileFailsWithOneLine()
+    {
+        QFETCH(QByteArray, contents);
+        const QString file = dir->filePath(u"bad.json"_s);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contents);
+        f.close();
+        const Run run = cli(dir->path(), {u"import"_s, file});
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.err.count(u'\n'), 1);
+        QCOMPARE(cli(dir->path(), {u"import"_s, dir->filePath(u"missing.json"_s)}).code, 2);
+    }
+
+    void commandsRefuseAFolderARunningTunevaultHolds()
+    {
+        QProcess holder;
+        holder.start(QStringLiteral(BOX_LOCK_HOLDER), {dir->path(), u"songs"_s});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("open"));
+        const Run run = cli(dir->path(), {u"export"_s});
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.err.contains(u"locked by another process"_s), qPrintable(run.err));
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(10000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExchangeCommands)
+#include "tst_exchange_commands.moc"

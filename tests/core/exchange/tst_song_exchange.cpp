@@ -1,0 +1,299 @@
+// Songs in and out as JSON: the exact bytes of an export, every rule of an
+// import, and the two flows with their dialogs faked.
+
+#include "data/database/DatabaseManager.h"
+#include "data/repositories/SongRepository.h"
+#include "data/repositories/TagRepository.h"
+#include "exchange/ExchangeUi.h"
+#include "exchange/SongExchange.h"
+#include "exchange/SongImportExport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Answers every dialog at once with what the test set up, and records the
+// notices.
+class FakeUi : public ExchangeUi
+{
+public:
+    std::optional<QString> savePath;
+    std::optional<OpenedFile> openFile;
+    bool shown = true;
+    QStringList notices;
+
+    void chooseSaveFile(const QString &, const QString &, const QString &,
+                        std::function<void(std::optional<QString>)> done) override
+    {
+        done(savePath);
+    }
+    void chooseOpenFile(const QString &, const QString &,
+                        std::function<void(std::optional<OpenedFile>)> done) override
+    {
+        done(openFile);
+    }
+    void showNotice(const QString &title, const QString &body) override
+    {
+        notices.append(title + u'|' + body);
+    }
+    bool isShown() const override { return shown; }
+};
+
+Song song(const QString &id, const QString &title, const QStringList &tags = {})
+{
+    Song::Options options;
+    options.artist = u"אריק"_s;
+    options.tags = tags;
+    options.versions = OrderedStringMap{{u"רגיל"_s, u"[Am]שלום \"עולם\"\n## פזמון"_s}};
+    options.createdAt = Timestamp(QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC), 0);
+    options.updatedAt = Timestamp(QDateTime(QDate(2024, 3, 2), QTime(8, 30, 0, 5), Qt::UTC), 7);
+    return Song(id, title, options);
+}
+
+QStringList tagNames(const TagRepository &tags)
+{
+    QStringList names;
+    for (const auto &tag : tags.getAll())
+        names.append(tag->name);
+    names.sort();
+    return names;
+}
+
+QByteArray array(const QStringList &elements)
+{
+    return (u"["_s + elements.join(u',') + u"]"_s).toUtf8();
+}
+
+} // namespace
+
+class TestSongExchange : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    SongRepository songs;
+    TagRepository tags;
+
+private Q_SLOTS:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        DatabaseManager::closeAll();
+        DatabaseManager::setDataFolderOverride(dir->path());
+    }
+
+    void cleanup() { DatabaseManager::closeAll(); }
+
+    // The whole file, byte for byte.
+    void exportBytesExactly()
+    {
+        tags.save(Tag(u"t1"_s, u"רוק"_s));
+        const auto bytes = SongExchange::exportBytes(
+            {std::make_shared<Song>(song(u"s1"_s, u"שיר"_s, {u"t1"_s, u"gone"_s}))}, tags.getAll());
+        // moc cannot read a raw string that spans lines: one line each.
+        const QString expected = QStringList{
+            u"["_s,
+            u"  {"_s,
+            u"    \"id\": \"s1\","_s,
+            u"    \"title\": \"שיר\","_s,
+            u"    \"artist\": \"אריק\","_s,
+            u"    \"tags\": ["_s,
+            u"      \"רוק\","_s,
+            u"      \"gone\""_s,
+            u"    ],"_s,
+            u"    \"versions\": {"_s,
+            u"      \"רגיל\": \"[Am]שלום \\\"עולם\\\"\\n## פזמון\""_s,
+            u"    },"_s,
+            u"    \"originalKey\": \"\","_s,
+            u"    \"scrollSpeed\": 3.0,"_s,
+            u"    \"versionKeys\": {},"_s,
+            u"    \"createdAt\": \"2024-03-01T12:00:00.000Z\","_s,
+            u"    \"updatedAt\": \"2024-03-02T08:30:00.005007Z\""_s,
+            u"  }"_s,
+            u"]"_s,
+        }.join(u'\n');
+        QCOMPARE(QString::fromUtf8(bytes), expected);
+        QVERIFY(!bytes.endsWith('\n'));
+    }
+
+    void importIntoAnEmptyLibrary()
+    {
+        const QByteArray file = SongExchange::exportBytes(
+            {std::make_shared<Song>(song(u"s1"_s, u"א"_s, {u"רוק"_s, u"שקט"_s})),
+             std::make_shared<Song>(song(u"s2"_s, u"ב"_s, {u"רוק"_s}))},
+            {});
+        const auto result = SongExchange::importBytes(file, songs, tags);
+        QCOMPARE(result.imported, 2);
+        QCOMPARE(result.skipped, 0);
+        QCOMPARE(tagNames(tags), (QStringList{u"רוק"_s, u"שקט"_s}));
+        // The stored songs carry the new tags' ids, in order.
+        const auto s2 = songs.getById(u"s2"_s);
+        QCOMPARE(s2->tags.size(), 1);
+        QCOMPARE(s2->tags, QStringList{songs.getById(u"s1"_s)->tags.first()});
+        QCOMPARE(s2->updatedAt.microsecond(), 7);
+    }
+
+    // Exported and imported into the same library: every song is known,
+    // every tag name matches, nothing is added.
+    void importOfOwnExportAddsNothing()
+    {
+        tags.save(Tag(u"t1"_s, u"רוק"_s));
+        songs.save(song(u"s1"_s, u"א"_s, {u"t1"_s}));
+        songs.save(song(u"s2"_s, u"ב"_s));
+        const QByteArray file = SongExchange::exportBytes(songs.getAll(), tags.getAll());
+        const auto result = SongExchange::importBytes(file, songs, tags);
+        QCOMPARE(result.imported, 0);
+        QCOMPARE(result.skipped, 2);
+        QCOMPARE(tags.getAll().size(), 1);
+    }
+
+    void knownSongIsSkippedButItsNewTagsStay()
+    {
+        songs.save(song(u"s1"_s, u"א"_s));
+        const auto result = SongExchange::importBytes(
+            SongExchange::exportBytes({std::make_shared<Song>(song(u"s1"_s, u"א"_s, {u"חדש"_s}))}, {}),
+            songs, tags);
+        QCOMPARE(result.skipped, 1);
+        QCOMPARE(tagNames(tags), QStringList{u"חדש"_s});
+        QVERIFY(songs.getById(u"s1"_s)->tags.isEmpty());
+    }
+
+    void tagsMatchByIdThenByName()
+    {
+        tags.save(Tag(u"id-1"_s, u"רוק"_s));
+        const auto result = SongExchange::importBytes(
+            array({uR"({"id":"a","title":"x","tags":["id-1","רוק","missing"]})"_s}), songs, tags);
+        QCOMPARE(result.imported, 1);
+        const QStringList ids = songs.getById(u"a"_s)->tags;
+        QCOMPARE(ids[0], u"id-1"_s);
+        QCOMPARE(ids[1], u"id-1"_s);
+        QVERIFY(ids[2] != u"missing"_s);
+        QCOMPARE(tagNames(tags), (QStringList{u"missing"_s, u"רוק"_s}));
+    }
+
+    void elementRules_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("imported");
+        QTest::addColumn<int>("skipped");
+        QTest::newRow("empty array") << array({}) << 0 << 0;
+        QTest::newRow("string and number")
+            << array({u"\"song\""_s, u"3"_s, uR"({"id":"a","title":"x"})"_s}) << 1 << 2;
+        QTest::newRow("same new id twice") << array({uR"({"id":"a","title":"x"})"_s,
+                                                     uR"({"id":"a","title":"y"})"_s})
+                                           << 2 << 0;
+        QTest::newRow("missing title")
+            << array({uR"({"id":"a"})"_s, uR"({"id":"b","title":"x"})"_s}) << 1 << 1;
+        QTest::newRow("bad date") << array({uR"({"id":"a","title":"x","createdAt":"yesterday"})"_s})
+                                  << 0 << 1;
+    }
+
+    void elementRules()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, imported);
+        QFETCH(int, skipped);
+        const auto result = SongExchange::importBytes(file, songs, tags);
+        QCOMPARE(result.imported, imported);
+        QCOMPARE(result.skipped, skipped);
+    }
+
+    void laterDuplicateIsTheOneStoredAndVersionsDefault()
+    {
+        SongExchange::importBytes(
+            array({uR"({"id":"a","title":"x"})"_s, uR"({"id":"a","title":"y"})"_s}), songs, tags);
+        const auto stored = songs.getById(u"a"_s);
+        QCOMPARE(stored->title, u"y"_s);
+        QCOMPARE(stored->versions, (OrderedStringMap{{u"רגיל"_s, u""_s}}));
+    }
+
+    void invalidFilesChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("object") << QByteArray(R"({"id":"a","title":"x"})");
+        QTest::newRow("not JSON") << QByteArray("[{");
+        QTest::newRow("not UTF-8") << QByteArray("[\"\xC3\x28\"]");
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void invalidFilesChangeNothing()
+    {
+        QFETCH(QByteArray, file);
+        QVERIFY_THROWS_EXCEPTION(SongExchange::InvalidFile,
+                                 SongExchange::importBytes(file, songs, tags));
+        QVERIFY(songs.getAll().isEmpty());
+    }
+
+    void importFlowShowsTheResult()
+    {
+        FakeUi ui;
+        ui.openFile = ExchangeUi::OpenedFile{u"x.json"_s, array({uR"({"id":"a","title":"x"})"_s, u"1"_s})};
+        int called = 0;
+        SongImportExport::importSongsFromJson(ui, songs, [&called] { ++called; });
+        QCOMPARE(called, 1);
+        QCOMPARE(ui.notices, QStringList{u"ייבוא הושלם|יובאו 1 שירים.\nדולגו 1 (כפולים או שגויים)."_s});
+    }
+
+    void importFlowCancelledOrBroken()
+    {
+        FakeUi ui;
+        int called = 0;
+        SongImportExport::importSongsFromJson(ui, songs, [&called] { ++called; });
+        QCOMPARE(called, 0);
+        QVERIFY(ui.notices.isEmpty());
+
+        ui.openFile = ExchangeUi::OpenedFile{u"x.json"_s, QByteArray("{}")};
+        SongImportExport::importSongsFromJson(ui, songs, [&called] { ++called; });
+        QCOMPARE(called, 0);
+        QCOMPARE(ui.notices.size(), 1);
+        QVERIFY(ui.notices.first().startsWith(u"שגיאת ייבוא|קובץ JSON לא תקין: "_s));
+
+        // A screen that was left meanwhile shows nothing, but the import
+        // still happens.
+        ui.notices.clear();
+        ui.shown = false;
+        ui.openFile = ExchangeUi::OpenedFile{u"x.json"_s, array({})};
+        SongImportExport::importSongsFromJson(ui, songs, [&called] { ++called; });
+        QCOMPARE(called, 1);
+        QVERIFY(ui.notices.isEmpty());
+    }
+
+    void importFlowReadsThePathWhenNoContentsCame()
+    {
+        const QString path = dir->filePath(u"songs.json"_s);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(array({uR"({"id":"a","title":"x"})"_s}));
+        f.close();
+        FakeUi ui;
+        ui.openFile = ExchangeUi::OpenedFile{path, std::nullopt};
+        SongImportExport::importSongsFromJson(ui, songs, [] {});
+        QVERIFY(songs.getById(u"a"_s));
+    }
+
+    void exportFlow()
+    {
+        FakeUi ui;
+        std::optional<bool> written;
+        SongImportExport::exportSongsToJson({}, ui, [&](bool ok) { written = ok; });
+        QCOMPARE(written, false);
+
+        const auto one = std::make_shared<Song>(song(u"s1"_s, u"א"_s));
+        SongImportExport::exportSongsToJson({one}, ui, [&](bool ok) { written = ok; });
+        QCOMPARE(written, false); // cancelled
+
+        ui.savePath = dir->filePath(u"out.json"_s);
+        SongImportExport::exportSongsToJson({one}, ui, [&](bool ok) { written = ok; });
+        QCOMPARE(written, true);
+        QFile f(*ui.savePath);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), SongExchange::exportBytes({one}, {}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSongExchange)
+#include "tst_song_exchange.moc"
