@@ -11,6 +11,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 echo "== box store"
 ./build/release/bin/bench_box_store
+echo "== library"
+./build/release/bin/bench_library
 echo "== start-up, offscreen"
 QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_startup "$@"
 echo "== start-up, X server (Xvfb, OpenGL through llvmpipe)"

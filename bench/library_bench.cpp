@@ -1,0 +1,124 @@
+// A 20,000-song library as users with big libraries have it, next to the
+// floor of its format, in one run:
+//   open     opening the box "songs" (every song decoded into a record),
+//            next to reading the file and CRC-32 over it;
+//   export   the export bytes of every song, next to writing the same
+//            number of bytes to a file.
+//
+//   bench_library [--songs N] [--runs R]
+
+#include "data/box_store/Box.h"
+#include "data/box_store/Crc32.h"
+#include "data/database/DatabaseManager.h"
+#include "data/repositories/SongRepository.h"
+#include "data/repositories/TagRepository.h"
+#include "exchange/SongExchange.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double msOf(const std::function<void()> &work)
+{
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+Song makeSong(int i)
+{
+    QString text;
+    for (int line = 0; line < 30; ++line) {
+        text += line % 8 == 0 ? u"## בית %1\n"_s.arg(line / 8 + 1)
+                              : u"[Am]שורה %1 של [G]השיר [F]הזה [E7]והנה\n"_s.arg(line);
+    }
+    Song::Options options;
+    options.artist = u"אמן %1"_s.arg(i % 300);
+    options.tags = QStringList{u"tag-%1"_s.arg(i % 12)};
+    options.versions = OrderedStringMap{{u"רגיל"_s, text}, {u"קל"_s, text.left(500)}};
+    options.originalKey = u"Am"_s;
+    return Song(u"%1-0000-4000-8000-000000000000"_s.arg(i, 8, 10, QChar(u'0')), u"שיר %1"_s.arg(i),
+                options);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const auto option = [&args](const QString &name, int fallback) {
+        const qsizetype at = args.indexOf(name);
+        return at >= 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : fallback;
+    };
+    const int count = option(u"--songs"_s, 20000);
+    const int runs = std::max(1, option(u"--runs"_s, 5));
+
+    QTemporaryDir dir;
+    DatabaseManager::setDataFolderOverride(dir.path());
+    {
+        for (int i = 0; i < 12; ++i)
+            TagRepository().save(Tag(u"tag-%1"_s.arg(i), u"תגית %1"_s.arg(i)));
+        QList<QPair<BoxKey, QVariant>> batch;
+        auto box = DatabaseManager::openBox(u"songs"_s, u"Song"_s);
+        for (int i = 0; i < count; ++i) {
+            const Song song = makeSong(i);
+            batch.append({song.id, QVariant::fromValue<BoxRecordPtr>(std::make_shared<Song>(song))});
+            if (batch.size() == 500) {
+                box->putAll(batch);
+                batch.clear();
+            }
+        }
+        box->putAll(batch);
+        DatabaseManager::closeAll();
+    }
+    const QString hive = dir.filePath(u"songs.hive"_s);
+    std::printf("library of %d songs, %.1f MB; median of %d runs\n", count,
+                QFileInfo(hive).size() / 1e6, runs);
+
+    std::vector<double> floorRuns, openRuns, exportRuns, writeRuns;
+    QByteArray exported;
+    for (int r = 0; r < runs; ++r) {
+        floorRuns.push_back(msOf([&] {
+            QFile f(hive);
+            f.open(QIODevice::ReadOnly);
+            volatile quint32 crc = Crc32::of(f.readAll());
+            (void)crc;
+        }));
+        openRuns.push_back(msOf([&] { DatabaseManager::openBox(u"songs"_s, u"Song"_s); }));
+        const auto all = SongRepository().getAll();
+        const auto tags = TagRepository().getAll();
+        exportRuns.push_back(msOf([&] { exported = SongExchange::exportBytes(all, tags); }));
+        DatabaseManager::closeAll();
+        writeRuns.push_back(msOf([&] {
+            QFile out(dir.filePath(u"plain.bin"_s));
+            out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            out.write(QByteArray(exported.size(), 'x'));
+        }));
+    }
+    const auto report = [](const char *what, double value, const char *base, double baseline) {
+        std::printf("%-7s %9.1f ms   baseline (%s) %9.1f ms   ratio %.2f\n", what, value, base,
+                    baseline, value / baseline);
+    };
+    report("open", median(openRuns), "read + CRC-32", median(floorRuns));
+    report("export", median(exportRuns), "write same bytes", median(writeRuns));
+    std::printf("        (export text %.1f MB)\n", exported.size() / 1e6);
+    return 0;
+}
