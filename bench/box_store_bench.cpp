@@ -11,6 +11,7 @@
 // Each figure is the median of R runs; the page cache is warm for both
 // sides of each comparison.
 
+#include "BenchTiming.h"
 #include "data/box_store/BoxFrame.h"
 #include "data/box_store/BoxMap.h"
 #include "data/box_store/BoxStore.h"
@@ -29,22 +30,10 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
-using Clock = std::chrono::steady_clock;
+using bench::median;
+using bench::msOf;
 
 namespace {
-
-double msOf(const std::function<void()> &work)
-{
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // About 2.5 KB: a song of a few dozen chord-marked Hebrew lines.
 QVariant songValue(int i)

@@ -7,6 +7,7 @@
 //
 //   bench_library [--songs N] [--runs R]
 
+#include "BenchTiming.h"
 #include "data/box_store/Box.h"
 #include "data/box_store/Crc32.h"
 #include "data/database/DatabaseManager.h"
@@ -25,22 +26,10 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-using Clock = std::chrono::steady_clock;
+using bench::median;
+using bench::msOf;
 
 namespace {
-
-double msOf(const std::function<void()> &work)
-{
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 Song makeSong(int i)
 {
