@@ -8,6 +8,7 @@
 // frame swapped on screen; the parent adds the process spawn it measured.
 
 #include "TunevaultPlugins.h"
+#include "data/database/DatabaseManager.h"
 #include "shell/FrameLoader.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,8 +32,12 @@ int runChild(int argc, char *argv[], bool realFrame)
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
+    // A fresh data folder per run, as on a first start; never the user's.
+    QTemporaryDir data;
+    DatabaseManager::setDataFolderOverride(data.path());
     if (realFrame) {
         FrameLoader::prepareApplication(app);
+        DatabaseManager::initialize();
         window = FrameLoader::loadRootView(engine);
     } else {
         engine.loadData("import QtQuick\nWindow { width: 1280; height: 800; "
