@@ -54,11 +54,13 @@ int main(int argc, char *argv[])
     QTemporaryDir scratch;
     DatabaseManager::setDataFolderOverride(parser.isSet(u"data-dir"_s) ? parser.value(u"data-dir"_s)
                                                                       : scratch.path());
-    ThemeController *theme = ThemeController::instance();
-    AppSettings::instance(); // applies the stored theme, which the options below override
-    theme->setDark(parser.value(u"theme"_s) != u"light"_s);
-    theme->finishTransition();
-    theme->setTextScale(parser.value(u"text-scale"_s).toDouble());
+    // Through the settings, as the theme toggle does, so everything that
+    // shows the mode agrees (the scratch folder takes the write).
+    AppSettings *settings = AppSettings::instance();
+    if (settings->themeMode()->isDark() != (parser.value(u"theme"_s) != u"light"_s))
+        settings->themeMode()->toggle();
+    ThemeController::instance()->finishTransition();
+    ThemeController::instance()->setTextScale(parser.value(u"text-scale"_s).toDouble());
 
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
