@@ -1,0 +1,147 @@
+#include "ChordSheetLayout.h"
+
+#include "ChordSheetStyle.h"
+#include "WrappedText.h"
+#include "domain/ChordParser.h"
+#include "domain/ChordPattern.h"
+#include "domain/TransposeEngine.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QChar kLeftToRightIsolate(0x2066);
+constexpr QChar kPopDirectionalIsolate(0x2069);
+
+bool isBlank(const QString &line)
+{
+    return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+} // namespace
+
+QString ChordSheetLayout::headerTitle(const QString &line)
+{
+    static const QRegularExpression prefix(u"^##\\s*"_s);
+    QString title = line;
+    const QRegularExpressionMatch match = prefix.match(title);
+    if (match.hasMatch())
+        title.remove(0, match.capturedLength());
+    return title;
+}
+
+QString ChordSheetLayout::isolateChords(const QString &title)
+{
+    QString storage;
+    const QList<ChordPattern::Match> matches =
+        ChordPattern::findAll(ChordPattern::matchable(title, storage));
+    if (matches.isEmpty())
+        return title;
+    QString result;
+    result.reserve(title.size() + 2 * matches.size());
+    qsizetype at = 0;
+    for (const ChordPattern::Match &match : matches) {
+        result += QStringView(title).sliced(at, match.start - at);
+        result += kLeftToRightIsolate;
+        result += QStringView(title).sliced(match.start, match.end - match.start);
+        result += kPopDirectionalIsolate;
+        at = match.end;
+    }
+    result += QStringView(title).sliced(at);
+    return result;
+}
+
+ChordSheetLayout ChordSheetLayout::layout(const Options &options)
+{
+    const ChordSheetStyle style(options.fontSize, options.chordFontSize, options.fontFamily,
+                                options.textScale);
+    const qreal inset = ChordSheetStyle::kInset;
+    const qreal available = std::max(0.0, options.width - 2 * inset);
+    const QString text = options.transposeSteps == 0
+                             ? options.text
+                             : TransposeEngine::transposeText(options.text,
+                                                              options.transposeSteps);
+
+    // Rows are measured first and placed once the column's width is known:
+    // every row aligns to the column's right edge.
+    struct Pending
+    {
+        Row row;
+        QSizeF size;
+        std::optional<WrappedText> title;
+        std::optional<ChordLineWidget> line;
+    };
+    QList<Pending> pending;
+    qreal columnWidth = 0;
+    qreal naturalWidth = 0;
+    const QStringList lines = text.split(u'\n');
+    pending.reserve(lines.size());
+    for (const QString &line : lines) {
+        Pending item;
+        if (isBlank(line)) {
+            item.row.kind = RowKind::Blank;
+            item.size = QSizeF(0, style.blankGap());
+        } else if (ChordParser::isHeader(line)) {
+            item.row.kind = RowKind::Header;
+            item.row.spaceAbove = ChordSheetStyle::kHeaderSpaceAbove;
+            item.row.spaceBelow = ChordSheetStyle::kHeaderSpaceBelow;
+            item.title = WrappedText::layout(isolateChords(headerTitle(line)), style.headerFont(),
+                                             style.headerMetrics(), available, Qt::RightToLeft);
+            item.size = QSizeF(std::min(item.title->width(), available),
+                               style.headerLineHeight() * item.title->lines().size());
+            naturalWidth = std::max(naturalWidth, item.title->naturalWidth());
+        } else {
+            item.row.kind = RowKind::ChordLine;
+            item.row.spaceBelow = ChordSheetStyle::kLineSpaceBelow;
+            item.line = ChordLineWidget::layout(ChordParser::parseLine(line), style, available);
+            item.size = item.line->size();
+            naturalWidth = std::max(naturalWidth, item.line->naturalWidth());
+        }
+        columnWidth = std::max(columnWidth, item.size.width());
+        pending.append(std::move(item));
+    }
+    columnWidth = std::min(columnWidth, available);
+
+    ChordSheetLayout result;
+    const qreal right = inset + columnWidth;
+    qreal y = inset;
+    result.m_rows.reserve(pending.size());
+    for (Pending &item : pending) {
+        Row &row = item.row;
+        y += row.spaceAbove;
+        row.rect = QRectF(right - item.size.width(), y, item.size.width(), item.size.height());
+        if (item.title) {
+            const qreal height = style.headerLineHeight();
+            const qreal baseline = ChordSheetStyle::baselineIn(style.headerMetrics(), height);
+            qreal top = y;
+            for (const WrappedText::Line &titleLine : item.title->lines()) {
+                if (!titleLine.text.isEmpty()) {
+                    result.m_runs.append({SheetRun::Kind::Header, titleLine.text,
+                                          QRectF(right - titleLine.width, top, titleLine.width,
+                                                 height),
+                                          top + baseline, style.headerFont(), true,
+                                          Qt::RightToLeft});
+                }
+                top += height;
+            }
+        } else if (item.line) {
+            const QPointF topLeft = row.rect.topLeft();
+            for (const ChordLineWidget::PlacedBlock &placed : item.line->blocks()) {
+                row.blocks.append(placed.rect.translated(topLeft));
+                row.blockRows.append(placed.row);
+            }
+            item.line->appendRuns(row.rect.topRight(), style, result.m_runs);
+        }
+        y += item.size.height() + row.spaceBelow;
+        result.m_rows.append(std::move(row));
+    }
+
+    result.m_size = QSizeF(columnWidth + 2 * inset, y + inset);
+    result.m_naturalWidth = naturalWidth + 2 * inset;
+    return result;
+}

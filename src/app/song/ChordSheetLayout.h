@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ChordLineWidget.h"
+#include "SheetRun.h"
+
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <limits>
+
+// A whole chord-marked song laid out as a chord sheet, independent of any
+// screen: the same result is drawn by the song view and will be printed.
+//
+// The text (transposed first when asked) is split at every line feed, and
+// each line becomes one row, stacked top to bottom:
+//   - a blank line (nothing but white space) is a gap of 0.8 × the lyric size;
+//   - a line starting with "##" is a section title: "##" and the white space
+//     after it removed, never parsed for chords, bold at 1.4 × the lyric size
+//     with a line height of 1.3 × that, 16 px above and 8 below;
+//   - every other line is a ChordLineWidget with 4 px below.
+// Rows align to the start (right) edge of a column that is only as wide as
+// its widest row and never wider than the width given less the 16 px inset
+// on either side. The sheet is that column with the inset around it.
+class ChordSheetLayout
+{
+public:
+    struct Options
+    {
+        QString text;
+        int transposeSteps = 0;
+        qreal fontSize = 16;
+        qreal chordFontSize = 14;
+        // Empty: the interface font.
+        QString fontFamily;
+        // The application-wide text scale; multiplies every size derived
+        // from a font size.
+        qreal textScale = 1.0;
+        // The width the sheet may take, inset included. Unlimited by default.
+        qreal width = std::numeric_limits<qreal>::infinity();
+    };
+
+    enum class RowKind { Blank, Header, ChordLine };
+
+    struct Row
+    {
+        RowKind kind = RowKind::Blank;
+        // The row's content in sheet coordinates, the spacing above and
+        // below it excluded. A blank row is a zero-width gap at the right
+        // edge of the column.
+        QRectF rect;
+        qreal spaceAbove = 0;
+        qreal spaceBelow = 0;
+        // Chord lines: each block's box in sheet coordinates, in storage
+        // order, and the flow row each block landed on.
+        QList<QRectF> blocks;
+        QList<int> blockRows;
+    };
+
+    static ChordSheetLayout layout(const Options &options);
+
+    // The sheet: the column plus the inset on every side.
+    QSizeF size() const { return m_size; }
+    // The sheet's width with no limit on the width (no line wrapping): what
+    // a caller offers when it lets the sheet take its natural size.
+    qreal naturalWidth() const { return m_naturalWidth; }
+    const QList<Row> &rows() const { return m_rows; }
+    // Everything to draw, top to bottom.
+    const QList<SheetRun> &runs() const { return m_runs; }
+
+    // A section title as drawn: the line without its "##" and the white
+    // space after it.
+    static QString headerTitle(const QString &line);
+    // `title` with each bracketed chord isolated as a left-to-right run, so
+    // that inside Hebrew "[F#m7/C#]" does not turn into "[#F#m7/C]".
+    static QString isolateChords(const QString &title);
+
+private:
+    QSizeF m_size;
+    qreal m_naturalWidth = 0;
+    QList<Row> m_rows;
+    QList<SheetRun> m_runs;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+// One piece of text of a laid-out chord sheet, placed and ready to draw: a
+// chord name, one line of a lyric, or one line of a section title. Positions
+// are in the sheet's own coordinates (its top-left corner at 0,0, inset
+// included), in logical pixels.
+struct SheetRun
+{
+    enum class Kind { Chord, Lyric, Header };
+
+    Kind kind = Kind::Lyric;
+    // What is drawn. Header titles carry directional isolates around their
+    // bracketed chords so a chord name keeps its order inside Hebrew.
+    QString text;
+    // The line box the text sits in: exactly as wide as the text's advance,
+    // as tall as the line height of its kind.
+    QRectF rect;
+    // The y of the base line; the glyphs sit centred in the line box.
+    qreal baseline = 0;
+    QFont font;
+    bool bold = false;
+    // The paragraph direction the text is shaped with: chords always left to
+    // right, lyrics and titles right to left.
+    Qt::LayoutDirection direction = Qt::RightToLeft;
+};

@@ -1,0 +1,21 @@
+#include "SheetTile.h"
+
+#include "ChordSheetPainter.h"
+#include "SongRendererWidget.h"
+
+#include <QPainter>
+
+SheetTile::SheetTile(SongRendererWidget *renderer, QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+    , m_renderer(renderer)
+{
+    setAntialiasing(true);
+}
+
+void SheetTile::paint(QPainter *painter)
+{
+    painter->translate(0, -m_sheetTop);
+    ChordSheetPainter::paint(*painter, m_renderer->sheet(), m_renderer->textColor(),
+                             m_renderer->chordColor(),
+                             QRectF(0, m_sheetTop, width(), height()));
+}

@@ -1,0 +1,162 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tunevault.App
+
+// One song in the library list: title, artist, tags and version names, and
+// while the library is selecting, a selection mark at the start edge. It
+// keeps no state: it draws what it is given and reports taps and long
+// presses to its owner, who decides what they do.
+//
+// It takes plain values rather than a song record, so any list can show
+// songs through it.
+Rectangle {
+    id: root
+
+    property string title
+    /// Empty for none; the line is left out.
+    property string artist
+    /// The song's tags, resolved and ordered by the caller: objects with
+    /// `name` and `color` (the stored colour text).
+    property var tags: []
+    /// Every version name of the song, in stored order.
+    property var versionNames: []
+    /// This song is among the selected ones.
+    property bool selected: false
+    /// The library is selecting (at least one song is selected).
+    property bool selectionMode: false
+
+    signal tapped()
+    signal longPressed()
+
+    // A song with a single version and no tags shows no chips at all; once
+    // the row is shown, every version is in it, the single one included.
+    readonly property bool showsChips: tags.length > 0 || versionNames.length > 1
+
+    radius: 12
+    color: selected ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.15)
+                    : Theme.surface
+    implicitWidth: touch.implicitWidth
+    implicitHeight: touch.implicitHeight
+
+    ItemDelegate {
+        id: touch
+        objectName: "songCardTouch"
+        anchors.fill: parent
+        padding: 12
+        onClicked: root.tapped()
+        onPressAndHold: root.longPressed()
+
+        contentItem: RowLayout {
+            spacing: 12
+
+            Item {
+                objectName: "selectionMark"
+                visible: root.selectionMode
+                implicitWidth: 24
+                implicitHeight: 24
+                Layout.alignment: Qt.AlignTop
+
+                // A filled circle with a check: selected.
+                Rectangle {
+                    objectName: "checkedMark"
+                    visible: root.selected
+                    x: 2
+                    y: 2
+                    width: 20
+                    height: 20
+                    radius: 10
+                    color: Theme.primary
+
+                    // The check: the bottom and right sides of a small box,
+                    // turned by 45 degrees. Placed by x and y, which mirroring
+                    // leaves alone, so it reads as a check in either direction.
+                    Item {
+                        x: 7.5
+                        y: 3.5
+                        width: 5
+                        height: 10
+                        rotation: 45
+                        Rectangle {
+                            x: 0
+                            y: parent.height - 2
+                            width: parent.width
+                            height: 2
+                            color: Theme.onPrimary
+                        }
+                        Rectangle {
+                            x: parent.width - 2
+                            y: 0
+                            width: 2
+                            height: parent.height
+                            color: Theme.onPrimary
+                        }
+                    }
+                }
+                // An empty circle: not selected.
+                Rectangle {
+                    objectName: "emptyMark"
+                    visible: !root.selected
+                    x: 2
+                    y: 2
+                    width: 20
+                    height: 20
+                    radius: 10
+                    color: "transparent"
+                    border.width: 2
+                    border.color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g,
+                                          Theme.onSurface.b, 0.4)
+                }
+            }
+
+            ColumnLayout {
+                spacing: 4
+                Layout.fillWidth: true
+
+                Label {
+                    objectName: "songCardTitle"
+                    text: root.title
+                    font.pixelSize: 16 * Theme.textScale
+                    font.bold: true
+                    color: Theme.onSurface
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
+                    Layout.fillWidth: true
+                }
+                Label {
+                    objectName: "songCardArtist"
+                    visible: root.artist.length > 0
+                    text: root.artist
+                    font.pixelSize: 12 * Theme.textScale
+                    color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.6)
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
+                    Layout.fillWidth: true
+                }
+                Flow {
+                    objectName: "songCardChips"
+                    visible: root.showsChips
+                    spacing: 4
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
+
+                    Repeater {
+                        model: root.tags
+                        delegate: TagChip {
+                            required property var modelData
+                            name: modelData.name
+                            tagColor: modelData.color ?? ""
+                        }
+                    }
+                    Repeater {
+                        model: root.showsChips ? root.versionNames : []
+                        delegate: VersionChip {
+                            required property var modelData
+                            name: modelData
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
