@@ -13,6 +13,8 @@
 #include "data/box_store/RecordRegistry.h"
 #include "data/box_store/ValueReader.h"
 #include "data/box_store/ValueWriter.h"
+#include "data/models/RecordEncodings.h"
+#include "data/models/Tag.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -33,57 +35,6 @@ using namespace Qt::StringLiterals;
 extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
 
 namespace {
-
-// A record shaped like the application's tags, so record bodies and the
-// record bookkeeping of a box are decoded too: id, name and an optional
-// colour as fields 0, 1, 2; type id 2.
-class FuzzTag : public BoxRecord
-{
-public:
-    FuzzTag(QString tagId, QString tagName, std::optional<QString> tagColor)
-        : id(std::move(tagId))
-        , name(std::move(tagName))
-        , color(std::move(tagColor))
-    {
-    }
-    QString id;
-    QString name;
-    std::optional<QString> color;
-};
-
-class FuzzTagAdapter : public RecordAdapter
-{
-public:
-    int typeId() const override { return 2; }
-    QString typeName() const override { return u"Tag"_s; }
-    bool canWrite(const BoxRecord &record) const override
-    {
-        return dynamic_cast<const FuzzTag *>(&record) != nullptr;
-    }
-    void write(ValueWriter &writer, const BoxRecord &record) const override
-    {
-        const auto &tag = static_cast<const FuzzTag &>(record);
-        writer.writeFieldCount(3);
-        writer.writeField(0, tag.id);
-        writer.writeField(1, tag.name);
-        writer.writeField(2, tag.color ? QVariant(*tag.color) : QVariant());
-    }
-    BoxRecordPtr read(ValueReader &reader) const override
-    {
-        const QMap<int, QVariant> fields = reader.readFields();
-        const auto requireString = [&fields](int n) {
-            const QVariant v = fields.value(n);
-            if (v.metaType() != QMetaType::fromType<QString>())
-                throw BoxError(u"Tag field %1 is missing"_s.arg(n));
-            return v.toString();
-        };
-        const QVariant color = fields.value(2);
-        return std::make_shared<FuzzTag>(requireString(0), requireString(1),
-                                         color.metaType() == QMetaType::fromType<QString>()
-                                             ? std::optional<QString>(color.toString())
-                                             : std::nullopt);
-    }
-};
 
 // One folder for the whole process: making a fresh one per input would cost
 // more than most inputs take to open. tmpfs where there is one, because the
@@ -139,7 +90,9 @@ void exerciseStore(const uint8_t *data, size_t size)
     BoxStore store;
     store.init(g_dir);
     store.setDiagnostics([](const QString &) {});
-    store.registerAdapter(std::make_shared<FuzzTagAdapter>());
+    // The application's own nine record encodings: a real data folder's
+    // bodies are what the fuzzer should reach.
+    RecordEncodings::registerAll(store);
 
     std::shared_ptr<Box> box;
     try {
@@ -162,7 +115,7 @@ void exerciseStore(const uint8_t *data, size_t size)
     QList<BoxKey> expected = keys;
     try {
         box->put(u"fuzz"_s, QVariant::fromValue<BoxRecordPtr>(
-                                std::make_shared<FuzzTag>(u"f"_s, u"g"_s, u"#fff"_s)));
+                                std::make_shared<Tag>(u"f"_s, u"g"_s, u"#fff"_s)));
         if (!expected.contains(BoxKey(u"fuzz"_s)))
             expected.append(BoxKey(u"fuzz"_s));
         if (!keys.isEmpty()) {
@@ -195,7 +148,7 @@ void exerciseValueReader(const uint8_t *data, size_t size)
 {
     static const RecordRegistry registry = [] {
         RecordRegistry r;
-        r.add(std::make_shared<FuzzTagAdapter>());
+        RecordEncodings::registerAll(r);
         return r;
     }();
     ValueReader reader(QByteArrayView(data, static_cast<qsizetype>(size)), registry);
