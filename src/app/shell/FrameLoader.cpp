@@ -2,6 +2,7 @@
 
 #include "AppLogging.h"
 #include "app_info/AppInfo.h"
+#include "state/AppSettings.h"
 #include "theme/AppTheme.h"
 #include "window/WindowControl.h"
 
@@ -62,6 +63,9 @@ QUrl FrameLoader::rootViewUrl()
 QQuickWindow *FrameLoader::loadRootView(QQmlApplicationEngine &engine)
 {
     engine.addImportPath(u"qrc:/"_s);
+    // The stored theme and text scale must be in effect for the first
+    // frame, whether or not the first screen happens to read a setting.
+    AppSettings::instance();
     engine.load(rootViewUrl());
     const QList<QObject *> roots = engine.rootObjects();
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // A tag: id, name and an optional colour, fields 0, 1, 2; type id 2.
@@ -66,14 +67,25 @@ public:
     }
 };
 
-// A store over a fresh temporary folder; repair lines are collected.
+// A store over a fresh temporary folder; repair lines are collected. The
+// record encodings are the test tag's unless the caller names others (the
+// record tests register the program's own).
 struct StoreFixture
 {
+    using Registrar = std::function<void(BoxStore &)>;
+
     QTemporaryDir dir;
     std::unique_ptr<BoxStore> store;
     QStringList diagnostics;
+    Registrar registrar;
 
-    StoreFixture() { reopenStore(); }
+    explicit StoreFixture(Registrar encodings = [](BoxStore &s) {
+        s.registerAdapter(std::make_shared<TestTagAdapter>());
+    })
+        : registrar(std::move(encodings))
+    {
+        reopenStore();
+    }
 
     // A new store over the same folder, as at the next start of the program.
     void reopenStore()
@@ -83,7 +95,7 @@ struct StoreFixture
         store = std::make_unique<BoxStore>();
         store->init(dir.path());
         store->setDiagnostics([this](const QString &line) { diagnostics.append(line); });
-        store->registerAdapter(std::make_shared<TestTagAdapter>());
+        registrar(*store);
     }
 
     QString path(const QString &file) const { return dir.filePath(file); }

@@ -11,6 +11,7 @@
 #include "data/box_store/ValueReader.h"
 #include "data/box_store/ValueWriter.h"
 #include "data/models/RecordEncodings.h"
+#include "../box_store/BoxTestSupport.h"
 
 #include <QFile>
 #include <QStringList>
@@ -27,38 +28,11 @@ inline QByteArray hex(const char *text)
 
 // A store over a fresh temporary folder, with the encodings registered as
 // the program registers them at start-up.
-struct RecordStoreFixture
+struct RecordStoreFixture : StoreFixture
 {
-    QTemporaryDir dir;
-    std::unique_ptr<BoxStore> store;
-    QStringList diagnostics;
-
-    RecordStoreFixture() { reopenStore(); }
-
-    // A new store over the same folder, as at the next start of the program.
-    void reopenStore()
+    RecordStoreFixture()
+        : StoreFixture([](BoxStore &s) { RecordEncodings::registerAll(s); })
     {
-        if (store)
-            store->closeAll();
-        store = std::make_unique<BoxStore>();
-        store->init(dir.path());
-        store->setDiagnostics([this](const QString &line) { diagnostics.append(line); });
-        RecordEncodings::registerAll(*store);
-    }
-
-    QString path(const QString &file) const { return dir.filePath(file); }
-
-    QByteArray read(const QString &file) const
-    {
-        QFile f(path(file));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    void write(const QString &file, const QByteArray &bytes) const
-    {
-        QFile f(path(file));
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            f.write(bytes);
     }
 };
 
