@@ -1,0 +1,3 @@
+#include "SongRepositoryProvider.h"
+
+SongRepositoryProvider::SongRepositoryProvider(ProviderContainer &) {}

@@ -1,0 +1,3 @@
+#include "TagRepositoryProvider.h"
+
+TagRepositoryProvider::TagRepositoryProvider(ProviderContainer &) {}
