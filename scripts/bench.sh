@@ -13,6 +13,8 @@ echo "== box store"
 ./build/release/bin/bench_box_store
 echo "== library"
 ./build/release/bin/bench_library
+echo "== library search: one keystroke"
+./build/release/bin/bench_library_filter
 echo "== chord-sheet layout"
 QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_chord_layout
 echo "== start-up, offscreen"

@@ -5,8 +5,7 @@
 
 AllSongsProvider::AllSongsProvider(ProviderContainer &container)
     : m_repository(container.read<SongRepositoryProvider>())
-{
-}
+{}
 
 void AllSongsProvider::load()
 {

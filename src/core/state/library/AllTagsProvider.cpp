@@ -5,8 +5,7 @@
 
 AllTagsProvider::AllTagsProvider(ProviderContainer &container)
     : m_repository(container.read<TagRepositoryProvider>())
-{
-}
+{}
 
 void AllTagsProvider::load()
 {

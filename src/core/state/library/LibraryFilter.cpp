@@ -14,7 +14,7 @@ QList<std::shared_ptr<Song>> LibraryFilter::apply(const QList<std::shared_ptr<So
             out.append(song);
     }
     std::stable_sort(out.begin(), out.end(),
-                     [mode](const auto &a, const auto &b) { return lessThan(*a, *b, mode); });
+                     [mode](const auto &a, const auto &b) { return compare(*a, *b, mode) < 0; });
     return out;
 }
 
@@ -34,13 +34,13 @@ bool LibraryFilter::passesTagFilter(const Song &song, const std::optional<QStrin
     return !tagFilter || song.tags.contains(*tagFilter);
 }
 
-bool LibraryFilter::lessThan(const Song &a, const Song &b, SortMode mode)
+int LibraryFilter::compare(const Song &a, const Song &b, SortMode mode)
 {
     // QString::compare without a locale compares UTF-16 code units.
     if (mode == SortMode::Artist) {
         const int byArtist = QString::compare(a.artist, b.artist, Qt::CaseSensitive);
         if (byArtist != 0)
-            return byArtist < 0;
+            return byArtist;
     }
-    return QString::compare(a.title, b.title, Qt::CaseSensitive) < 0;
+    return QString::compare(a.title, b.title, Qt::CaseSensitive);
 }

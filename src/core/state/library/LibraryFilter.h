@@ -32,6 +32,11 @@ public:
     // The search test alone; lowerQuery is the query already lower-cased.
     static bool matchesSearch(const Song &song, const QString &lowerQuery);
     static bool passesTagFilter(const Song &song, const std::optional<QString> &tagFilter);
-    // Strict order of two songs in the given mode (false for equal keys).
-    static bool lessThan(const Song &a, const Song &b, SortMode mode);
+    // The order of two songs in the given mode: negative, zero for equal
+    // keys, positive.
+    static int compare(const Song &a, const Song &b, SortMode mode);
+    static bool lessThan(const Song &a, const Song &b, SortMode mode)
+    {
+        return compare(a, b, mode) < 0;
+    }
 };

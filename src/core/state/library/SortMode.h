@@ -7,7 +7,8 @@
 namespace LibrarySort {
 Q_NAMESPACE
 
-enum class SortMode {
+enum class SortMode
+{
     // By title.
     Title,
     // By artist, then by title among songs of one artist.
