@@ -1,5 +1,6 @@
 // tunevault-screenshot --route PATH --theme dark|light --out FILE [--size WxH]
 //                      [--text-scale S] [--wait MS] [--exit-dialog]
+//                      [--file-chooser open|save]
 //
 // Builds the real frame, opens PATH, waits for transitions to settle and
 // saves the window as a PNG. Run it under xvfb-run for a faithful picture
@@ -8,22 +9,107 @@
 
 #include "TunevaultPlugins.h"
 #include "data/database/DatabaseManager.h"
+#include "files/FolderListing.h"
 #include "state/AppSettings.h"
 #include "router/AppRouter.h"
 #include "shell/FrameLoader.h"
 #include "theme/ThemeController.h"
 
 #include <QCommandLineParser>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A home folder of made-up files for the file chooser to show, so a picture
+// never shows the user's own files. Returns the folder the chooser opens in.
+QString makeSampleHome(const QString &root)
+{
+    const QString home = root + u"/home"_s;
+    const QString songs = home + u"/Documents/שירים"_s;
+    const QStringList folders{home + u"/Downloads"_s, home + u"/Desktop"_s,
+                              songs + u"/ארכיון"_s,   songs + u"/Backups 2025"_s,
+                              songs + u"/חזרות"_s,    songs + u"/.cache"_s};
+    for (const QString &folder : folders)
+        QDir().mkpath(folder);
+    struct Sample
+    {
+        QString name;
+        qint64 size;
+        QDate modified;
+    };
+    const Sample files[] = {
+        {u"שירי חנוכה.json"_s, 3300, QDate(2026, 12, 14)},
+        {u"ערב שירה - קיבוץ.json"_s, 49'000, QDate(2026, 11, 2)},
+        {u"songs-2.json"_s, 820, QDate(2025, 6, 30)},
+        {u"songs-10.json"_s, 1'600'000, QDate(2026, 1, 9)},
+        {u"all the songs of the library, exported before the big move to the new "
+         "computer.json"_s,
+         12'400, QDate(2026, 3, 21)},
+        {u"notes.txt"_s, 100, QDate(2026, 3, 21)},
+        {u".hidden.json"_s, 100, QDate(2026, 3, 21)},
+    };
+    for (const Sample &sample : files) {
+        QFile file(songs + u'/' + sample.name);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QByteArray(sample.size, ' '));
+            // Written out first, or closing would stamp the time again.
+            file.flush();
+            file.setFileTime(QDateTime(sample.modified, QTime(12, 0)),
+                             QFileDevice::FileModificationTime);
+        }
+    }
+    // The chooser's places and home come from here, not from the user's.
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + u"/.config"_s));
+    return songs;
+}
+
+// Puts a file chooser over the frame and opens it for `mode` in `folder`.
+bool openFileChooser(QQmlApplicationEngine &engine, QQuickWindow *window, const QString &mode,
+                     const QString &folder)
+{
+    QQmlComponent component(&engine);
+    component.setData("import Tunevault.Ui\nFileChooserDialog {}\n",
+                      QUrl(u"qrc:/screenshot_file_chooser.qml"_s));
+    // Parented to the window before it completes, so it finds the overlay.
+    QObject *chooser = component.beginCreate(engine.rootContext());
+    if (!chooser) {
+        std::fprintf(stderr, "tunevault-screenshot: %s\n", qPrintable(component.errorString()));
+        return false;
+    }
+    chooser->setParent(window);
+    component.completeCreate();
+    // Away from the dialog, so no row shows the hover tint.
+    QCursor::setPos(window->screen(), window->mapToGlobal(QPoint(0, window->height() - 1)));
+    FolderListing::rememberFolder(folder);
+    QTimer::singleShot(200, chooser, [chooser, mode] {
+        if (mode == u"save"_s) {
+            QMetaObject::invokeMethod(chooser, "chooseSaveFile", Q_ARG(QVariant, u"ייצוא שירים"_s),
+                                      Q_ARG(QVariant, u"שירים מיוצאים"_s),
+                                      Q_ARG(QVariant, u"json"_s), Q_ARG(QVariant, QVariant()));
+        } else {
+            QMetaObject::invokeMethod(chooser, "chooseOpenFile", Q_ARG(QVariant, u"ייבוא שירים"_s),
+                                      Q_ARG(QVariant, u"json"_s), Q_ARG(QVariant, QVariant()));
+        }
+    });
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -39,14 +125,21 @@ int main(int argc, char *argv[])
     parser.addOption({u"text-scale"_s, u"Interface text scale."_s, u"scale"_s, u"1.0"_s});
     parser.addOption({u"wait"_s, u"Settling time in ms."_s, u"ms"_s, u"700"_s});
     parser.addOption({u"exit-dialog"_s, u"Open the exit dialog (as Ctrl+Q does)."_s});
+    parser.addOption({u"file-chooser"_s, u"Open the file chooser (open or save) on sample files."_s,
+                      u"mode"_s});
     parser.addOption({u"data-dir"_s, u"Data folder to show (default: an empty temporary one)."_s,
                       u"dir"_s});
     parser.process(app);
 
     const QString out = parser.value(u"out"_s);
     const QStringList size = parser.value(u"size"_s).split(u'x');
+    const QString chooserMode = parser.value(u"file-chooser"_s);
     if (out.isEmpty() || size.size() != 2) {
         std::fputs("tunevault-screenshot: --out FILE is required and --size is WxH\n", stderr);
+        return 2;
+    }
+    if (parser.isSet(u"file-chooser"_s) && chooserMode != u"open"_s && chooserMode != u"save"_s) {
+        std::fputs("tunevault-screenshot: --file-chooser is open or save\n", stderr);
         return 2;
     }
 
@@ -81,6 +174,12 @@ int main(int argc, char *argv[])
         QTimer::singleShot(200, window, [window] {
             QMetaObject::invokeMethod(window, "confirmAndExit", Q_ARG(QVariant, QVariant()));
         });
+    }
+
+    QTemporaryDir sampleRoot;
+    if (parser.isSet(u"file-chooser"_s)
+        && !openFileChooser(engine, window, chooserMode, makeSampleHome(sampleRoot.path()))) {
+        return 2;
     }
 
     int exitCode = 0;
