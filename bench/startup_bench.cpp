@@ -1,14 +1,22 @@
-// Start-up to the first frame: the real Tunevault frame next to a bare Qt
-// Quick window with one rectangle, each in a fresh process, alternating so
-// both see the same machine load. Reports medians and their ratio.
+// Start-up, each run a fresh process, alternating so every variant sees
+// the same machine load; medians and their ratios:
+//   1. to the first frame: the real Tunevault frame next to a bare Qt Quick
+//      window with one rectangle;
+//   2. to a shown library: the first frame whose song list shows every
+//      song, with a library of N songs next to an empty library.
 //
-//   bench_startup [--runs N]
+//   bench_startup [--runs R] [--songs N]      (N defaults to 20,000)
 //
-// A child run prints the milliseconds from its process start to the first
-// frame swapped on screen; the parent adds the process spawn it measured.
+// A child prints "ready" when its first frame is swapped and "shown" when a
+// frame with the whole library is; the parent times the lines' arrival from
+// the moment it spawned the child.
 
+#include "BenchTiming.h"
 #include "TunevaultPlugins.h"
+#include "data/box_store/Box.h"
 #include "data/database/DatabaseManager.h"
+#include "data/models/Song.h"
+#include "library/LibraryController.h"
 #include "shell/FrameLoader.h"
 
 #include <QCoreApplication>
@@ -27,14 +35,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int runChild(int argc, char *argv[], bool realFrame)
+using bench::median;
+
+// Child: the bare window ("baseline") or the frame on the data folder given.
+int runChild(int argc, char *argv[], bool realFrame, const QString &dataDir, int expectedSongs)
 {
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
-    // A fresh data folder per run, as on a first start; never the user's.
-    QTemporaryDir data;
-    DatabaseManager::setDataFolderOverride(data.path());
+    // A fresh data folder per run unless one is given; never the user's.
+    QTemporaryDir fresh;
+    DatabaseManager::setDataFolderOverride(dataDir.isEmpty() ? fresh.path() : dataDir);
     if (realFrame) {
         FrameLoader::prepareApplication(app);
         DatabaseManager::initialize();
@@ -46,66 +57,146 @@ int runChild(int argc, char *argv[], bool realFrame)
     }
     if (!window)
         return 2;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&app] {
-        std::puts("ready");
-        std::fflush(stdout);
-        app.quit();
+    bool first = true;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+        if (first) {
+            first = false;
+            std::puts("ready");
+            std::fflush(stdout);
+        }
+        if (!realFrame) {
+            app.quit();
+            return;
+        }
+        const LibraryController *library = LibraryController::instance();
+        if (library->status() == LibraryController::ListStatus::Data
+            && library->songs()->count() == expectedSongs) {
+            std::puts("shown");
+            std::fflush(stdout);
+            app.quit();
+        }
     });
     window->show();
     return app.exec();
 }
 
-double spawnOnce(const QString &self, const QString &mode)
+struct Timing
+{
+    double ready = -1;
+    double shown = -1;
+};
+
+Timing spawnOnce(const QString &self, const QStringList &args)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer timer;
     timer.start();
-    child.start(self, {u"--child"_s, mode});
-    child.waitForReadyRead(30000);
-    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    child.start(self, QStringList{u"--child"_s} + args);
+    Timing timing;
+    while (timer.elapsed() < 60000 && child.state() != QProcess::NotRunning) {
+        if (!child.canReadLine() && !child.waitForReadyRead(100))
+            continue;
+        while (child.canReadLine()) {
+            const QByteArray line = child.readLine().trimmed();
+            const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            if (line == "ready")
+                timing.ready = ms;
+            else if (line == "shown")
+                timing.shown = ms;
+        }
+    }
     child.waitForFinished(30000);
-    if (!child.readAll().startsWith("ready"))
-        return -1;
-    return ms;
+    return timing;
 }
 
-double median(std::vector<double> v)
+Song sampleSong(int i)
 {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    QString text;
+    for (int line = 0; line < 30; ++line) {
+        text += line % 8 == 0 ? u"## בית %1\n"_s.arg(line / 8 + 1)
+                              : u"[Am]שורה %1 של [G]השיר [F]הזה [E7]והנה\n"_s.arg(line);
+    }
+    Song::Options options;
+    options.artist = u"אמן %1"_s.arg(i % 300);
+    options.versions = OrderedStringMap{{u"רגיל"_s, text}};
+    return Song(u"%1-0000-4000-8000-000000000000"_s.arg(i, 8, 10, QChar(u'0')),
+                u"שיר %1"_s.arg(i), options);
+}
+
+// A data folder holding `count` songs, written once for every run.
+void fillLibrary(const QString &dir, int count)
+{
+    DatabaseManager::setDataFolderOverride(dir);
+    DatabaseManager::initialize();
+    auto box = DatabaseManager::openBox(u"songs"_s, u"Song"_s);
+    QList<QPair<BoxKey, QVariant>> batch;
+    for (int i = 0; i < count; ++i) {
+        batch.append({sampleSong(i).id,
+                      QVariant::fromValue<BoxRecordPtr>(std::make_shared<Song>(sampleSong(i)))});
+        if (batch.size() == 500) {
+            box->putAll(batch);
+            batch.clear();
+        }
+    }
+    box->putAll(batch);
+    DatabaseManager::closeAll();
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], "--child") == 0)
-        return runChild(argc, argv, qstrcmp(argv[2], "frame") == 0);
+    if (argc >= 3 && qstrcmp(argv[1], "--child") == 0) {
+        const bool realFrame = qstrcmp(argv[2], "frame") == 0;
+        const QString dataDir = argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString();
+        const int expected = argc >= 5 ? std::atoi(argv[4]) : 0;
+        return runChild(argc, argv, realFrame, dataDir, expected);
+    }
 
     QCoreApplication app(argc, argv);
-    int runs = 7;
     const QStringList args = app.arguments();
-    const qsizetype at = args.indexOf(u"--runs"_s);
-    if (at >= 0 && at + 1 < args.size())
-        runs = std::max(1, args.at(at + 1).toInt());
+    const auto option = [&args](const QString &name, int fallback) {
+        const qsizetype at = args.indexOf(name);
+        return at >= 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : fallback;
+    };
+    const int runs = std::max(1, option(u"--runs"_s, 7));
+    const int songs = std::max(1, option(u"--songs"_s, 20000));
 
-    std::vector<double> baseline;
-    std::vector<double> frame;
+    QTemporaryDir emptyLibrary;
+    QTemporaryDir bigLibrary;
+    fillLibrary(emptyLibrary.path(), 0);
+    fillLibrary(bigLibrary.path(), songs);
+    const QString self = app.applicationFilePath();
+
+    std::vector<double> baseline, frame, emptyShown, bigReady, bigShown;
     for (int i = 0; i < runs; ++i) {
-        baseline.push_back(spawnOnce(app.applicationFilePath(), u"baseline"_s));
-        frame.push_back(spawnOnce(app.applicationFilePath(), u"frame"_s));
-        if (baseline.back() < 0 || frame.back() < 0) {
+        const Timing bare = spawnOnce(self, {u"baseline"_s});
+        const Timing empty = spawnOnce(self, {u"frame"_s, emptyLibrary.path(), u"0"_s});
+        const Timing big = spawnOnce(self, {u"frame"_s, bigLibrary.path(), QString::number(songs)});
+        if (bare.ready < 0 || empty.ready < 0 || empty.shown < 0 || big.ready < 0 || big.shown < 0) {
             std::fputs("bench_startup: a child run failed\n", stderr);
             return 1;
         }
+        baseline.push_back(bare.ready);
+        frame.push_back(empty.ready);
+        emptyShown.push_back(empty.shown);
+        bigReady.push_back(big.ready);
+        bigShown.push_back(big.shown);
     }
     const double b = median(baseline);
     const double f = median(frame);
-    std::printf("start-up to first frame, median of %d runs (%s platform)\n", runs,
+    const double e = median(emptyShown);
+    const double r = median(bigReady);
+    const double s = median(bigShown);
+    std::printf("start-up, median of %d runs (%s platform)\n", runs,
                 qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", u"default"_s)));
-    std::printf("  baseline (bare Qt Quick window): %8.1f ms\n", b);
-    std::printf("  Tunevault frame:                 %8.1f ms\n", f);
-    std::printf("  ratio frame / baseline:          %8.2f\n", f / b);
+    std::printf("  to first frame: bare Qt Quick window   %8.1f ms\n", b);
+    std::printf("  to first frame: Tunevault, empty       %8.1f ms   ratio to bare %.2f\n", f, f / b);
+    std::printf("  to shown library: empty                %8.1f ms\n", e);
+    std::printf("  to first frame: %6d songs           %8.1f ms   ratio to empty %.2f\n", songs, r,
+                r / f);
+    std::printf("  to shown library: %6d songs         %8.1f ms   ratio to empty %.2f\n", songs, s,
+                s / e);
     return 0;
 }

@@ -3,3 +3,4 @@
 Q_LOGGING_CATEGORY(lcRouter, "tunevault.router", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcWindow, "tunevault.window", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcTheme, "tunevault.theme", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcLibrary, "tunevault.library", QtInfoMsg)

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -127,6 +128,9 @@ void FrameHarness::click(QQuickItem *item)
     QVERIFY(item);
     // Position after the transition: a page mid-slide is not where it ends.
     waitUntilSettled();
+    // And after the layouts ran: a button that just became visible has no
+    // place in its row until the next polish.
+    QVERIFY(QQuickTest::qWaitForPolish(m_window));
     clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
 }
 

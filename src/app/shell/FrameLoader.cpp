@@ -2,17 +2,20 @@
 
 #include "AppLogging.h"
 #include "app_info/AppInfo.h"
+#include "library/LibraryController.h"
 #include "state/AppSettings.h"
 #include "theme/AppTheme.h"
 #include "window/WindowControl.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QTranslator>
 
 #include <stdexcept>
@@ -31,6 +34,11 @@ void FrameLoader::prepareApplication(QGuiApplication &app)
     app.setApplicationVersion(AppInfo::version());
 
     QQuickStyle::setStyle(u"Material"_s);
+
+    // A missing icon leaves the platform's default; nothing else depends on it.
+    const QIcon icon(u":/assets/TUNEVAULT_ICON.png"_s);
+    if (!icon.isNull())
+        app.setWindowIcon(icon);
 
     for (const QString &file : {u":/fonts/Rubik_400Regular.ttf"_s, u":/fonts/Rubik_500Medium.ttf"_s,
                                 u":/fonts/Rubik_700Bold.ttf"_s}) {
@@ -72,6 +80,18 @@ QQuickWindow *FrameLoader::loadRootView(QQmlApplicationEngine &engine)
     if (!window)
         throw std::runtime_error("the main window could not be built (see the QML errors above)");
     WindowControl::instance()->attachWindow(window);
+
+    // The songs load once the first frame is on screen: with 20,000 songs
+    // the load takes a quarter of a second, and the window should show the
+    // library's placeholders meanwhile rather than nothing. A window that
+    // never draws (started minimised) must not keep the library empty, so
+    // a second later it starts regardless.
+    LibraryController *library = LibraryController::instance();
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, library,
+        [library] { QTimer::singleShot(0, library, &LibraryController::start); },
+        Qt::SingleShotConnection);
+    QTimer::singleShot(1000, library, &LibraryController::start);
     return window;
 }
 

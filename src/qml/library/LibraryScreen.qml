@@ -1,72 +1,188 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tunevault.App
 import Tunevault.Ui
 
-// The home screen ("/"). The song list, search, filters and selection
-// arrive with the library; the app bar already leads everywhere else.
-ScreenPage {
+// The home screen ("/"): the library's songs as cards under a search field
+// and a strip of sort and tag filters. A long press starts selecting; while
+// songs are selected the app bar counts them and a bar at the bottom holds
+// the bulk actions.
+//
+// Everything the list shows lives in the `Library` singleton (and the
+// application's state beneath it), so it outlives this screen; the screen
+// owns only its search field.
+Page {
     id: root
     objectName: "LibraryScreen"
 
-    screenTitle: "Tunevault"
-    showBack: false
+    readonly property bool selecting: Library.selectionMode
 
-    actions: [
+    background: Rectangle { color: Theme.scaffoldBackground }
+
+    header: AppBar {
+        id: bar
+        title: root.selecting ? Library.selectedCount + " נבחרו" : "Tunevault"
+        titleIcon: root.selecting ? "" : "qrc:/assets/TUNEVAULT_ICON.png"
+
+        leading: [
+            ToolIconButton {
+                objectName: "closeSelectionButton"
+                visible: root.selecting
+                iconName: "close"
+                onClicked: Library.clearSelection()
+            }
+        ]
+
+        // Selection mode: one button, select all or none.
+        ToolIconButton {
+            objectName: "selectAllButton"
+            visible: root.selecting
+            iconName: Library.allShownSelected ? "deselect" : "select_all"
+            tooltip: Library.allShownSelected ? "בטל בחירת הכל" : "בחר הכל"
+            onClicked: Library.toggleSelectAll()
+        }
+
+        // Normal mode, in order from the start edge.
         ToolIconButton {
             objectName: "playlistsButton"
+            visible: !root.selecting
             iconName: "playlists"
             tooltip: "רשימות ניגון"
             onClicked: AppRouter.push("/playlists")
-        },
-        ThemeToggle {},
+        }
+        ToolIconButton {
+            objectName: "randomPlayButton"
+            visible: !root.selecting
+            iconName: "shuffle"
+            tooltip: "ניגון אקראי"
+            onClicked: Library.randomPlay()
+        }
+        ToolIconButton {
+            objectName: "importButton"
+            visible: !root.selecting
+            iconName: "download"
+            tooltip: "ייבוא שירים"
+            onClicked: Library.importSongs(exchange)
+        }
+        ThemeToggle {
+            visible: !root.selecting
+        }
         ToolIconButton {
             objectName: "settingsButton"
+            visible: !root.selecting
             iconName: "settings"
             tooltip: "הגדרות"
             onClicked: AppRouter.push("/settings")
-        },
+        }
         ToolIconButton {
             objectName: "fullScreenButton"
+            visible: !root.selecting
             iconName: WindowControl.fullScreen ? "fullscreen_exit" : "fullscreen"
             tooltip: "מסך מלא (F11)"
             onClicked: WindowControl.onF11Pressed()
-        },
+        }
         ToolIconButton {
             objectName: "exitButton"
+            visible: !root.selecting
             iconName: "exit"
             tooltip: "יציאה (Ctrl+Q)"
             onClicked: root.ApplicationWindow.window.confirmAndExit()
         }
-    ]
+    }
+
+    footer: SelectionBar {
+        objectName: "selectionBar"
+        visible: root.selecting
+        onClearRequested: Library.clearSelection()
+    }
 
     ColumnLayout {
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 460)
-        spacing: 16
+        anchors.fill: parent
+        spacing: 0
 
-        TintedIcon {
-            iconName: "music_note"
-            size: 64
-            opacity: 0.45
-            Layout.alignment: Qt.AlignHCenter
-        }
-        Label {
-            text: "ספריית השירים שלך"
-            font.pixelSize: 24 * Theme.textScale
-            font.weight: Font.Medium
-            color: Theme.onBackground
-            horizontalAlignment: Text.AlignHCenter
+        SearchBar {
+            id: search
+            objectName: "searchBar"
+            // The field shows the search the list is filtered by, also when
+            // the screen is built again while a search is in force.
+            text: Library.searchQuery
             Layout.fillWidth: true
+            Layout.topMargin: 12
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
         }
-        Label {
-            text: "כאן יופיעו השירים שלך, עם חיפוש, תגיות ומיון."
-            wrapMode: Text.Wrap
-            color: Theme.onBackground
-            opacity: 0.6
-            horizontalAlignment: Text.AlignHCenter
+
+        FilterRow {
+            objectName: "filterRow"
             Layout.fillWidth: true
+            Layout.preferredHeight: 44
+            Layout.topMargin: 4
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+        }
+
+        SongList {
+            objectName: "songListArea"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+
+    RoundButton {
+        id: addButton
+        objectName: "addSongButton"
+        visible: !root.selecting
+        // The end edge, as floating buttons are: left in a right-to-left window.
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        width: 56
+        height: 56
+        radius: 16
+        icon.source: Qt.resolvedUrl("../icons/add.svg")
+        icon.width: 26
+        icon.height: 26
+        icon.color: Theme.onPrimary
+        Material.background: Theme.primary
+        Material.elevation: 6
+        ToolTip.visible: hovered
+        ToolTip.text: "הוסף שיר"
+        ToolTip.delay: 500
+        onClicked: Library.createSong()
+    }
+
+    // The song import's way to this screen's dialogs.
+    SongExchangeUi {
+        id: exchange
+        shown: root.StackView.status === StackView.Active
+        onOpenFileRequested: (title, extension) => chooser.chooseOpenFile(title, extension,
+                                 path => exchange.answerOpenFile(path))
+        onSaveFileRequested: (title, suggestedName, extension) => chooser.chooseSaveFile(
+                                 title, suggestedName, extension, path => exchange.answerSaveFile(path))
+        onNoticeRequested: (title, body) => notice.show(title, body)
+    }
+
+    FileChooserDialog {
+        id: chooser
+        objectName: "fileChooser"
+    }
+
+    MessageDialog {
+        id: notice
+        objectName: "noticeDialog"
+    }
+
+    SnackBar {
+        id: snackBar
+        objectName: "librarySnackBar"
+    }
+
+    Connections {
+        target: Library
+        function onNotice(message) {
+            snackBar.show(message);
         }
     }
 }

@@ -11,6 +11,9 @@ ToolBar {
 
     /// The title text.
     property string title
+    /// An image before the title; none when empty or when it cannot be
+    /// loaded.
+    property url titleIcon
     /// Shown at the start edge, before the title (usually a back button).
     property alias leading: leadingSlot.data
     /// The action buttons, in order from the start of the action area.
@@ -34,19 +37,34 @@ ToolBar {
             Layout.alignment: Qt.AlignVCenter
         }
 
-        Label {
-            objectName: "appBarTitle"
-            text: root.title
-            font.pixelSize: 21 * Theme.textScale
-            font.weight: Font.Medium
-            color: Theme.onSurface
-            elide: Text.ElideRight
-            // Written for left-to-right; mirroring puts a Latin title like
-            // "Tunevault" at the start edge too, not beside the actions.
-            horizontalAlignment: Text.AlignLeft
-            verticalAlignment: Text.AlignVCenter
+        // Written left-to-right; mirroring puts the icon and the title at
+        // the start edge, a Latin title like "Tunevault" too.
+        RowLayout {
+            spacing: 8
             Layout.fillWidth: true
-            Layout.leftMargin: leadingSlot.children.length > 0 ? 4 : 12
+            Layout.leftMargin: leadingSlot.visibleChildren.length > 0 ? 4 : 12
+
+            Image {
+                id: titleImage
+                objectName: "appBarTitleIcon"
+                source: root.titleIcon
+                sourceSize: Qt.size(32, 32)
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                // An icon that cannot be loaded leaves no gap behind.
+                visible: status === Image.Ready
+            }
+            Label {
+                objectName: "appBarTitle"
+                text: root.title
+                font.pixelSize: 21 * Theme.textScale
+                font.weight: Font.Medium
+                color: Theme.onSurface
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
+                Layout.fillWidth: true
+            }
         }
 
         Row {

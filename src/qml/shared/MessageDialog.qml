@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Tunevault.App
 
-// A plain notice with one button, for failures the user must see.
+// A notice with one button, "סגור": results and failures the user must see.
 AppDialog {
     id: root
 
+    /// The body; line breaks start new lines.
     property string message
 
     function show(title, message) {
@@ -14,11 +15,30 @@ AppDialog {
         root.open();
     }
 
-    standardButtons: Dialog.Ok
+    onOpened: closeButton.forceActiveFocus()
 
     contentItem: Label {
         text: root.message
         wrapMode: Text.Wrap
         color: Theme.onSurface
+    }
+
+    footer: Item {
+        implicitHeight: closeButton.implicitHeight + 16
+
+        Button {
+            id: closeButton
+            objectName: "closeButton"
+            // Written left-to-right; mirroring puts it at the dialog's end edge.
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.top: parent.top
+            text: "סגור"
+            flat: true
+            font.weight: Font.Medium
+            Keys.onReturnPressed: root.close()
+            Keys.onEnterPressed: root.close()
+            onClicked: root.close()
+        }
     }
 }

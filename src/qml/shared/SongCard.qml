@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl as MaterialImpl
 import QtQuick.Layouts
 import Tunevault.App
 
@@ -46,6 +48,15 @@ Rectangle {
         padding: 12
         onClicked: root.tapped()
         onPressAndHold: root.longPressed()
+
+        // The usual ripple and hover, kept inside the card's rounded corners.
+        background: MaterialImpl.Ripple {
+            clipRadius: 12
+            pressed: touch.pressed
+            anchor: touch
+            active: touch.enabled && (touch.down || touch.visualFocus || touch.hovered)
+            color: touch.Material.rippleColor
+        }
 
         contentItem: RowLayout {
             spacing: 12

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tunevault.App
+import Tunevault.Ui
+
+// The list area: placeholder blocks on the first load, the error, the empty
+// state, or the songs as cards. Cards are built only as they scroll into
+// view, so a library of 20,000 songs costs what a screenful does.
+Item {
+    id: root
+
+    readonly property bool loading: Library.status === Library.Loading
+    readonly property bool failed: Library.status === Library.Error
+    readonly property bool empty: Library.status === Library.Data && Library.songs.count === 0
+
+    // The first load only: a reload keeps the previous list on screen.
+    Column {
+        objectName: "songListPlaceholder"
+        visible: root.loading
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 8
+
+        Repeater {
+            model: 6
+            delegate: Rectangle {
+                width: parent.width
+                height: 72
+                radius: 12
+                color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.08)
+            }
+        }
+    }
+
+    Label {
+        objectName: "songListError"
+        visible: root.failed
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 560)
+        text: "שגיאה: " + Library.error
+        color: Theme.error
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    EmptyState {
+        objectName: "emptyState"
+        visible: root.empty
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 480)
+        searchText: Library.searchQuery
+    }
+
+    ListView {
+        id: list
+        objectName: "songList"
+        visible: !root.loading && !root.failed && !root.empty
+        anchors.fill: parent
+        // Room at the bottom so the add button never hides the last card.
+        topMargin: 8
+        bottomMargin: 88
+        leftMargin: 16
+        rightMargin: 16
+        spacing: 8
+        clip: true
+        model: Library.songs
+        boundsBehavior: Flickable.StopAtBounds
+        reuseItems: true
+
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: SongCard {
+            // The card's own properties take the model's roles of the same
+            // names.
+            required property string songId
+            required title
+            required artist
+            required tags
+            required versionNames
+            required selected
+
+            objectName: "songCard"
+            width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+            height: implicitHeight
+            selectionMode: Library.selectionMode
+            onTapped: Library.tapSong(songId)
+            onLongPressed: Library.toggleSelection(songId)
+        }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import Tunevault.App
+
+// A short message at the bottom of the window that goes away by itself.
+// A new message replaces the one shown.
+Popup {
+    id: root
+
+    /// How long a message stays, in milliseconds.
+    property int duration: 4000
+    property string message
+
+    function show(message) {
+        root.message = message;
+        hideTimer.restart();
+        root.open();
+    }
+
+    parent: Overlay.overlay
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height - height - 24 : 0
+    width: Math.min(560, parent ? parent.width - 32 : 560)
+    padding: 14
+    leftPadding: 20
+    rightPadding: 20
+    modal: false
+    focus: false
+    closePolicy: Popup.NoAutoClose
+
+    background: Rectangle {
+        radius: 6
+        // The inverse of the surface, as snack bars are in both themes.
+        color: Theme.isDark ? "#E6E1E5" : "#323232"
+    }
+
+    contentItem: Label {
+        objectName: "snackBarText"
+        text: root.message
+        wrapMode: Text.Wrap
+        color: Theme.isDark ? "#1C1B1F" : "#F4EFF4"
+        font.pixelSize: 14 * Theme.textScale
+    }
+
+    Timer {
+        id: hideTimer
+        interval: root.duration
+        onTriggered: root.close()
+    }
+}

@@ -1,0 +1,143 @@
+// The library's bridges to QML: the song list model (rows, tags by id,
+// selection, keeping rows when only their contents changed) and the
+// exchange object that turns the import and export's requests into dialogs
+// and their answers back into the flow.
+
+#include "library/SongExchangeUi.h"
+#include "library/SongListModel.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::shared_ptr<Song> song(const QString &id, const QString &title, const QStringList &tags = {})
+{
+    Song::Options options;
+    options.tags = tags;
+    return std::make_shared<Song>(id, title, options);
+}
+
+} // namespace
+
+class TestLibraryModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rowsAreUpdatedInPlaceWhenTheSameSongsComeBack()
+    {
+        SongListModel model;
+        model.setSongs({song(u"a"_s, u"One"_s), song(u"b"_s, u"Two"_s)});
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy counts(&model, &SongListModel::countChanged);
+
+        // The same ids in the same order (a song edited): no reset, so the
+        // list keeps its scroll position, and the new title shows.
+        model.setSongs({song(u"a"_s, u"One, edited"_s), song(u"b"_s, u"Two"_s)});
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(model.data(model.index(0), SongListModel::TitleRole).toString(), u"One, edited"_s);
+
+        // Another order is another list.
+        model.setSongs({song(u"b"_s, u"Two"_s), song(u"a"_s, u"One"_s)});
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(counts.size(), 0);
+        model.setSongs({song(u"b"_s, u"Two"_s)});
+        QCOMPARE(resets.size(), 2);
+        QCOMPARE(counts.size(), 1);
+        QCOMPARE(model.count(), 1);
+    }
+
+    void tagsAreLookedUpByIdInTheSongsOrder()
+    {
+        SongListModel model;
+        model.setSongs({song(u"a"_s, u"One"_s, {u"t2"_s, u"gone"_s, u"t1"_s})});
+        const QModelIndex row = model.index(0);
+        // Not loaded yet: no tags at all.
+        QVERIFY(model.data(row, SongListModel::TagsRole).toList().isEmpty());
+
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        model.setTags({std::make_shared<Tag>(u"t1"_s, u"שקט"_s, u"#1E88E5"_s),
+                       std::make_shared<Tag>(u"t2"_s, u"ערב"_s)});
+        QCOMPARE(changes.size(), 1);
+        const QVariantList tags = model.data(row, SongListModel::TagsRole).toList();
+        QCOMPARE(tags.size(), 2); // the id without a tag is left out
+        QCOMPARE(tags.at(0).toMap().value(u"name"_s).toString(), u"ערב"_s);
+        QCOMPARE(tags.at(0).toMap().value(u"color"_s).toString(), QString());
+        QCOMPARE(tags.at(1).toMap().value(u"name"_s).toString(), u"שקט"_s);
+        QCOMPARE(tags.at(1).toMap().value(u"color"_s).toString(), u"#1E88E5"_s);
+        QCOMPARE(model.data(row, SongListModel::VersionNamesRole).toStringList(),
+                 QStringList({u"רגיל"_s}));
+    }
+
+    void selectionIsAskedPerRow()
+    {
+        SongListModel model;
+        model.setSongs({song(u"a"_s, u"One"_s), song(u"b"_s, u"Two"_s)});
+        QVERIFY(!model.data(model.index(0), SongListModel::SelectedRole).toBool());
+        QSet<QString> selected{u"b"_s};
+        model.setSelectionTest([&selected](const QString &id) { return selected.contains(id); });
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        model.selectionChanged();
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.first().at(2).value<QList<int>>(), QList<int>({SongListModel::SelectedRole}));
+        QVERIFY(!model.data(model.index(0), SongListModel::SelectedRole).toBool());
+        QVERIFY(model.data(model.index(1), SongListModel::SelectedRole).toBool());
+        QVERIFY(!model.data(model.index(2), SongListModel::SelectedRole).isValid());
+    }
+
+    void anOpenAnswerReachesTheFlowOnce()
+    {
+        SongExchangeUi ui;
+        QSignalSpy requests(&ui, &SongExchangeUi::openFileRequested);
+        QList<std::optional<ExchangeUi::OpenedFile>> answers;
+        ui.chooseOpenFile(u"בחר"_s, u"json"_s, [&](auto file) { answers.append(file); });
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().at(1).toString(), u"json"_s);
+
+        ui.answerOpenFile(u"/tmp/songs.json"_s);
+        ui.answerOpenFile(u"/tmp/other.json"_s); // a double click: dropped
+        QCOMPARE(answers.size(), 1);
+        QVERIFY(answers.first().has_value());
+        QCOMPARE(answers.first()->path, u"/tmp/songs.json"_s);
+        QVERIFY(!answers.first()->contents.has_value()); // the flow reads the file
+
+        ui.chooseOpenFile(u"בחר"_s, u"json"_s, [&](auto file) { answers.append(file); });
+        ui.answerOpenFile({});
+        QCOMPARE(answers.size(), 2);
+        QVERIFY(!answers.last().has_value()); // "" is a cancel
+    }
+
+    void aNewRequestCancelsTheOpenOne()
+    {
+        SongExchangeUi ui;
+        QList<std::optional<QString>> saves;
+        QList<bool> opens;
+        ui.chooseSaveFile(u"שמור"_s, u"tunevault_export.json"_s, u"json"_s,
+                          [&](auto path) { saves.append(path); });
+        ui.chooseOpenFile(u"בחר"_s, u"json"_s, [&](auto file) { opens.append(file.has_value()); });
+        QCOMPARE(saves.size(), 1);
+        QVERIFY(!saves.first().has_value());
+        ui.answerSaveFile(u"/tmp/x.json"_s); // no save is open any more
+        QCOMPARE(saves.size(), 1);
+        ui.answerOpenFile(u"/tmp/y.json"_s);
+        QCOMPARE(opens, QList<bool>({true}));
+    }
+
+    void aClosedScreenNeverRunsTheRestOfTheFlow()
+    {
+        int calls = 0;
+        {
+            SongExchangeUi ui;
+            ui.chooseOpenFile(u"בחר"_s, u"json"_s, [&](auto) { ++calls; });
+        }
+        QCOMPARE(calls, 0);
+    }
+};
+
+QTEST_MAIN(TestLibraryModel)
+#include "tst_library_model.moc"

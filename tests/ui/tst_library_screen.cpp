@@ -1,0 +1,515 @@
+// The library screen in the real frame, driven as a user drives it: typing
+// in the search field, tapping chips and cards, long presses, the app bar's
+// buttons and the import through the file chooser. Any QML warning fails.
+
+#include "FrameHarness.h"
+#include "data/database/DatabaseManager.h"
+#include "data/models/Song.h"
+#include "data/models/Tag.h"
+#include "data/repositories/SongRepository.h"
+#include "data/repositories/TagRepository.h"
+#include "library/LibraryController.h"
+#include "library/SongListModel.h"
+#include "router/AppRouter.h"
+#include "state/ProviderContainer.h"
+#include "state/library/AllSongsProvider.h"
+#include "state/library/AllTagsProvider.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct SongSeed
+{
+    QString id;
+    QString title;
+    QString artist;
+    QStringList tags;
+};
+
+QString idOf(int n)
+{
+    return u"00000000-0000-4000-8000-%1"_s.arg(n, 12, 10, QChar(u'0'));
+}
+
+} // namespace
+
+class TestLibraryScreen : public QObject
+{
+    Q_OBJECT
+
+    FrameHarness frame;
+    QTemporaryDir files;
+
+    LibraryController *library() const { return LibraryController::instance(); }
+    SongListModel *shown() const { return library()->songs(); }
+
+    QStringList shownTitles() const
+    {
+        QStringList titles;
+        for (const auto &song : shown()->songs())
+            titles.append(song->title);
+        return titles;
+    }
+
+    // Replaces the whole library with these songs and tags and waits until
+    // the screen shows them.
+    void seed(const QList<SongSeed> &songs, const QList<Tag> &tags = {})
+    {
+        SongRepository songRepo;
+        TagRepository tagRepo;
+        for (const auto &song : songRepo.getAll())
+            songRepo.remove(song->id);
+        for (const auto &tag : tagRepo.getAll())
+            tagRepo.remove(tag->id);
+        for (const SongSeed &s : songs) {
+            Song::Options options;
+            options.artist = s.artist;
+            options.tags = s.tags;
+            songRepo.save(Song(s.id, s.title, options));
+        }
+        for (const Tag &tag : tags)
+            tagRepo.save(tag);
+        auto &container = ProviderContainer::instance();
+        container.read<AllSongsProvider>().invalidate();
+        container.read<AllTagsProvider>().invalidate();
+        QTRY_VERIFY(!container.read<AllSongsProvider>().isReloading());
+        QTRY_VERIFY(!container.read<AllTagsProvider>().isReloading());
+        QTRY_COMPARE(library()->status(), LibraryController::ListStatus::Data);
+    }
+
+    // The card showing this title, once the list has built it.
+    QQuickItem *cardTitled(const QString &title) const
+    {
+        QQuickItem *list = frame.findItem(u"songList"_s);
+        if (!list)
+            return nullptr;
+        QQuickItem *content = list->property("contentItem").value<QQuickItem *>();
+        const QList<QQuickItem *> cards = content ? content->childItems() : QList<QQuickItem *>();
+        for (QQuickItem *card : cards) {
+            if (card->objectName() == u"songCard"_s && card->isVisible()
+                && card->property("title").toString() == title)
+                return card;
+        }
+        return nullptr;
+    }
+
+    // Every visible item under `scope` with this name, in the item tree
+    // (delegates of repeaters and views are not QObject children).
+    static QList<QQuickItem *> itemsNamed(QQuickItem *scope, const QString &name)
+    {
+        QList<QQuickItem *> found;
+        if (!scope)
+            return found;
+        for (QQuickItem *child : scope->childItems()) {
+            if (child->objectName() == name && child->isVisible())
+                found.append(child);
+            found += itemsNamed(child, name);
+        }
+        return found;
+    }
+
+    static QQuickItem *delegateWithText(QQuickItem *scope, const QString &text)
+    {
+        if (!scope)
+            return nullptr;
+        for (QQuickItem *child : scope->childItems()) {
+            if (child->inherits("QQuickAbstractButton") && child->property("text").toString() == text)
+                return child;
+            if (QQuickItem *found = delegateWithText(child, text))
+                return found;
+        }
+        return nullptr;
+    }
+
+    void longPress(QQuickItem *item)
+    {
+        frame.waitUntilSettled();
+        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mousePress(frame.window(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(1000); // longer than a press-and-hold
+        QTest::mouseRelease(frame.window(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    void typeInSearch(const QString &latin)
+    {
+        QQuickItem *field = frame.findItem(u"searchField"_s);
+        QVERIFY(field);
+        frame.click(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        for (QChar c : latin) {
+            const int key = c == u' ' ? int(Qt::Key_Space) : int(Qt::Key_A + (c.toLower().unicode() - u'a'));
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QGuiApplication::sendEvent(frame.window(), &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QGuiApplication::sendEvent(frame.window(), &release);
+        }
+    }
+
+    QString appBarTitle() const
+    {
+        return frame.findItem(u"appBarTitle"_s)->property("text").toString();
+    }
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = files.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return {};
+        file.write(bytes);
+        return path;
+    }
+
+    // The import's file chooser: types the path and confirms, as a user who
+    // pastes a path does.
+    void chooseInFileChooser(const QString &path)
+    {
+        QObject *chooser = frame.find(u"fileChooser"_s);
+        QVERIFY(chooser);
+        QTRY_VERIFY(chooser->property("opened").toBool());
+        QQuickItem *pathField = FrameHarness::findIn(chooser, u"pathField"_s);
+        QVERIFY(pathField);
+        pathField->setProperty("text", path);
+        pathField->forceActiveFocus();
+        QTest::keyClick(frame.window(), Qt::Key_Return);
+        QTRY_VERIFY(!chooser->property("visible").toBool());
+    }
+
+    QObject *noticeDialog() const { return frame.find(u"noticeDialog"_s); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        QVERIFY(files.isValid());
+        frame.start();
+    }
+
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        library()->clearSelection();
+        library()->setSearchQuery({});
+        library()->setSortMode(LibraryController::SortMode::Title);
+        if (!library()->tagFilter().isEmpty())
+            library()->toggleTagFilter(library()->tagFilter());
+    }
+
+    void cleanup() { frame.reset(); }
+
+    void emptyLibraryInvitesToAdd()
+    {
+        seed({});
+        QQuickItem *empty = frame.findItem(u"emptyStateText"_s);
+        QVERIFY(empty);
+        QTRY_VERIFY(empty->isVisible());
+        QCOMPARE(empty->property("text").toString(), u"אין שירים עדיין. לחץ + להוספה"_s);
+        QCOMPARE(appBarTitle(), u"Tunevault"_s);
+        QVERIFY(frame.findItem(u"appBarTitleIcon"_s)->isVisible());
+    }
+
+    void typingFiltersAndClearing()
+    {
+        seed({{idOf(1), u"Imagine"_s, u"John Lennon"_s, {}},
+              {idOf(2), u"Hallelujah"_s, u"Leonard Cohen"_s, {}},
+              {idOf(3), u"ירושלים של זהב"_s, u"נעמי שמר"_s, {}}});
+        QCOMPARE(shownTitles(), QStringList({u"Hallelujah"_s, u"Imagine"_s, u"ירושלים של זהב"_s}));
+
+        typeInSearch(u"LEN"_s);
+        QCOMPARE(library()->searchQuery(), u"LEN"_s); // as typed; the match ignores case
+        QCOMPARE(shownTitles(), QStringList({u"Imagine"_s}));
+        QTRY_VERIFY(cardTitled(u"Imagine"_s));
+
+        typeInSearch(u"z"_s);
+        QCOMPARE(shown()->count(), 0);
+        QQuickItem *empty = frame.findItem(u"emptyStateText"_s);
+        QTRY_VERIFY(empty->isVisible());
+        QCOMPARE(empty->property("text").toString(), u"לא נמצאו שירים עבור \"LENz\""_s);
+
+        frame.click(frame.findItem(u"clearSearchButton"_s));
+        QCOMPARE(library()->searchQuery(), QString());
+        QCOMPARE(frame.findItem(u"searchField"_s)->property("text").toString(), QString());
+        QCOMPARE(shown()->count(), 3);
+    }
+
+    void tagChipFiltersAndTappingAgainStops()
+    {
+        seed({{idOf(1), u"Imagine"_s, {}, {idOf(101)}},
+              {idOf(2), u"Hallelujah"_s, {}, {idOf(102)}},
+              {idOf(3), u"Yesterday"_s, {}, {}}},
+             {Tag(idOf(101), u"שקט"_s, u"#1E88E5"_s), Tag(idOf(102), u"קצבי"_s)});
+
+        QQuickItem *row = frame.findItem(u"filterRow"_s);
+        QList<QQuickItem *> chips;
+        QTRY_VERIFY((chips = itemsNamed(row, u"tagFilterChip"_s)).size() == 2);
+        QQuickItem *quiet = nullptr;
+        for (QQuickItem *chip : chips) {
+            if (chip->property("label").toString() == u"שקט"_s)
+                quiet = chip;
+        }
+        QVERIFY(quiet);
+        frame.click(quiet);
+        QCOMPARE(library()->tagFilter(), idOf(101));
+        QCOMPARE(shownTitles(), QStringList({u"Imagine"_s}));
+        QVERIFY(quiet->property("selected").toBool());
+        // The card shows the tag by its name.
+        QTRY_VERIFY(cardTitled(u"Imagine"_s));
+        QCOMPARE(cardTitled(u"Imagine"_s)->property("tags").toList().value(0).toMap().value(u"name"_s),
+                 QVariant(u"שקט"_s));
+
+        frame.click(quiet);
+        QCOMPARE(library()->tagFilter(), QString());
+        QCOMPARE(shown()->count(), 3);
+
+        // A filter that excludes every song, with no search, invites to add.
+        library()->toggleTagFilter(u"no-such-tag"_s);
+        QCOMPARE(shown()->count(), 0);
+        QTRY_COMPARE(frame.findItem(u"emptyStateText"_s)->property("text").toString(),
+                     u"אין שירים עדיין. לחץ + להוספה"_s);
+    }
+
+    void sortByArtistFromTheDropDown()
+    {
+        seed({{idOf(1), u"Alpha"_s, u"Zed"_s, {}},
+              {idOf(2), u"Beta"_s, u"Abe"_s, {}},
+              {idOf(3), u"Gamma"_s, u""_s, {}}});
+        QCOMPARE(shownTitles(), QStringList({u"Alpha"_s, u"Beta"_s, u"Gamma"_s}));
+
+        QQuickItem *sort = frame.findItem(u"sortBox"_s);
+        frame.click(sort);
+        QObject *popup = sort->property("popup").value<QObject *>();
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QQuickItem *byArtist = nullptr;
+        QTRY_VERIFY((byArtist = delegateWithText(popup->property("contentItem").value<QQuickItem *>(),
+                                                 u"לפי אמן"_s)));
+        frame.click(byArtist);
+        QTRY_COMPARE(library()->sortMode(), LibraryController::SortMode::Artist);
+        // No artist first, then by artist in code-unit order.
+        QCOMPARE(shownTitles(), QStringList({u"Gamma"_s, u"Beta"_s, u"Alpha"_s}));
+        QTRY_COMPARE(sort->property("displayText").toString(), u"לפי אמן"_s);
+    }
+
+    void longPressSelectsAndTheBarCounts()
+    {
+        seed({{idOf(1), u"Alpha"_s, {}, {}},
+              {idOf(2), u"Beta"_s, {}, {}},
+              {idOf(3), u"Gamma"_s, {}, {}},
+              {idOf(4), u"Delta"_s, {}, {}}});
+        QTRY_VERIFY(cardTitled(u"Beta"_s));
+        longPress(cardTitled(u"Beta"_s));
+        QTRY_VERIFY(library()->selectionMode());
+        QCOMPARE(appBarTitle(), u"1 נבחרו"_s);
+        QVERIFY(!frame.findItem(u"addSongButton"_s)->isVisible());
+        QVERIFY(frame.findItem(u"selectionBar"_s)->isVisible());
+        QVERIFY(!frame.findItem(u"appBarTitleIcon"_s)->isVisible());
+        QVERIFY(!frame.findItem(u"importButton"_s)->isVisible());
+        QTRY_VERIFY(cardTitled(u"Beta"_s)->property("selected").toBool());
+        QVERIFY(cardTitled(u"Alpha"_s)->property("selectionMode").toBool());
+
+        // A tap now toggles instead of opening.
+        frame.click(cardTitled(u"Alpha"_s));
+        QCOMPARE(library()->selectedCount(), 2);
+        QCOMPARE(AppRouter::instance()->depth(), 1);
+
+        QQuickItem *selectAll = frame.findItem(u"selectAllButton"_s);
+        QCOMPARE(selectAll->property("tooltip").toString(), u"בחר הכל"_s);
+
+        // Only the counts are compared: Alpha and Delta shown, Alpha and
+        // Beta selected, and the button offers to deselect.
+        library()->setSearchQuery(u"l"_s);
+        QCOMPARE(shownTitles(), QStringList({u"Alpha"_s, u"Delta"_s}));
+        QCOMPARE(selectAll->property("tooltip").toString(), u"בטל בחירת הכל"_s);
+
+        library()->setSearchQuery({});
+        QCOMPARE(selectAll->property("tooltip").toString(), u"בחר הכל"_s);
+        frame.click(selectAll);
+        QCOMPARE(appBarTitle(), u"4 נבחרו"_s);
+        QCOMPARE(selectAll->property("tooltip").toString(), u"בטל בחירת הכל"_s);
+
+        // Select-all replaces the selection with what is shown.
+        library()->setSearchQuery(u"mm"_s);
+        frame.click(selectAll);
+        QCOMPARE(appBarTitle(), u"1 נבחרו"_s);
+        frame.click(selectAll);
+        QVERIFY(!library()->selectionMode());
+        QCOMPARE(appBarTitle(), u"Tunevault"_s);
+
+        // Close clears the selection and brings the normal bar back.
+        library()->setSearchQuery({});
+        library()->toggleSelection(idOf(3));
+        QTRY_VERIFY(frame.findItem(u"closeSelectionButton"_s)->isVisible());
+        frame.click(frame.findItem(u"closeSelectionButton"_s));
+        QVERIFY(!library()->selectionMode());
+        QCOMPARE(appBarTitle(), u"Tunevault"_s);
+        QTRY_VERIFY(frame.findItem(u"addSongButton"_s)->isVisible());
+    }
+
+    void tappingTheLastSelectedLeavesSelectionMode()
+    {
+        seed({{idOf(1), u"Alpha"_s, {}, {}}, {idOf(2), u"Beta"_s, {}, {}}});
+        QTRY_VERIFY(cardTitled(u"Alpha"_s));
+        longPress(cardTitled(u"Alpha"_s));
+        QTRY_VERIFY(library()->selectionMode());
+        // A long press toggles in selection mode too.
+        longPress(cardTitled(u"Beta"_s));
+        QTRY_COMPARE(library()->selectedCount(), 2);
+        longPress(cardTitled(u"Beta"_s));
+        QTRY_COMPARE(library()->selectedCount(), 1);
+        frame.click(cardTitled(u"Alpha"_s));
+        QVERIFY(!library()->selectionMode());
+        QVERIFY(frame.findItem(u"addSongButton"_s)->isVisible());
+        QVERIFY(!frame.findItem(u"selectionBar"_s)->isVisible());
+    }
+
+    void tapOpensThePerformanceWithTheShownList()
+    {
+        seed({{idOf(1), u"Alpha"_s, u"x"_s, {}},
+              {idOf(2), u"Beta"_s, u"y"_s, {}},
+              {idOf(3), u"Gamma"_s, u"x"_s, {}}});
+        library()->setSearchQuery(u"x"_s); // Alpha, Gamma
+        QTRY_VERIFY(cardTitled(u"Gamma"_s));
+        frame.click(cardTitled(u"Gamma"_s));
+        const QVariantMap page = AppRouter::instance()->currentPage();
+        QCOMPARE(page.value(u"path"_s).toString(), u"/performance/"_s + idOf(3));
+        QCOMPARE(page.value(u"songIds"_s).toStringList(), QStringList({idOf(1), idOf(3)}));
+        QCOMPARE(page.value(u"currentIndex"_s).toInt(), 1); // within the shown list
+        QCOMPARE(page.value(u"isShuffleMode"_s).toBool(), false);
+        QCOMPARE(page.value(u"autoStart"_s).toBool(), false);
+    }
+
+    void randomPlayWithOneShownSong()
+    {
+        seed({{idOf(1), u"Alpha"_s, {}, {}}, {idOf(2), u"Beta"_s, {}, {}}});
+        library()->setSearchQuery(u"bet"_s);
+        QCOMPARE(shown()->count(), 1);
+        frame.click(frame.findItem(u"randomPlayButton"_s));
+        const QVariantMap page = AppRouter::instance()->currentPage();
+        QCOMPARE(page.value(u"path"_s).toString(), u"/performance/"_s + idOf(2));
+        QCOMPARE(page.value(u"songIds"_s).toStringList(), QStringList({idOf(2)}));
+        QCOMPARE(page.value(u"currentIndex"_s).toInt(), 0);
+        QCOMPARE(page.value(u"isShuffleMode"_s).toBool(), true);
+        QCOMPARE(page.value(u"autoStart"_s).toBool(), true);
+    }
+
+    void randomPlayPlaysEveryShownSongOnce()
+    {
+        QList<SongSeed> songs;
+        QStringList ids;
+        for (int i = 1; i <= 12; ++i) {
+            songs.append({idOf(i), u"Song %1"_s.arg(i), {}, {}});
+            ids.append(idOf(i));
+        }
+        seed(songs);
+        library()->randomPlay();
+        QStringList played = AppRouter::instance()->currentPage().value(u"songIds"_s).toStringList();
+        QCOMPARE(AppRouter::instance()->currentPath(), u"/performance/"_s + played.value(0));
+        played.sort();
+        QCOMPARE(played, ids);
+    }
+
+    void randomPlayWithNothingShownDoesNothing()
+    {
+        seed({});
+        frame.click(frame.findItem(u"randomPlayButton"_s));
+        QCOMPARE(AppRouter::instance()->depth(), 1);
+    }
+
+    void newSongOpensTheEditorAndIsListed()
+    {
+        seed({});
+        frame.click(frame.findItem(u"addSongButton"_s));
+        const QString path = AppRouter::instance()->currentPath();
+        QVERIFY2(path.startsWith(u"/editor/"_s), qPrintable(path));
+        const QString id = path.mid(8);
+        const auto stored = SongRepository().getById(id);
+        QVERIFY(stored);
+        QCOMPARE(stored->title, u"שיר חדש"_s);
+        QCOMPARE(stored->versions.keys(), QStringList({u"רגיל"_s}));
+
+        AppRouter::instance()->leave();
+        QTRY_COMPARE(frame.currentScreen()->objectName(), u"LibraryScreen"_s);
+        QTRY_COMPARE(shownTitles(), QStringList({u"שיר חדש"_s}));
+        QTRY_VERIFY(cardTitled(u"שיר חדש"_s));
+    }
+
+    void importOfAGoodFileAddsSongsAndTags()
+    {
+        seed({});
+        const QString path = writeFile(
+            u"good.json"_s,
+            u"[{\"id\": \"%1\", \"title\": \"Imported\", \"artist\": \"Band\", \"tags\": [\"חורף\"]},"
+            "{\"id\": \"%2\", \"title\": \"Other\", \"tags\": [\"חורף\", \"ערב\"]},"
+            "42]"_s.arg(idOf(7), idOf(8))
+                .toUtf8());
+        frame.click(frame.findItem(u"importButton"_s));
+        chooseInFileChooser(path);
+
+        QTRY_VERIFY(noticeDialog()->property("opened").toBool());
+        QCOMPARE(noticeDialog()->property("title").toString(), u"ייבוא הושלם"_s);
+        QCOMPARE(noticeDialog()->property("message").toString(),
+                 u"יובאו 2 שירים.\nדולגו 1 (כפולים או שגויים)."_s);
+        QTRY_COMPARE(shownTitles(), QStringList({u"Imported"_s, u"Other"_s}));
+        // The songs' tag names became tags, each once, and show as chips.
+        QTRY_COMPARE(library()->tags().size(), 2);
+        QTRY_VERIFY(cardTitled(u"Other"_s));
+        QTRY_COMPARE(cardTitled(u"Other"_s)->property("tags").toList().size(), 2);
+
+        frame.click(FrameHarness::findIn(noticeDialog(), u"closeButton"_s));
+        QTRY_VERIFY(!noticeDialog()->property("visible").toBool());
+    }
+
+    void importOfABrokenFileChangesNothing()
+    {
+        seed({{idOf(1), u"Kept"_s, {}, {}}});
+        const QString path = writeFile(u"broken.json"_s, "[{\"id\": ");
+        frame.click(frame.findItem(u"importButton"_s));
+        chooseInFileChooser(path);
+
+        QTRY_VERIFY(noticeDialog()->property("opened").toBool());
+        QCOMPARE(noticeDialog()->property("title").toString(), u"שגיאת ייבוא"_s);
+        QVERIFY2(noticeDialog()->property("message").toString().startsWith(u"קובץ JSON לא תקין: "_s),
+                 qPrintable(noticeDialog()->property("message").toString()));
+        QCOMPARE(shownTitles(), QStringList({u"Kept"_s}));
+        QCOMPARE(SongRepository().getAll().size(), 1);
+    }
+
+    void importOfAnEmptyArrayReportsNothingImported()
+    {
+        seed({{idOf(1), u"Kept"_s, {}, {}}});
+        const QString path = writeFile(u"empty.json"_s, "[]");
+        QSignalSpy reloads(&ProviderContainer::instance().read<AllSongsProvider>(),
+                           &AllSongsProvider::changed);
+        frame.click(frame.findItem(u"importButton"_s));
+        chooseInFileChooser(path);
+
+        QTRY_VERIFY(noticeDialog()->property("opened").toBool());
+        QCOMPARE(noticeDialog()->property("title").toString(), u"ייבוא הושלם"_s);
+        QCOMPARE(noticeDialog()->property("message").toString(),
+                 u"יובאו 0 שירים.\nדולגו 0 (כפולים או שגויים)."_s);
+        // The songs were reloaded all the same.
+        QTRY_VERIFY(!reloads.isEmpty());
+        QCOMPARE(shownTitles(), QStringList({u"Kept"_s}));
+    }
+
+    void cancellingTheImportChangesNothing()
+    {
+        seed({{idOf(1), u"Kept"_s, {}, {}}});
+        frame.click(frame.findItem(u"importButton"_s));
+        QObject *chooser = frame.find(u"fileChooser"_s);
+        QTRY_VERIFY(chooser->property("opened").toBool());
+        QTest::keyClick(frame.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!chooser->property("visible").toBool());
+        QVERIFY(!noticeDialog()->property("visible").toBool());
+        QCOMPARE(SongRepository().getAll().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestLibraryScreen)
+#include "tst_library_screen.moc"
