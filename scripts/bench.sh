@@ -17,6 +17,8 @@ echo "== library search: one keystroke"
 ./build/release/bin/bench_library_filter
 echo "== chord-sheet layout"
 QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_chord_layout
+echo "== stage view: one auto-scroll tick"
+QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_performance_scroll
 echo "== start-up, offscreen"
 QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_startup "$@"
 echo "== start-up, X server (Xvfb, OpenGL through llvmpipe)"

@@ -303,8 +303,8 @@ private Q_SLOTS:
         frame.click(FrameHarness::findIn(frame.currentScreen(), u"backButton"_s));
         QTRY_COMPARE(screenName(), u"LibraryScreen"_s);
 
-        router()->pushReplacement(u"/performance/s-1"_s);
-        QTRY_COMPARE(screenName(), u"PerformanceScreen"_s);
+        router()->pushReplacement(u"/tags"_s);
+        QTRY_COMPARE(screenName(), u"TagManagementScreen"_s);
         QCOMPARE(router()->depth(), 1);
         frame.click(FrameHarness::findIn(frame.currentScreen(), u"backButton"_s));
         QTRY_COMPARE(screenName(), u"LibraryScreen"_s);

@@ -6,9 +6,18 @@
 // saves the window as a PNG. Run it under xvfb-run for a faithful picture
 // (the offscreen platform drops Material shadows); scripts/render-route.sh
 // does that for both themes.
+//
+// For screens that show songs: --import FILE stores the songs of a song file
+// (tools/screenshot/stage-sample.json, say) in the data folder first;
+// --extra JSON travels with the route (the performance list: {"songIds":
+// [...], "currentIndex": 1}); --set PATH=VALUE (repeatable) sets a property
+// of the opened screen, PATH dotted from the screen (session.fontSize=36).
 
 #include "TunevaultPlugins.h"
 #include "data/database/DatabaseManager.h"
+#include "data/repositories/SongRepository.h"
+#include "data/repositories/TagRepository.h"
+#include "exchange/SongExchange.h"
 #include "files/FolderListing.h"
 #include "state/AppSettings.h"
 #include "router/AppRouter.h"
@@ -21,8 +30,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -111,6 +122,36 @@ bool openFileChooser(QQmlApplicationEngine &engine, QQuickWindow *window, const 
 
 } // namespace
 
+namespace {
+
+QQuickItem *findItem(QQuickItem *item, const QString &objectName)
+{
+    if (!item || item->objectName() == objectName)
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+// "a.b.c=value" on the screen: the object at a.b, its property c.
+bool setScreenProperty(QObject *screen, const QString &assignment)
+{
+    const qsizetype eq = assignment.indexOf(u'=');
+    if (!screen || eq <= 0)
+        return false;
+    const QStringList path = assignment.left(eq).split(u'.');
+    QObject *target = screen;
+    for (qsizetype i = 0; target && i + 1 < path.size(); ++i)
+        target = target->property(path.at(i).toUtf8().constData()).value<QObject *>();
+    return target && target->setProperty(path.constLast().toUtf8().constData(),
+                                         assignment.mid(eq + 1));
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
@@ -129,6 +170,9 @@ int main(int argc, char *argv[])
                       u"mode"_s});
     parser.addOption({u"data-dir"_s, u"Data folder to show (default: an empty temporary one)."_s,
                       u"dir"_s});
+    parser.addOption({u"import"_s, u"Store the songs of this song file first."_s, u"file"_s});
+    parser.addOption({u"extra"_s, u"The route's extra, a JSON object."_s, u"json"_s});
+    parser.addOption({u"set"_s, u"Set a property of the opened screen."_s, u"path=value"_s});
     parser.process(app);
 
     const QString out = parser.value(u"out"_s);
@@ -147,6 +191,27 @@ int main(int argc, char *argv[])
     QTemporaryDir scratch;
     DatabaseManager::setDataFolderOverride(parser.isSet(u"data-dir"_s) ? parser.value(u"data-dir"_s)
                                                                       : scratch.path());
+    if (parser.isSet(u"import"_s)) {
+        QFile file(parser.value(u"import"_s));
+        try {
+            if (!file.open(QIODevice::ReadOnly))
+                throw std::runtime_error(file.errorString().toStdString());
+            SongExchange::importBytes(file.readAll(), SongRepository(), TagRepository());
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "tunevault-screenshot: cannot import %s: %s\n",
+                         qPrintable(file.fileName()), e.what());
+            return 2;
+        }
+    }
+    QVariant extra;
+    if (parser.isSet(u"extra"_s)) {
+        const QJsonDocument json = QJsonDocument::fromJson(parser.value(u"extra"_s).toUtf8());
+        if (!json.isObject()) {
+            std::fputs("tunevault-screenshot: --extra is a JSON object\n", stderr);
+            return 2;
+        }
+        extra = json.toVariant();
+    }
     // Through the settings, as the theme toggle does, so everything that
     // shows the mode agrees (the scratch folder takes the write).
     AppSettings *settings = AppSettings::instance();
@@ -168,7 +233,15 @@ int main(int argc, char *argv[])
 
     const QString route = parser.value(u"route"_s);
     if (route != u"/"_s)
-        AppRouter::instance()->push(route);
+        AppRouter::instance()->push(route, extra);
+    for (const QString &assignment : parser.values(u"set"_s)) {
+        QQuickItem *stack = findItem(window->contentItem(), u"pageStack"_s);
+        QObject *screen = stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+        if (!setScreenProperty(screen, assignment)) {
+            std::fprintf(stderr, "tunevault-screenshot: cannot set %s\n", qPrintable(assignment));
+            return 2;
+        }
+    }
 
     if (parser.isSet(u"exit-dialog"_s)) {
         QTimer::singleShot(200, window, [window] {

@@ -1,9 +1,22 @@
 import QtQuick
+import QtQuick.Controls
 import Tunevault.App
 import Tunevault.Ui
 
-// "/performance/:id": one song full screen, with the list it steps through.
-ScreenPage {
+// "/performance/:id": the stage view of one song. The chord sheet fills the
+// page under a compact header; a floating toolbar and two side buttons
+// (previous, next) fade away while the song scrolls by itself. All state and
+// rules live in PerformanceSession; this file lays them out and turns keys
+// and taps into its operations.
+//
+// Keys (only once the song is shown; repeats of them are taken but do
+// nothing, so a held key never acts twice): Space plays and pauses,
+// Backspace and Esc leave, Right and Left step to the next and previous
+// song, Down and Up move 80 px, Page Down and Page Up most of a screen
+// (stage pedals send these). Every other key goes on to the window (F11,
+// Ctrl+Q).
+Item {
+    id: root
     objectName: "PerformanceScreen"
 
     /// The id of the song shown.
@@ -19,11 +32,304 @@ ScreenPage {
     /// Scrolling starts as soon as the song is shown.
     property bool autoStart: false
 
-    screenTitle: "הופעה"
+    /// The session behind the screen (tests and tools read it).
+    readonly property alias session: session
 
-    ComingSoon {
+    // Arrow keys step this far; Page Down/Up this share of the view.
+    readonly property real arrowStep: 80
+    readonly property real pageShare: 0.85
+
+    focus: true
+
+    PerformanceSession {
+        id: session
+        songId: root.songId
+        hasSongList: root.hasSongList
+        songIds: root.songIds
+        currentIndex: root.currentIndex
+        isShuffleMode: root.isShuffleMode
+        autoStart: root.autoStart
+        // Replaced, covered by another page, or closing: not shown, and no
+        // wait that ends then may act.
+        shown: root.StackView.status === StackView.Active
+               || root.StackView.status === StackView.Activating
+    }
+
+    Binding {
+        target: session.scroller
+        property: "view"
+        value: songArea
+    }
+
+    property bool autoStartArmed: false
+    function armAutoStart() {
+        if (root.autoStartArmed || !root.Window.window)
+            return;
+        root.autoStartArmed = true;
+        session.runAutoStartAfterNextFrame(root.Window.window);
+    }
+    StackView.onActivating: armAutoStart()
+    StackView.onActivated: armAutoStart()
+
+    // Animated, clamped to the song; a second press during the animation
+    // counts from where the first one was going.
+    function scrollBy(delta, durationMs) {
+        if (songArea.height <= 0)
+            return;
+        const from = scrollAnimation.running ? scrollAnimation.to : songArea.contentY;
+        scrollTo(from + delta, durationMs);
+    }
+    function scrollTo(target, durationMs) {
+        const end = Math.max(0, songArea.contentHeight - songArea.height);
+        scrollAnimation.stop();
+        scrollAnimation.from = songArea.contentY;
+        scrollAnimation.to = Math.max(0, Math.min(end, target));
+        scrollAnimation.duration = durationMs;
+        scrollAnimation.start();
+    }
+
+    function confirmDelete() {
+        deleteDialog.show("מחיקת שיר", "האם למחוק את השיר לצמיתות?", "מחק", answer => {
+            if (answer !== true)
+                return;
+            const error = session.deleteSong();
+            if (error.length > 0)
+                errorDialog.show("שגיאה", "שגיאה במחיקת השיר: " + error);
+        });
+    }
+
+    Keys.onPressed: event => {
+        // Until the song is there the page is only a progress indicator and
+        // every key belongs to the frame.
+        const held = event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier);
+        if (!session.loaded || held) {
+            event.accepted = false;
+            return;
+        }
+        const act = !event.isAutoRepeat;
+        switch (event.key) {
+        case Qt.Key_Space:
+            if (act) session.toggleScroll();
+            break;
+        case Qt.Key_Escape:
+        case Qt.Key_Backspace:
+            if (act) session.leave();
+            break;
+        case Qt.Key_Right:
+            if (act) session.goToNext();
+            break;
+        case Qt.Key_Left:
+            if (act) session.goToPrev();
+            break;
+        case Qt.Key_Down:
+            if (act) root.scrollBy(root.arrowStep, 150);
+            break;
+        case Qt.Key_Up:
+            if (act) root.scrollBy(-root.arrowStep, 150);
+            break;
+        case Qt.Key_PageDown:
+            if (act) root.scrollBy(root.pageShare * songArea.height, 300);
+            break;
+        case Qt.Key_PageUp:
+            if (act) root.scrollBy(-root.pageShare * songArea.height, 300);
+            break;
+        default:
+            event.accepted = false;
+            return;
+        }
+        event.accepted = true;
+    }
+
+    Rectangle {
         anchors.fill: parent
-        heading: "תצוגת הופעה"
-        detail: "השיר במסך מלא, עם גלילה אוטומטית ומעבר לשיר הבא."
+        color: Theme.scaffoldBackground
+    }
+
+    BusyIndicator {
+        objectName: "performanceLoading"
+        anchors.centerIn: parent
+        visible: !session.loaded
+        running: visible
+    }
+
+    Item {
+        id: stage
+        objectName: "performanceStage"
+        anchors.fill: parent
+        visible: session.loaded
+
+        // A tap that no control takes plays or pauses.
+        MouseArea {
+            objectName: "pageTapArea"
+            anchors.fill: parent
+            onClicked: session.toggleScroll()
+        }
+
+        PerformanceHeader {
+            id: header
+            objectName: "performanceHeader"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            session: session
+            onBackRequested: session.leave()
+            onDeleteRequested: root.confirmDelete()
+            onVersionMenuClosed: root.forceActiveFocus()
+        }
+
+        Flickable {
+            id: songArea
+            objectName: "songArea"
+            anchors.top: header.bottom
+            anchors.bottom: parent.bottom
+            // Kept free for the floating toolbar.
+            anchors.bottomMargin: 64
+            // Only as wide as the drawn song, centred; the rows keep to
+            // their start (right) edge inside it.
+            width: Math.min(parent.width, sheet.implicitWidth)
+            x: (parent.width - width) / 2
+            contentWidth: width
+            contentHeight: sheet.height
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            MouseArea {
+                width: songArea.width
+                height: Math.max(songArea.height, sheet.height)
+                onClicked: session.toggleScroll()
+            }
+
+            SongRendererWidget {
+                id: sheet
+                objectName: "songSheet"
+                width: songArea.width
+                text: session.text
+                transposeSteps: session.transposition
+                fontSize: session.fontSize
+                chordFontSize: session.chordFontSize
+                fontFamily: AppSettings.fontFamily.family
+                textScale: Theme.textScale
+                textColor: Theme.onBackground
+                chordColor: Theme.chordColor
+            }
+
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+
+        // Lines run out softly into the strip kept for the toolbar rather
+        // than being cut at a hard edge.
+        Rectangle {
+            anchors.left: songArea.left
+            anchors.right: songArea.right
+            anchors.bottom: songArea.bottom
+            height: 24
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: Theme.scaffoldBackground }
+            }
+        }
+
+        NumberAnimation {
+            id: scrollAnimation
+            target: songArea
+            property: "contentY"
+            easing.type: Easing.OutCubic
+        }
+
+        // The toolbar and the side buttons: shown while scrolling is off,
+        // faded out while it runs. While they fade they already let taps
+        // through to the page, as if they were gone.
+        Item {
+            id: controls
+            objectName: "performanceControls"
+            anchors.fill: parent
+            opacity: session.scroller.controlsVisible ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity {
+                NumberAnimation { duration: 200 }
+            }
+
+            Item {
+                // Left is left and right is right here: previous sits at the
+                // left edge, next at the right, as the arrow keys go.
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
+                anchors.fill: parent
+                anchors.bottomMargin: 64
+
+                SongEdgeButton {
+                    id: prevButton
+                    objectName: "prevSongButton"
+                    visible: session.hasPrev
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    iconName: "chevron_left"
+                    tooltip: "שיר קודם"
+                    onClicked: session.goToPrev()
+                }
+                SongEdgeButton {
+                    id: nextButton
+                    objectName: "nextSongButton"
+                    visible: session.hasNext
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    iconName: "chevron_right"
+                    tooltip: "שיר הבא"
+                    onClicked: session.goToNext()
+                }
+                MouseArea {
+                    anchors.fill: prevButton
+                    enabled: prevButton.visible && !session.scroller.controlsVisible
+                    onClicked: session.toggleScroll()
+                }
+                MouseArea {
+                    anchors.fill: nextButton
+                    enabled: nextButton.visible && !session.scroller.controlsVisible
+                    onClicked: session.toggleScroll()
+                }
+            }
+
+            PerformanceToolbar {
+                id: toolbar
+                objectName: "performanceToolbar"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                anchors.bottomMargin: 4
+                session: session
+                onBackToTopRequested: root.scrollTo(0, 400)
+            }
+
+            MouseArea {
+                anchors.fill: toolbar
+                enabled: !session.scroller.controlsVisible
+                onClicked: session.toggleScroll()
+            }
+        }
+    }
+
+    ConfirmationDialog {
+        id: deleteDialog
+        objectName: "deleteSongDialog"
+    }
+
+    MessageDialog {
+        id: errorDialog
+        objectName: "deleteErrorDialog"
+    }
+
+    // A dialog or the version list had the keys; the page takes them back.
+    Connections {
+        target: deleteDialog
+        function onClosed() { root.forceActiveFocus() }
+    }
+    Connections {
+        target: errorDialog
+        function onClosed() { root.forceActiveFocus() }
     }
 }

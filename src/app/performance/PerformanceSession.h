@@ -1,0 +1,197 @@
+#pragma once
+
+#include "AutoScroller.h"
+#include "PerformanceClock.h"
+#include "data/models/Song.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QVariantList>
+
+#include <memory>
+#include <optional>
+
+class AppRouter;
+class PerformanceSongProvider;
+class ProviderContainer;
+
+// Everything one stage view knows and does, apart from drawing: the song it
+// shows (through the family of stage-view songs, so it follows every save),
+// what the header says about it, the player's transposition, font size and
+// version, the list it steps through, the auto-scroll (`scroller`), and the
+// moves to the previous, next and edited song and the deletion.
+//
+// One per screen, created by the screen and gone with it. Nothing the player
+// changes here is stored: the next song starts again from the defaults.
+//
+// The route gives songId and the four list values (see AppRouter); the
+// screen keeps `shown` true while it is the page on show. Every wait that
+// ends checks `shown` before it acts, so a screen that was left or replaced
+// never navigates.
+class PerformanceSession : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    // From the route.
+    Q_PROPERTY(QString songId READ songId WRITE setSongId NOTIFY songIdChanged)
+    Q_PROPERTY(bool hasSongList READ hasSongList WRITE setHasSongList NOTIFY listChanged)
+    Q_PROPERTY(QStringList songIds READ songIds WRITE setSongIds NOTIFY listChanged)
+    /// -1 when the route gave none.
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY listChanged)
+    Q_PROPERTY(bool isShuffleMode READ isShuffleMode WRITE setShuffleMode NOTIFY listChanged)
+    Q_PROPERTY(bool autoStart READ autoStart WRITE setAutoStart NOTIFY listChanged)
+    /// The screen is the page on show (not replaced, not covered, not gone).
+    Q_PROPERTY(bool shown READ isShown WRITE setShown NOTIFY shownChanged)
+
+    // The song, as the screen draws it.
+    /// A song with this id is loaded; until then the screen shows only a
+    /// progress indicator.
+    Q_PROPERTY(bool loaded READ isLoaded NOTIFY songChanged)
+    Q_PROPERTY(QString title READ title NOTIFY songChanged)
+    Q_PROPERTY(QString artist READ artist NOTIFY songChanged)
+    Q_PROPERTY(QStringList versionNames READ versionNames NOTIFY songChanged)
+    /// The chosen version when the song has it, else the first; "" for a
+    /// song without versions.
+    Q_PROPERTY(QString shownVersion READ shownVersion NOTIFY songChanged)
+    /// The chord-marked text of the shown version (untransposed: the
+    /// renderer transposes).
+    Q_PROPERTY(QString text READ text NOTIFY songChanged)
+    /// The key of the shown version, transposed; "" when the song has none.
+    Q_PROPERTY(QString displayedKey READ displayedKey NOTIFY songChanged)
+    /// "{artist} · סולם: {key}", each part only when not empty.
+    Q_PROPERTY(QString infoLine READ infoLine NOTIFY songChanged)
+    /// The song's tags that exist, in the song's order: {name, color} maps.
+    Q_PROPERTY(QVariantList tags READ tags NOTIFY tagsChanged)
+
+    // The player's settings for this screen.
+    Q_PROPERTY(int transposition READ transposition NOTIFY transpositionChanged)
+    /// "♩" at 0, "+n" above, "-n" below.
+    Q_PROPERTY(QString transpositionLabel READ transpositionLabel NOTIFY transpositionChanged)
+    /// Lyric size, 10 to 36.
+    Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)
+    Q_PROPERTY(qreal chordFontSize READ chordFontSize NOTIFY fontSizeChanged)
+
+    Q_PROPERTY(bool hasPrev READ hasPrev NOTIFY listChanged)
+    Q_PROPERTY(bool hasNext READ hasNext NOTIFY listChanged)
+
+    Q_PROPERTY(AutoScroller *scroller READ scroller CONSTANT)
+
+public:
+    static constexpr int kDefaultFontSize = 18;
+    static constexpr int kMinFontSize = 10;
+    static constexpr int kMaxFontSize = 36;
+    static constexpr int kFontSizeStep = 2;
+    static constexpr qreal kChordToLyricRatio = 0.85;
+
+    // The program's session: the application's providers, router and timers.
+    explicit PerformanceSession(QObject *parent = nullptr);
+    PerformanceSession(ProviderContainer &container, AppRouter &router,
+                       std::shared_ptr<PerformanceClock> clock, QObject *parent = nullptr);
+    ~PerformanceSession() override;
+
+    QString songId() const { return m_songId; }
+    void setSongId(const QString &songId);
+    bool hasSongList() const { return m_hasSongList; }
+    void setHasSongList(bool has);
+    QStringList songIds() const { return m_songIds; }
+    void setSongIds(const QStringList &ids);
+    int currentIndex() const { return m_currentIndex; }
+    void setCurrentIndex(int index);
+    bool isShuffleMode() const { return m_shuffleMode; }
+    void setShuffleMode(bool shuffle);
+    bool autoStart() const { return m_autoStart; }
+    void setAutoStart(bool autoStart);
+    bool isShown() const { return m_scroller->isShown(); }
+    void setShown(bool shown);
+
+    bool isLoaded() const { return m_song != nullptr; }
+    QString title() const;
+    QString artist() const;
+    QStringList versionNames() const;
+    QString shownVersion() const;
+    QString text() const;
+    QString displayedKey() const;
+    QString infoLine() const;
+    QVariantList tags() const { return m_tags; }
+
+    int transposition() const { return m_transposition; }
+    QString transpositionLabel() const;
+    int fontSize() const { return m_fontSize; }
+    // Clamped to 10 to 36.
+    void setFontSize(int size);
+    qreal chordFontSize() const { return kChordToLyricRatio * m_fontSize; }
+
+    bool hasPrev() const;
+    bool hasNext() const;
+
+    AutoScroller *scroller() const { return m_scroller; }
+
+    Q_INVOKABLE void transposeUp() { setTransposition(m_transposition + 1); }
+    Q_INVOKABLE void transposeDown() { setTransposition(m_transposition - 1); }
+    Q_INVOKABLE void enlargeFont() { setFontSize(m_fontSize + kFontSizeStep); }
+    Q_INVOKABLE void shrinkFont() { setFontSize(m_fontSize - kFontSizeStep); }
+    // Shows another version; transposition, size and scroll stay.
+    Q_INVOKABLE void chooseVersion(const QString &name);
+
+    Q_INVOKABLE void toggleScroll() { m_scroller->toggle(); }
+    Q_INVOKABLE void startScroll() { m_scroller->start(); }
+    Q_INVOKABLE void stopScroll() { m_scroller->stop(); }
+    // Starts scrolling when the route asked for it, the screen is shown and
+    // the song is there; the screen calls it once its first frame is drawn.
+    Q_INVOKABLE void runAutoStart();
+    // Calls runAutoStart once `window` has drawn its next frame.
+    Q_INVOKABLE void runAutoStartAfterNextFrame(QQuickWindow *window);
+
+    // Steps through the list in place of this page (the stack keeps its
+    // depth); nothing without a song there.
+    Q_INVOKABLE void goToPrev();
+    Q_INVOKABLE void goToNext();
+    Q_INVOKABLE void openEditor();
+    // Back by the leave rule: the page underneath, or the library.
+    Q_INVOKABLE void leave();
+    // Deletes the song (the screen has asked first), refreshes the song
+    // list and leaves. Returns "" on success, else the store's error.
+    Q_INVOKABLE QString deleteSong();
+
+Q_SIGNALS:
+    void songIdChanged();
+    void listChanged();
+    void shownChanged();
+    void songChanged();
+    void tagsChanged();
+    void transpositionChanged();
+    void fontSizeChanged();
+
+private:
+    void followSong();
+    void songUpdated();
+    void rebuildTags();
+    void setTransposition(int steps);
+    void stepTo(int index, bool autoStart);
+    void listUpdated();
+
+    ProviderContainer &m_container;
+    QPointer<AppRouter> m_router;
+    AutoScroller *m_scroller = nullptr;
+
+    QString m_songId;
+    bool m_hasSongList = false;
+    QStringList m_songIds;
+    int m_currentIndex = -1;
+    bool m_shuffleMode = false;
+    bool m_autoStart = false;
+
+    PerformanceSongProvider *m_songProvider = nullptr;
+    QMetaObject::Connection m_songConnection;
+    std::shared_ptr<Song> m_song;
+    // Unset until the first song arrives, then its first version.
+    std::optional<QString> m_chosenVersion;
+    QVariantList m_tags;
+
+    int m_transposition = 0;
+    int m_fontSize = kDefaultFontSize;
+};

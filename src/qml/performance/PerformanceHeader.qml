@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl as ControlsImpl
+import QtQuick.Layouts
+import Tunevault.App
+import Tunevault.Ui
+
+// The stage view's one-row header, in reading order from the right: back,
+// what is playing (title, shuffle badge, artist and key, tags), the
+// version choice when there is one, and delete.
+Rectangle {
+    id: root
+
+    required property PerformanceSession session
+
+    signal backRequested()
+    signal deleteRequested()
+    // A choice in the drop-down ended; the page takes the keys back.
+    signal versionMenuClosed()
+
+    color: Theme.surface
+    implicitHeight: row.implicitHeight + 16
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        anchors.topMargin: 8
+        anchors.bottomMargin: 8
+        spacing: 8
+
+        StageIconButton {
+            objectName: "performanceBackButton"
+            Layout.alignment: Qt.AlignVCenter
+            iconSource: Qt.resolvedUrl("../icons/back.svg")
+            tooltip: "חזור"
+            onClicked: root.backRequested()
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 2
+
+            Label {
+                objectName: "performanceTitle"
+                text: root.session.title
+                font.pixelSize: 22 * Theme.textScale
+                font.weight: Font.Bold
+                color: Theme.onSurface
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
+                Layout.fillWidth: true
+            }
+
+            Row {
+                objectName: "shuffleBadge"
+                visible: root.session.isShuffleMode
+                spacing: 4
+
+                ControlsImpl.IconImage {
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: Qt.resolvedUrl("icons/shuffle.svg")
+                    sourceSize: Qt.size(16, 16)
+                    color: Theme.primary
+                }
+                Label {
+                    text: "ניגון אקראי"
+                    font.pixelSize: 13 * Theme.textScale
+                    font.weight: Font.Medium
+                    color: Theme.primary
+                }
+            }
+
+            Label {
+                objectName: "performanceInfoLine"
+                visible: text.length > 0
+                text: root.session.infoLine
+                font.pixelSize: 14 * Theme.textScale
+                color: Theme.onSurface
+                opacity: 0.7
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
+                Layout.fillWidth: true
+            }
+
+            Flow {
+                objectName: "performanceTags"
+                visible: root.session.tags.length > 0
+                // 2 between rows; each chip carries 2 more at its side, so
+                // chips stand 4 apart.
+                spacing: 2
+                Layout.fillWidth: true
+                Layout.topMargin: 2
+
+                Repeater {
+                    model: root.session.tags
+
+                    Item {
+                        required property var modelData
+                        width: chip.implicitWidth + 2
+                        height: chip.implicitHeight
+
+                        TagChip {
+                            id: chip
+                            name: parent.modelData.name
+                            tagColor: parent.modelData.color
+                        }
+                    }
+                }
+            }
+        }
+
+        ComboBox {
+            id: versions
+            objectName: "versionChoice"
+            visible: root.session.versionNames.length >= 2
+            focusPolicy: Qt.NoFocus
+            model: root.session.versionNames
+            Layout.alignment: Qt.AlignVCenter
+            Layout.preferredWidth: Math.max(160, implicitWidth)
+
+            onActivated: index => root.session.chooseVersion(textAt(index))
+
+            Binding {
+                target: versions
+                property: "currentIndex"
+                value: root.session.versionNames.indexOf(root.session.shownVersion)
+            }
+
+            Connections {
+                target: versions.popup
+                function onClosed() { root.versionMenuClosed() }
+            }
+        }
+
+        StageIconButton {
+            objectName: "deleteSongButton"
+            Layout.alignment: Qt.AlignVCenter
+            iconName: "delete"
+            tooltip: "מחק שיר"
+            onClicked: root.deleteRequested()
+        }
+    }
+}

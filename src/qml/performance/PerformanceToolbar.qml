@@ -1,0 +1,149 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tunevault.App
+
+// The floating toolbar of the stage view: a rounded bar on the surface
+// colour with a soft shadow, its ten controls spread evenly: play/pause,
+// speed, start delay, semitone down, transposition, semitone up, smaller,
+// larger, back to the top, edit.
+Item {
+    id: root
+
+    required property PerformanceSession session
+
+    signal backToTopRequested()
+
+    implicitHeight: 56
+
+    // A soft shadow from a few widening translucent outlines: it stays the
+    // same under every scene-graph backend.
+    Repeater {
+        model: 4
+        Rectangle {
+            required property int index
+            anchors.fill: bar
+            anchors.margins: -(index + 1) * 1.5
+            anchors.topMargin: -(index + 1) * 1.5 + 2
+            radius: bar.radius + (index + 1) * 1.5
+            color: "transparent"
+            border.width: 1.5
+            border.color: Qt.rgba(0, 0, 0, (Theme.isDark ? 0.22 : 0.07) * (4 - index) / 4)
+        }
+    }
+
+    Rectangle {
+        id: bar
+        anchors.fill: parent
+        radius: 16
+        color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.95)
+        border.width: Theme.isDark ? 1 : 0
+        border.color: Qt.rgba(1, 1, 1, 0.08)
+
+        // The bar's own background takes taps that miss a control, so that
+        // a near miss does not start or stop the scrolling.
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        spacing: 0
+
+        Item { Layout.fillWidth: true }
+        StageIconButton {
+            objectName: "playPauseButton"
+            iconName: root.session.scroller.active ? "pause" : "play"
+            iconColor: Theme.primary
+            tooltip: root.session.scroller.active ? "עצור גלילה" : "גלילה אוטומטית"
+            onClicked: root.session.toggleScroll()
+        }
+        Item { Layout.fillWidth: true }
+        ToolbarSlider {
+            objectName: "speed"
+            iconName: "speed"
+            from: 1
+            to: 10
+            value: root.session.scroller.speed
+            valueText: Math.round(root.session.scroller.speed).toString()
+            onMoved: v => root.session.scroller.speed = v
+        }
+        Item { Layout.fillWidth: true }
+        ToolbarSlider {
+            objectName: "startDelay"
+            iconName: "timer"
+            from: 0
+            to: 10
+            stepSize: 1
+            value: root.session.scroller.startDelay
+            valueText: root.session.scroller.startDelay + "s"
+            onMoved: v => root.session.scroller.startDelay = Math.round(v)
+        }
+        Item { Layout.fillWidth: true }
+        ToolButton {
+            objectName: "semitoneDownButton"
+            focusPolicy: Qt.NoFocus
+            text: "−½"
+            font.pixelSize: 17 * Theme.textScale
+            font.weight: Font.Medium
+            ToolTip.visible: hovered
+            ToolTip.text: "הורד חצי טון"
+            ToolTip.delay: 500
+            onClicked: root.session.transposeDown()
+        }
+        Item { Layout.fillWidth: true }
+        Label {
+            objectName: "transpositionReadout"
+            text: root.session.transpositionLabel
+            font.pixelSize: 17 * Theme.textScale
+            font.weight: Font.Bold
+            color: root.session.transposition === 0 ? Theme.onSurface : Theme.primary
+            horizontalAlignment: Text.AlignHCenter
+            Layout.minimumWidth: 36
+        }
+        Item { Layout.fillWidth: true }
+        ToolButton {
+            objectName: "semitoneUpButton"
+            focusPolicy: Qt.NoFocus
+            text: "+½"
+            font.pixelSize: 17 * Theme.textScale
+            font.weight: Font.Medium
+            ToolTip.visible: hovered
+            ToolTip.text: "העלה חצי טון"
+            ToolTip.delay: 500
+            onClicked: root.session.transposeUp()
+        }
+        Item { Layout.fillWidth: true }
+        StageIconButton {
+            objectName: "smallerFontButton"
+            iconName: "font_smaller"
+            tooltip: "הקטן גופן"
+            onClicked: root.session.shrinkFont()
+        }
+        Item { Layout.fillWidth: true }
+        StageIconButton {
+            objectName: "largerFontButton"
+            iconName: "font_larger"
+            tooltip: "הגדל גופן"
+            onClicked: root.session.enlargeFont()
+        }
+        Item { Layout.fillWidth: true }
+        StageIconButton {
+            objectName: "backToTopButton"
+            iconName: "to_top"
+            tooltip: "חזור לתחילה"
+            onClicked: root.backToTopRequested()
+        }
+        Item { Layout.fillWidth: true }
+        StageIconButton {
+            objectName: "editSongButton"
+            iconName: "edit"
+            tooltip: "ערוך שיר"
+            onClicked: root.session.openEditor()
+        }
+        Item { Layout.fillWidth: true }
+    }
+}

@@ -1,0 +1,379 @@
+// The stage view in the real frame, offscreen: songs stored in the frame's
+// data folder, the screen opened through the router, driven by keys and
+// clicks. Start delays and auto-advance run on real time, kept short (and
+// measured, not slept on) so the tests stay quick and do not depend on the
+// machine's speed. Any QML warning fails a test.
+
+#include "FrameHarness.h"
+#include "data/repositories/SongRepository.h"
+#include "performance/PerformanceSession.h"
+#include "router/AppRouter.h"
+#include "state/AppSettings.h"
+#include "state/ProviderContainer.h"
+#include "state/library/AllSongsProvider.h"
+#include "window/WindowControl.h"
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLong = u"1a000000-0000-4000-8000-000000000001"_s;
+const QString kShort = u"1a000000-0000-4000-8000-000000000002"_s;
+const QString kKeyed = u"1a000000-0000-4000-8000-000000000003"_s;
+const QString kNoVersions = u"1a000000-0000-4000-8000-000000000004"_s;
+
+QString longText()
+{
+    QString text;
+    for (int i = 0; i < 80; ++i)
+        text += (i % 8 == 0 ? u"## בית %1\n"_s.arg(i / 8 + 1) : u"[Am]שורה [G]מספר %1\n"_s.arg(i));
+    return text;
+}
+
+} // namespace
+
+class TestPerformanceScreen : public QObject
+{
+    Q_OBJECT
+
+    FrameHarness frame;
+
+    static AppRouter *router() { return AppRouter::instance(); }
+
+    QString screenName() const
+    {
+        QQuickItem *screen = frame.currentScreen();
+        return screen ? screen->objectName() : QString();
+    }
+
+    PerformanceSession *session() const
+    {
+        QQuickItem *screen = frame.currentScreen();
+        return screen ? screen->property("session").value<PerformanceSession *>() : nullptr;
+    }
+    AutoScroller *scroller() const { return session()->scroller(); }
+    QQuickItem *named(const QString &name) const
+    {
+        return FrameHarness::findIn(frame.currentScreen(), name);
+    }
+    qreal songOffset() const { return named(u"songArea"_s)->property("contentY").toReal(); }
+
+    // Opens the stage view as the library would, and waits for its song.
+    void open(const QString &id, const QVariantMap &extra = {})
+    {
+        router()->push(u"/performance/"_s + id, extra);
+        QTRY_COMPARE(screenName(), u"PerformanceScreen"_s);
+        QTRY_VERIFY(session() && session()->songId() == id && session()->isLoaded());
+        frame.waitUntilSettled();
+    }
+
+    static QVariantMap list(const QStringList &ids, int index)
+    {
+        return {{u"songIds"_s, ids}, {u"currentIndex"_s, index}};
+    }
+
+    void setDelays(std::optional<double> global, bool autoAdvance, double advanceDelay)
+    {
+        AppSettings *settings = AppSettings::instance();
+        settings->globalScrollDelay()->setValue(global);
+        if (settings->autoAdvance()->enabled() != autoAdvance)
+            settings->autoAdvance()->toggle();
+        settings->autoAdvanceDelay()->setValue(advanceDelay);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        frame.start();
+        QTRY_VERIFY_WITH_TIMEOUT(WindowControl::instance()->isFullScreen(), 5000);
+
+        SongRepository songs;
+        songs.save(Song(kLong, u"שיר ארוך"_s,
+                        {.versions = OrderedStringMap{{u"רגיל"_s, longText()}}}));
+        songs.save(Song(kShort, u"שיר קצר"_s,
+                        {.versions = OrderedStringMap{{u"רגיל"_s, u"[C]לה [G]לה"_s}}}));
+        songs.save(Song(kKeyed, u"בסולם"_s,
+                        {.artist = u"להקה"_s,
+                         .versions = OrderedStringMap{{u"רגיל"_s, u"[Bb]שלום [F]עולם"_s},
+                                                      {u"קל"_s, u"[A]שלום [E]עולם"_s}},
+                         .originalKey = u"Bb"_s}));
+        // As an import of a song file with an empty "versions" object leaves it.
+        songs.save(Song(kNoVersions, u"בלי גרסאות"_s, {.versions = OrderedStringMap{}}));
+        AllSongsProvider &all = ProviderContainer::instance().read<AllSongsProvider>();
+        all.invalidate();
+        QTRY_VERIFY(all.status() == AsyncProvider::Status::Data && !all.isReloading());
+    }
+
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        setDelays(std::nullopt, false, 3);
+    }
+
+    void cleanup()
+    {
+        setDelays(std::nullopt, false, 3);
+        frame.reset();
+    }
+
+    // No list: no side buttons, Left and Right do nothing. The screen's own
+    // keys stay on the page (Esc leaves it, not full screen), while F11 and
+    // Ctrl+Q still reach the window.
+    void withoutAListLeftAndRightDoNothing()
+    {
+        open(kLong);
+        QVERIFY(!named(u"prevSongButton"_s)->isVisible());
+        QVERIFY(!named(u"nextSongButton"_s)->isVisible());
+        const int depth = router()->depth();
+        frame.tap(Qt::Key_Right);
+        frame.tap(Qt::Key_Left);
+        QCOMPARE(router()->depth(), depth);
+        QCOMPARE(router()->currentPath(), u"/performance/"_s + kLong);
+
+        frame.tap(Qt::Key_F11);
+        QVERIFY(!WindowControl::instance()->isFullScreen());
+        frame.tap(Qt::Key_F11);
+        QVERIFY(WindowControl::instance()->isFullScreen());
+        frame.tap(Qt::Key_Q, Qt::ControlModifier);
+        QObject *exitDialog = frame.find(u"exitDialog"_s);
+        QTRY_VERIFY(exitDialog->property("opened").toBool());
+        QMetaObject::invokeMethod(exitDialog, "close");
+        QTRY_VERIFY(!exitDialog->property("visible").toBool());
+
+        frame.tap(Qt::Key_Escape);
+        QTRY_COMPARE(screenName(), u"LibraryScreen"_s);
+        QVERIFY(WindowControl::instance()->isFullScreen());
+    }
+
+    void aOneSongListHasNeitherPreviousNorNext()
+    {
+        open(kShort, list({kShort}, 0));
+        QVERIFY(!named(u"prevSongButton"_s)->isVisible());
+        QVERIFY(!named(u"nextSongButton"_s)->isVisible());
+        frame.tap(Qt::Key_Right);
+        frame.tap(Qt::Key_Left);
+        QCOMPARE(router()->currentPath(), u"/performance/"_s + kShort);
+    }
+
+    // Previous and next replace the page: the stack keeps its depth.
+    void previousAndNextKeepTheStackDepth()
+    {
+        open(kShort, list({kLong, kShort, kKeyed}, 1));
+        const int depth = frame.stackDepth();
+        QVERIFY(named(u"prevSongButton"_s)->isVisible());
+        QVERIFY(named(u"nextSongButton"_s)->isVisible());
+
+        frame.click(named(u"nextSongButton"_s));
+        QTRY_VERIFY(session() && session()->songId() == kKeyed && session()->isLoaded());
+        frame.waitUntilSettled();
+        QCOMPARE(frame.stackDepth(), depth);
+        QVERIFY(!named(u"nextSongButton"_s)->isVisible());
+
+        frame.tap(Qt::Key_Left);
+        QTRY_VERIFY(session() && session()->songId() == kShort);
+        frame.waitUntilSettled();
+        QCOMPARE(frame.stackDepth(), depth);
+        QCOMPARE(session()->currentIndex(), 1);
+        QCOMPARE(session()->transposition(), 0); // a fresh screen
+    }
+
+    // Space during the start delay stops; started again at once, only the
+    // new start's delay counts.
+    void spaceDuringTheDelayStopsAndTheNewStartWaitsItsOwn()
+    {
+        open(kLong);
+        scroller()->setStartDelay(1);
+        QElapsedTimer sinceFirst;
+        frame.tap(Qt::Key_Space);
+        sinceFirst.start();
+        QVERIFY(scroller()->isActive());
+        QTRY_COMPARE(named(u"performanceControls"_s)->isVisible(), false);
+        QTest::qWait(300);
+        frame.tap(Qt::Key_Space);
+        QVERIFY(!scroller()->isActive());
+        QTRY_VERIFY(named(u"performanceControls"_s)->opacity() == 1.0);
+
+        frame.tap(Qt::Key_Space);
+        QElapsedTimer sinceRestart;
+        sinceRestart.start();
+        const qint64 restartedAt = sinceFirst.elapsed();
+        QTRY_COMPARE(scroller()->state(), AutoScroller::State::Scrolling);
+        // The first wait would have ended 1000 - restartedAt after the
+        // restart; the scrolling began only when the second one did.
+        QVERIFY2(sinceRestart.elapsed() >= 990,
+                 qPrintable(u"started %1 ms after the restart (restart at %2 ms)"_s
+                                .arg(sinceRestart.elapsed())
+                                .arg(restartedAt)));
+        QTRY_VERIFY(songOffset() > 0);
+        frame.tap(Qt::Key_Space);
+        QVERIFY(!scroller()->isActive());
+    }
+
+    // A global delay of 0 beats the slider's 10 seconds.
+    void aGlobalDelayOfZeroStartsAtOnce()
+    {
+        setDelays(0.0, false, 3);
+        open(kLong);
+        scroller()->setStartDelay(10);
+        frame.tap(Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(scroller()->state(), AutoScroller::State::Scrolling, 3000);
+        QTRY_VERIFY(songOffset() > 0);
+        QCOMPARE(named(u"startDelayValue"_s)->property("text").toString(), u"10s"_s);
+    }
+
+    // A song that fits ends on the first tick: with auto-advance off the
+    // controls come back and the page stays.
+    void theEndWithoutAutoAdvanceShowsTheControlsAgain()
+    {
+        setDelays(0.0, false, 0);
+        open(kShort, list({kShort, kLong}, 0));
+        frame.tap(Qt::Key_Space);
+        QTRY_VERIFY(!scroller()->isActive());
+        QTRY_VERIFY(named(u"performanceControls"_s)->opacity() == 1.0);
+        QTest::qWait(200);
+        QCOMPARE(router()->currentPath(), u"/performance/"_s + kShort);
+    }
+
+    // With auto-advance on, the next song replaces the page and starts by
+    // itself after its first frame.
+    void theEndWithAutoAdvanceOpensTheNextSongScrolling()
+    {
+        setDelays(0.0, true, 0);
+        open(kShort, list({kShort, kLong}, 0));
+        const int depth = frame.stackDepth();
+        frame.tap(Qt::Key_Space);
+        QTRY_VERIFY(session() && session()->songId() == kLong);
+        QTRY_VERIFY(session()->isLoaded() && scroller()->isActive());
+        QCOMPARE(frame.stackDepth(), depth);
+        QVERIFY(session()->autoStart());
+        QTRY_VERIFY(songOffset() > 0);
+        frame.tap(Qt::Key_Space);
+        QVERIFY(!scroller()->isActive());
+    }
+
+    void leavingDuringTheAdvanceWaitAdvancesNothing()
+    {
+        setDelays(0.0, true, 0.4);
+        open(kShort, list({kShort, kLong}, 0));
+        frame.tap(Qt::Key_Space);
+        QTRY_VERIFY(scroller()->advancePending());
+        frame.tap(Qt::Key_Escape);
+        QTRY_COMPARE(screenName(), u"LibraryScreen"_s);
+        QTest::qWait(800);
+        QCOMPARE(router()->currentPath(), u"/"_s);
+        QCOMPARE(frame.stackDepth(), 1);
+    }
+
+    // The key as stored at 0, transposed (and spelled with sharps) after.
+    void theStoredKeyShowsAsIsUntilTransposed()
+    {
+        open(kKeyed);
+        QQuickItem *info = named(u"performanceInfoLine"_s);
+        QCOMPARE(info->property("text").toString(), u"להקה · סולם: Bb"_s);
+        frame.click(named(u"semitoneUpButton"_s));
+        QTRY_COMPARE(info->property("text").toString(), u"להקה · סולם: B"_s);
+        QCOMPARE(named(u"transpositionReadout"_s)->property("text").toString(), u"+1"_s);
+        QCOMPARE(named(u"songSheet"_s)->property("transposeSteps").toInt(), 1);
+    }
+
+    // Another version from the drop-down: its text, the same transposition.
+    void aVersionChangeKeepsTheTransposition()
+    {
+        open(kKeyed);
+        frame.click(named(u"semitoneUpButton"_s));
+        frame.click(named(u"semitoneUpButton"_s));
+        QQuickItem *choice = named(u"versionChoice"_s);
+        QVERIFY(choice->isVisible());
+        QMetaObject::invokeMethod(choice, "activated", Q_ARG(int, 1));
+        QQuickItem *sheet = named(u"songSheet"_s);
+        QTRY_COMPARE(sheet->property("text").toString(), u"[A]שלום [E]עולם"_s);
+        QCOMPARE(sheet->property("transposeSteps").toInt(), 2);
+        QCOMPARE(choice->property("currentIndex").toInt(), 1);
+        QCOMPARE(named(u"transpositionReadout"_s)->property("text").toString(), u"+2"_s);
+        // The page still has the keys.
+        frame.tap(Qt::Key_Space);
+        QVERIFY(scroller()->isActive());
+    }
+
+    void arrowsAndPageKeysMoveTheSongArea()
+    {
+        open(kLong);
+        QQuickItem *area = named(u"songArea"_s);
+        const qreal end = area->property("contentHeight").toReal() - area->height();
+        QVERIFY2(end > 400, "the long song must scroll");
+        frame.tap(Qt::Key_Down);
+        QTRY_COMPARE(songOffset(), 80.0);
+        frame.tap(Qt::Key_PageDown);
+        QTRY_COMPARE(songOffset(), qMin(end, 80.0 + 0.85 * area->height()));
+        for (int i = 0; i < 20; ++i)
+            frame.tap(Qt::Key_PageDown);
+        QTRY_COMPARE(songOffset(), end);
+        frame.tap(Qt::Key_PageUp);
+        QTRY_COMPARE(songOffset(), end - 0.85 * area->height());
+        frame.click(named(u"backToTopButton"_s));
+        QTRY_COMPARE(songOffset(), 0.0);
+        frame.tap(Qt::Key_Up);
+        QTest::qWait(200);
+        QCOMPARE(songOffset(), 0.0);
+    }
+
+    // Deleting the only page of the stack lands on the library.
+    void deleteOnTheOnlyPageLandsOnTheLibrary()
+    {
+        SongRepository songs;
+        const QString id = u"1a000000-0000-4000-8000-0000000000de"_s;
+        songs.save(Song(id, u"למחיקה"_s));
+        ProviderContainer::instance().read<AllSongsProvider>().invalidate();
+        open(id, list({kLong, id}, 1));
+        router()->goHome();
+        router()->pushReplacement(u"/performance/"_s + id);
+        QTRY_VERIFY(session() && session()->songId() == id && session()->isLoaded());
+        QCOMPARE(frame.stackDepth(), 1);
+
+        frame.click(named(u"deleteSongButton"_s));
+        QObject *dialog = frame.find(u"deleteSongDialog"_s);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("title").toString(), u"מחיקת שיר"_s);
+        frame.click(FrameHarness::findIn(dialog, u"confirmButton"_s));
+        QTRY_COMPARE(screenName(), u"LibraryScreen"_s);
+        QCOMPARE(frame.stackDepth(), 1);
+        QVERIFY(!songs.getById(id));
+    }
+
+    // Nothing to draw, but the header is there and the page works.
+    void aSongWithoutVersionsShowsItsHeaderOverAnEmptyPage()
+    {
+        open(kNoVersions);
+        QCOMPARE(named(u"performanceTitle"_s)->property("text").toString(), u"בלי גרסאות"_s);
+        QVERIFY(!named(u"versionChoice"_s)->isVisible());
+        QCOMPARE(named(u"songSheet"_s)->property("text").toString(), QString());
+        frame.click(named(u"semitoneUpButton"_s));
+        QCOMPARE(session()->transposition(), 1);
+        frame.tap(Qt::Key_Backspace);
+        QTRY_COMPARE(screenName(), u"LibraryScreen"_s);
+    }
+
+    // An id that names no song: only the progress indicator, and the keys
+    // belong to the frame (Backspace goes back through it).
+    void anUnknownSongLeavesTheKeysToTheFrame()
+    {
+        router()->push(u"/performance/no-such-song"_s);
+        QTRY_COMPARE(screenName(), u"PerformanceScreen"_s);
+        frame.waitUntilSettled();
+        QVERIFY(named(u"performanceLoading"_s)->isVisible());
+        QVERIFY(!named(u"performanceStage"_s)->isVisible());
+        frame.tap(Qt::Key_Space);
+        QVERIFY(!session()->scroller()->isActive());
+        frame.tap(Qt::Key_Backspace);
+        QTRY_COMPARE(screenName(), u"LibraryScreen"_s);
+    }
+};
+
+QTEST_MAIN(TestPerformanceScreen)
+#include "tst_performance_screen.moc"
