@@ -5,7 +5,11 @@
 # EXIT_DIALOG=1 also opens the exit dialog; TEXT_SCALE=1.4 scales the text.
 # IMPORT=FILE stores a song file's songs first, EXTRA='{...}' travels with the
 # route, SET='a.b=1 c=2' sets properties of the opened screen, and NAME
-# replaces the file name's route part. For the stage view:
+# replaces the file name's route part. EVAL='...' runs a QML expression once
+# the frame is shown, e.g. for the library in selection mode:
+#   IMPORT=docs/examples/songs.json EVAL='Library.toggleSelectAll()' \
+#     NAME=library-selecting scripts/render-route.sh / shots
+# For the stage view:
 #   IMPORT=tools/screenshot/stage-sample.json SET=session.fontSize=36 \
 #     scripts/render-route.sh /performance/5e1f0c2a-3b4d-4e5f-8a6b-7c8d9e0f1a2b shots 1920x1080
 # Writes OUT_DIR/<route>-dark.png and OUT_DIR/<route>-light.png. Uses a real
@@ -31,12 +35,16 @@ sets=()
 for assignment in ${SET:-}; do
   sets+=(--set "$assignment")
 done
+evals=()
+if [[ -n ${EVAL:-} ]]; then
+  evals=(--eval "$EVAL")
+fi
 suffix=${EXIT_DIALOG:+-exit-dialog}
 for theme in dark light; do
   xvfb-run -a -s "-screen 0 ${size}x24" \
     "$build/bin/tunevault-screenshot" --route "$route" --theme "$theme" --size "$size" \
     --out "$out_dir/$name$suffix-$theme.png" ${TEXT_SCALE:+--text-scale "$TEXT_SCALE"} \
     ${EXIT_DIALOG:+--exit-dialog} ${IMPORT:+--import "$IMPORT"} ${EXTRA:+--extra "$EXTRA"} \
-    "${sets[@]}"
+    "${sets[@]}" "${evals[@]}"
   echo "$out_dir/$name$suffix-$theme.png"
 done

@@ -33,6 +33,8 @@
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -173,6 +175,10 @@ int main(int argc, char *argv[])
     parser.addOption({u"import"_s, u"Store the songs of this song file first."_s, u"file"_s});
     parser.addOption({u"extra"_s, u"The route's extra, a JSON object."_s, u"json"_s});
     parser.addOption({u"set"_s, u"Set a property of the opened screen."_s, u"path=value"_s});
+    parser.addOption({u"eval"_s,
+                      u"Run a QML expression in the frame once it is shown, e.g. "
+                      "\"Library.toggleSelectAll()\" (may be repeated)."_s,
+                      u"expression"_s});
     parser.process(app);
 
     const QString out = parser.value(u"out"_s);
@@ -249,6 +255,26 @@ int main(int argc, char *argv[])
         });
     }
 
+    const QStringList expressions = parser.values(u"eval"_s);
+    bool evalFailed = false;
+    if (!expressions.isEmpty()) {
+        // After the songs are in (they load once the first frame is shown),
+        // with the pointer on the bare middle of the app bar, so no card
+        // shows the hover tint.
+        QCursor::setPos(window->screen(), window->mapToGlobal(QPoint(window->width() / 2, 2)));
+        QTimer::singleShot(300, window, [window, expressions, &evalFailed] {
+            for (const QString &expression : expressions) {
+                QQmlExpression run(qmlContext(window), window, expression);
+                run.evaluate();
+                if (run.hasError()) {
+                    std::fprintf(stderr, "tunevault-screenshot: %s\n",
+                                 qPrintable(run.error().toString()));
+                    evalFailed = true;
+                }
+            }
+        });
+    }
+
     QTemporaryDir sampleRoot;
     if (parser.isSet(u"file-chooser"_s)
         && !openFileChooser(engine, window, chooserMode, makeSampleHome(sampleRoot.path()))) {
@@ -265,5 +291,5 @@ int main(int argc, char *argv[])
         app.quit();
     });
     app.exec();
-    return exitCode;
+    return evalFailed ? 2 : exitCode;
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Tunevault.App
 
 // A notice with one button, "סגור": results and failures the user must see.
@@ -36,6 +37,7 @@ AppDialog {
             text: "סגור"
             flat: true
             font.weight: Font.Medium
+            Material.foreground: Theme.primary
             Keys.onReturnPressed: root.close()
             Keys.onEnterPressed: root.close()
             onClicked: root.close()
