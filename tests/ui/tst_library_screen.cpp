@@ -11,11 +11,13 @@
 #include "library/LibraryController.h"
 #include "library/SongListModel.h"
 #include "router/AppRouter.h"
+#include "state/AppSettings.h"
 #include "state/ProviderContainer.h"
 #include "state/library/AllSongsProvider.h"
 #include "state/library/AllTagsProvider.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -412,6 +414,50 @@ private Q_SLOTS:
         QCOMPARE(AppRouter::instance()->currentPath(), u"/performance/"_s + played.value(0));
         played.sort();
         QCOMPARE(played, ids);
+    }
+
+    void aShuffledLibraryPlaysThroughByItself()
+    {
+        // Short songs that fit the page end on the first tick; with no
+        // delays the whole play-through takes a moment.
+        QList<SongSeed> songs;
+        QStringList ids;
+        for (int i = 1; i <= 4; ++i) {
+            songs.append({idOf(i), u"Song %1"_s.arg(i), {}, {}});
+            ids.append(idOf(i));
+        }
+        seed(songs);
+        AppSettings *settings = AppSettings::instance();
+        settings->globalScrollDelay()->setValue(0.0);
+        if (!settings->autoAdvance()->enabled())
+            settings->autoAdvance()->toggle();
+        settings->autoAdvanceDelay()->setValue(0.0);
+        const auto restore = qScopeGuard([settings] {
+            settings->globalScrollDelay()->setValue(std::nullopt);
+            if (settings->autoAdvance()->enabled())
+                settings->autoAdvance()->toggle();
+            settings->autoAdvanceDelay()->setValue(3.0);
+        });
+
+        QSignalSpy replaced(AppRouter::instance(), &AppRouter::pageReplaced);
+        frame.click(frame.findItem(u"randomPlayButton"_s));
+        const QStringList order = AppRouter::instance()->currentPage().value(u"songIds"_s).toStringList();
+        QCOMPARE(order.size(), 4);
+        // Every song of the shuffled order comes up in turn, in place of the
+        // one before, scrolling by itself, until the last one ends.
+        QTRY_COMPARE_WITH_TIMEOUT(replaced.size(), 3, 20000);
+        for (int i = 0; i < 3; ++i) {
+            const QVariantMap page = replaced.at(i).at(0).toMap();
+            QCOMPARE(page.value(u"path"_s).toString(), u"/performance/"_s + order.at(i + 1));
+            QCOMPARE(page.value(u"currentIndex"_s).toInt(), i + 1);
+            QCOMPARE(page.value(u"isShuffleMode"_s).toBool(), true);
+            QCOMPARE(page.value(u"autoStart"_s).toBool(), true);
+        }
+        QCOMPARE(AppRouter::instance()->depth(), 2);
+        // The last song ends and stays: nothing comes after it.
+        QTest::qWait(500);
+        QCOMPARE(replaced.size(), 3);
+        QCOMPARE(AppRouter::instance()->currentPath(), u"/performance/"_s + order.last());
     }
 
     void randomPlayWithNothingShownDoesNothing()
