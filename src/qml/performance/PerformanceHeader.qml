@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Controls.impl as ControlsImpl
 import QtQuick.Layouts
 import Tunevault.App
@@ -120,6 +121,9 @@ Rectangle {
             model: root.session.versionNames
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredWidth: Math.max(160, implicitWidth)
+            // On the dark header the raised box's shadow does not show; a
+            // light tint marks it as a control there.
+            Material.background: Theme.isDark ? Qt.rgba(1, 1, 1, 0.09) : Theme.surface
 
             onActivated: index => root.session.chooseVersion(textAt(index))
 
