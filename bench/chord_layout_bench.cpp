@@ -10,6 +10,7 @@
 // shapes one long text once. Each figure is the median of N runs, at two
 // widths: a wide performance view and a narrow one where most lines wrap.
 
+#include "BenchSamples.h"
 #include "BenchTiming.h"
 #include "shell/FrameLoader.h"
 #include "song/ChordSheetLayout.h"
@@ -23,39 +24,13 @@
 
 using namespace Qt::StringLiterals;
 using bench::median;
+using bench::song200;
 using bench::msOf;
 
 namespace {
 
 constexpr qreal kFontSize = 28;
 constexpr qreal kInset = 16;
-
-// Verses and choruses of chord lines with a chord on about every other
-// word, some Latin, a title per section and a blank line between sections.
-QString song200()
-{
-    const QStringList lyrics = {
-        u"[Am]שלום [G]עולם [F]אני [E]הולך [Am]אל [G]הים"_s,
-        u"[C]בבוקר [G/B]קם [Am7]ויוצא [Em]לדרך [F]ארוכה"_s,
-        u"[F#m7/C#]רוח [Bm]על [E7]הפנים [A]ו-Hello [D]world"_s,
-        u"[Dm]כל [G]הלילה [C]שרנו [Am]עד [Dm7]אור [G7]ראשון [C]בשמיים [E]הגבוהים"_s,
-        u"אני הולך לבד בשביל בלי אקורדים בכלל"_s,
-    };
-    QString text;
-    int line = 0;
-    int section = 0;
-    while (line < 200) {
-        text += (section % 2 ? u"## פזמון"_s : u"## בית %1"_s.arg(section / 2 + 1)) + u'\n';
-        ++line;
-        for (int i = 0; i < 6 && line < 199; ++i, ++line)
-            text += lyrics.at((section + i) % lyrics.size()) + u'\n';
-        text += u'\n';
-        ++line;
-        ++section;
-    }
-    text.chop(1);
-    return text;
-}
 
 ChordSheetLayout layoutSheet(const QString &text, qreal width)
 {

@@ -7,6 +7,7 @@
 //
 //   bench_library [--songs N] [--runs R]
 
+#include "BenchSamples.h"
 #include "BenchTiming.h"
 #include "data/box_store/Box.h"
 #include "data/box_store/Crc32.h"
@@ -29,26 +30,6 @@ using namespace Qt::StringLiterals;
 using bench::median;
 using bench::msOf;
 
-namespace {
-
-Song makeSong(int i)
-{
-    QString text;
-    for (int line = 0; line < 30; ++line) {
-        text += line % 8 == 0 ? u"## בית %1\n"_s.arg(line / 8 + 1)
-                              : u"[Am]שורה %1 של [G]השיר [F]הזה [E7]והנה\n"_s.arg(line);
-    }
-    Song::Options options;
-    options.artist = u"אמן %1"_s.arg(i % 300);
-    options.tags = QStringList{u"tag-%1"_s.arg(i % 12)};
-    options.versions = OrderedStringMap{{u"רגיל"_s, text}, {u"קל"_s, text.left(500)}};
-    options.originalKey = u"Am"_s;
-    return Song(u"%1-0000-4000-8000-000000000000"_s.arg(i, 8, 10, QChar(u'0')), u"שיר %1"_s.arg(i),
-                options);
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -65,18 +46,7 @@ int main(int argc, char *argv[])
     {
         for (int i = 0; i < 12; ++i)
             TagRepository().save(Tag(u"tag-%1"_s.arg(i), u"תגית %1"_s.arg(i)));
-        QList<QPair<BoxKey, QVariant>> batch;
-        auto box = DatabaseManager::openBox(u"songs"_s, u"Song"_s);
-        for (int i = 0; i < count; ++i) {
-            const Song song = makeSong(i);
-            batch.append({song.id, QVariant::fromValue<BoxRecordPtr>(std::make_shared<Song>(song))});
-            if (batch.size() == 500) {
-                box->putAll(batch);
-                batch.clear();
-            }
-        }
-        box->putAll(batch);
-        DatabaseManager::closeAll();
+        bench::storeLibrarySongs(count);
     }
     const QString hive = dir.filePath(u"songs.hive"_s);
     std::printf("library of %d songs, %.1f MB; median of %d runs\n", count,

@@ -14,6 +14,7 @@
 // costs (a new font size: layout of the whole sheet and painting every
 // tile) are reported too.
 
+#include "BenchSamples.h"
 #include "BenchTiming.h"
 #include "shell/FrameLoader.h"
 #include "song/ChordSheetLayout.h"
@@ -31,6 +32,7 @@
 
 using namespace Qt::StringLiterals;
 using bench::median;
+using bench::song200;
 using bench::msOf;
 
 namespace {
@@ -45,33 +47,6 @@ constexpr int kViewHeight = 1080 - 96 - 64;
 constexpr qreal kTickStep = 0.5 * 10; // top speed
 constexpr qreal kFrameBudgetMs = 1000.0 / 60;
 constexpr qreal kTileHeight = 1024;
-
-// Sections of chord lines (a chord on about every other word, some Latin),
-// a title per section and a blank line between them.
-QString song200()
-{
-    const QStringList lines = {
-        u"[Am]ערב יורד על [F]הגבעות [C]הרחוקות [G]מכאן"_s,
-        u"[C]הרוח שרה בין [G/B]הענפים [Am7]הישנים [Em]של החורש"_s,
-        u"[F#m7/C#]ואני [Bm]שר לך [E7]שיר [A]קטן, Hello [D]world"_s,
-        u"[Dm]עד [G]שיעלה [C]האור [Am]על [Dm7]הר [G7]וגיא [C]ועל [E]הים"_s,
-        u"שורה בלי אקורדים בכלל, רק מילים שממשיכות ללכת"_s,
-    };
-    QString text;
-    int line = 0;
-    int section = 0;
-    while (line < 200) {
-        text += (section % 2 ? u"## פזמון"_s : u"## בית %1"_s.arg(section / 2 + 1)) + u'\n';
-        ++line;
-        for (int i = 0; i < 6 && line < 199; ++i, ++line)
-            text += lines.at((section + i) % lines.size()) + u'\n';
-        text += u'\n';
-        ++line;
-        ++section;
-    }
-    text.chop(1);
-    return text;
-}
 
 ChordSheetLayout layoutSheet(const QString &text)
 {

@@ -11,6 +11,7 @@
 // frame with the whole library is; the parent times the lines' arrival from
 // the moment it spawned the child.
 
+#include "BenchSamples.h"
 #include "BenchTiming.h"
 #include "TunevaultPlugins.h"
 #include "data/box_store/Box.h"
@@ -110,37 +111,12 @@ Timing spawnOnce(const QString &self, const QStringList &args)
     return timing;
 }
 
-Song sampleSong(int i)
-{
-    QString text;
-    for (int line = 0; line < 30; ++line) {
-        text += line % 8 == 0 ? u"## בית %1\n"_s.arg(line / 8 + 1)
-                              : u"[Am]שורה %1 של [G]השיר [F]הזה [E7]והנה\n"_s.arg(line);
-    }
-    Song::Options options;
-    options.artist = u"אמן %1"_s.arg(i % 300);
-    options.versions = OrderedStringMap{{u"רגיל"_s, text}};
-    return Song(u"%1-0000-4000-8000-000000000000"_s.arg(i, 8, 10, QChar(u'0')),
-                u"שיר %1"_s.arg(i), options);
-}
-
 // A data folder holding `count` songs, written once for every run.
 void fillLibrary(const QString &dir, int count)
 {
     DatabaseManager::setDataFolderOverride(dir);
     DatabaseManager::initialize();
-    auto box = DatabaseManager::openBox(u"songs"_s, u"Song"_s);
-    QList<QPair<BoxKey, QVariant>> batch;
-    for (int i = 0; i < count; ++i) {
-        batch.append({sampleSong(i).id,
-                      QVariant::fromValue<BoxRecordPtr>(std::make_shared<Song>(sampleSong(i)))});
-        if (batch.size() == 500) {
-            box->putAll(batch);
-            batch.clear();
-        }
-    }
-    box->putAll(batch);
-    DatabaseManager::closeAll();
+    bench::storeLibrarySongs(count);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ void SongListModel::setSongs(const QList<std::shared_ptr<Song>> &songs)
 {
     const bool sameRows = songs.size() == m_songs.size()
         && std::equal(songs.begin(), songs.end(), m_songs.begin(),
-                      [](const auto &a, const auto &b) { return a->id == b->id; });
+                      [](const auto &a, const auto &b) { return a == b || a->id == b->id; });
     if (sameRows) {
         m_songs = songs;
         allRowsChanged({});
