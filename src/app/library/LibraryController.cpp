@@ -28,22 +28,10 @@ LibraryController::LibraryController(ProviderContainer &container, QObject *pare
     , m_container(container)
     , m_songs(new SongListModel(this))
 {
-}
-
-void LibraryController::start()
-{
-    if (m_started)
-        return;
-    m_started = true;
-    ProviderContainer &container = m_container;
-    auto &filtered = container.read<FilteredSongsProvider>();
+    // The view state is plain values: watched from the start. Only what
+    // loads from the store waits for start().
     auto &selection = container.read<SelectedSongIdsProvider>();
-    auto &tags = container.read<AllTagsProvider>();
-
     m_songs->setSelectionTest([&selection](const QString &id) { return selection.contains(id); });
-
-    connect(&filtered, &FilteredSongsProvider::changed, this, &LibraryController::refreshList);
-    connect(&tags, &AllTagsProvider::changed, this, &LibraryController::refreshTags);
     connect(&selection, &SelectedSongIdsProvider::changed, this, [this] {
         m_songs->selectionChanged();
         Q_EMIT selectionChanged();
@@ -54,12 +42,19 @@ void LibraryController::start()
             &LibraryController::sortModeChanged);
     connect(&container.read<SelectedTagFilterProvider>(), &SelectedTagFilterProvider::changed, this,
             &LibraryController::tagFilterChanged);
+}
 
+void LibraryController::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    connect(&m_container.read<FilteredSongsProvider>(), &FilteredSongsProvider::changed, this,
+            &LibraryController::refreshList);
+    connect(&m_container.read<AllTagsProvider>(), &AllTagsProvider::changed, this,
+            &LibraryController::refreshTags);
     refreshList();
     refreshTags();
-    Q_EMIT searchQueryChanged();
-    Q_EMIT sortModeChanged();
-    Q_EMIT tagFilterChanged();
 }
 
 LibraryController *LibraryController::instance()
