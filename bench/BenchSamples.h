@@ -5,7 +5,7 @@
 
 #include "data/box_store/Box.h"
 #include "data/database/DatabaseManager.h"
-#include "data/models/Song.h"
+#include "data/records/Song.h"
 
 #include <QList>
 #include <QPair>

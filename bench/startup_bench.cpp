@@ -16,7 +16,7 @@
 #include "TunevaultPlugins.h"
 #include "data/box_store/Box.h"
 #include "data/database/DatabaseManager.h"
-#include "data/models/Song.h"
+#include "data/records/Song.h"
 #include "library/LibraryController.h"
 #include "shell/FrameLoader.h"
 

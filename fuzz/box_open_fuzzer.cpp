@@ -13,8 +13,8 @@
 #include "data/box_store/RecordRegistry.h"
 #include "data/box_store/ValueReader.h"
 #include "data/box_store/ValueWriter.h"
-#include "data/models/RecordEncodings.h"
-#include "data/models/Tag.h"
+#include "data/records/RecordEncodings.h"
+#include "data/records/Tag.h"
 
 #include <QByteArray>
 #include <QDir>

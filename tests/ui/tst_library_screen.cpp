@@ -4,8 +4,8 @@
 
 #include "FrameHarness.h"
 #include "data/database/DatabaseManager.h"
-#include "data/models/Song.h"
-#include "data/models/Tag.h"
+#include "data/records/Song.h"
+#include "data/records/Tag.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
 #include "library/LibraryController.h"

@@ -6,7 +6,7 @@
 
 #include "TunevaultPlugins.h"
 #include "shell/FrameLoader.h"
-#include "song/SongRendererWidget.h"
+#include "song/ChordSheetItem.h"
 #include "song/TagColors.h"
 #include "theme/ThemeController.h"
 
@@ -122,8 +122,8 @@ private Q_SLOTS:
         QString song;
         for (int i = 0; i < 8; ++i)
             song += kSong + u'\n';
-        auto *renderer = qobject_cast<SongRendererWidget *>(
-            place(u"SongRendererWidget { width: 420; fontSize: 22; chordFontSize: 19;"
+        auto *renderer = qobject_cast<ChordSheetItem *>(
+            place(u"ChordSheetItem { width: 420; fontSize: 22; chordFontSize: 19;"
                   " chordColor: \"#FF0000\"; textColor: Theme.onBackground;"
                   " textScale: Theme.textScale }"_s));
         QVERIFY(renderer);
@@ -134,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(renderer->implicitWidth(), sheet.naturalWidth());
         QVERIFY(sheet.naturalWidth() > 420);
         QVERIFY(renderer->sheetWidth() <= 420);
-        QVERIFY2(sheet.size().height() > SongRendererWidget::kTileHeight,
+        QVERIFY2(sheet.size().height() > ChordSheetItem::kTileHeight,
                  "the sheet should span more than one tile");
 
         renderer->setHeight(renderer->implicitHeight());
@@ -163,10 +163,10 @@ private Q_SLOTS:
 
     void rendererLaysOutAgainOnEveryChange()
     {
-        auto *renderer = qobject_cast<SongRendererWidget *>(
-            place(u"SongRendererWidget { width: 600; text: \"[Am]שלום [G]עולם\" }"_s));
+        auto *renderer = qobject_cast<ChordSheetItem *>(
+            place(u"ChordSheetItem { width: 600; text: \"[Am]שלום [G]עולם\" }"_s));
         QVERIFY(renderer);
-        QSignalSpy relaid(renderer, &SongRendererWidget::sheetChanged);
+        QSignalSpy relaid(renderer, &ChordSheetItem::sheetChanged);
         const qreal oneLine = renderer->implicitHeight();
 
         renderer->setText(u"[Am]שלום [G]עולם\n[C]לה"_s);
@@ -194,8 +194,8 @@ private Q_SLOTS:
     // line wraps.
     void rendererWithoutWidthTakesItsNaturalWidth()
     {
-        auto *renderer = qobject_cast<SongRendererWidget *>(
-            place(u"SongRendererWidget { text: \"[Am]שלום [G]עולם [F]ועוד\" }"_s));
+        auto *renderer = qobject_cast<ChordSheetItem *>(
+            place(u"ChordSheetItem { text: \"[Am]שלום [G]עולם [F]ועוד\" }"_s));
         QVERIFY(renderer);
         QCOMPARE(renderer->width(), renderer->sheet().naturalWidth());
         QCOMPARE(renderer->sheetWidth(), renderer->width());
@@ -204,7 +204,7 @@ private Q_SLOTS:
 
     void rendererDefaultsToAmberChords()
     {
-        auto *renderer = qobject_cast<SongRendererWidget *>(place(u"SongRendererWidget {}"_s));
+        auto *renderer = qobject_cast<ChordSheetItem *>(place(u"ChordSheetItem {}"_s));
         QVERIFY(renderer);
         QCOMPARE(renderer->chordColor(), QColor::fromRgba(0xFFFFC107));
     }

@@ -1,7 +1,7 @@
 // tunevault-song-preview [--song FILE] [--out DIR] [--widths W,...]
 //                        [--sizes F,...] [--transpose N] [--text-scale S]
 //
-// Draws a chord-marked song with SongRendererWidget to PNG files, one per
+// Draws a chord-marked song with ChordSheetItem to PNG files, one per
 // theme, width and lyric size, for looking at: DIR/song-<theme>-w<W>-f<F>.png.
 // Chords are drawn at 0.85 × the lyric size, as the performance screen
 // draws them; size 16 draws them at 14, as the editor's preview does.
@@ -13,7 +13,7 @@
 
 #include "TunevaultPlugins.h"
 #include "shell/FrameLoader.h"
-#include "song/SongRendererWidget.h"
+#include "song/ChordSheetItem.h"
 #include "theme/ThemeController.h"
 
 #include <QCommandLineParser>
@@ -89,7 +89,7 @@ int main(int argc, char *argv[])
                     "  color: Theme.scaffoldBackground\n"
                     "  LayoutMirroring.enabled: true\n"
                     "  LayoutMirroring.childrenInherit: true\n"
-                    "  SongRendererWidget {\n"
+                    "  ChordSheetItem {\n"
                     "    objectName: \"sheet\"\n"
                     "    chordColor: Theme.chordColor\n"
                     "    textColor: Theme.onBackground\n"
@@ -97,7 +97,7 @@ int main(int argc, char *argv[])
                     "  }\n"
                     "}\n");
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
-    auto *sheet = window ? window->findChild<SongRendererWidget *>(u"sheet"_s) : nullptr;
+    auto *sheet = window ? window->findChild<ChordSheetItem *>(u"sheet"_s) : nullptr;
     if (!sheet) {
         std::fputs("tunevault-song-preview: the preview window could not be built\n", stderr);
         return 2;

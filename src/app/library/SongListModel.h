@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/Song.h"
-#include "data/models/Tag.h"
+#include "data/records/Song.h"
+#include "data/records/Tag.h"
 
 #include <QAbstractListModel>
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "AutoScroller.h"
 #include "PerformanceClock.h"
-#include "data/models/Song.h"
+#include "data/records/Song.h"
 
 #include <QObject>
 #include <QPointer>

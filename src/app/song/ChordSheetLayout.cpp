@@ -74,7 +74,7 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options)
         Row row;
         QSizeF size;
         std::optional<WrappedText> title;
-        std::optional<ChordLineWidget> line;
+        std::optional<ChordLineLayout> line;
     };
     QList<Pending> pending;
     qreal columnWidth = 0;
@@ -98,7 +98,7 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options)
         } else {
             item.row.kind = RowKind::ChordLine;
             item.row.spaceBelow = ChordSheetStyle::kLineSpaceBelow;
-            item.line = ChordLineWidget::layout(ChordParser::parseLine(line), style, available);
+            item.line = ChordLineLayout::layout(ChordParser::parseLine(line), style, available);
             item.size = item.line->size();
             naturalWidth = std::max(naturalWidth, item.line->naturalWidth());
         }
@@ -131,7 +131,7 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options)
             }
         } else if (item.line) {
             const QPointF topLeft = row.rect.topLeft();
-            for (const ChordLineWidget::PlacedBlock &placed : item.line->blocks()) {
+            for (const ChordLineLayout::PlacedBlock &placed : item.line->blocks()) {
                 row.blocks.append(placed.rect.translated(topLeft));
                 row.blockRows.append(placed.row);
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChordLineWidget.h"
+#include "ChordLineLayout.h"
 #include "SheetRun.h"
 
 #include <QList>
@@ -19,7 +19,7 @@
 //   - a line starting with "##" is a section title: "##" and the white space
 //     after it removed, never parsed for chords, bold at 1.4 × the lyric size
 //     with a line height of 1.3 × that, 16 px above and 8 below;
-//   - every other line is a ChordLineWidget with 4 px below.
+//   - every other line is a ChordLineLayout with 4 px below.
 // Rows align to the start (right) edge of a column that is only as wide as
 // its widest row and never wider than the width given less the 16 px inset
 // on either side. The sheet is that column with the inset around it.

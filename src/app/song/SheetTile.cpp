@@ -1,11 +1,11 @@
 #include "SheetTile.h"
 
 #include "ChordSheetPainter.h"
-#include "SongRendererWidget.h"
+#include "ChordSheetItem.h"
 
 #include <QPainter>
 
-SheetTile::SheetTile(SongRendererWidget *renderer, QQuickItem *parent)
+SheetTile::SheetTile(ChordSheetItem *renderer, QQuickItem *parent)
     : QQuickPaintedItem(parent)
     , m_renderer(renderer)
 {

@@ -2,7 +2,7 @@
 
 #include <QQuickPaintedItem>
 
-class SongRendererWidget;
+class ChordSheetItem;
 
 // One horizontal band of a song view's sheet, drawn into its own texture.
 // A long song at a performance font size is taller than a GPU texture may
@@ -13,7 +13,7 @@ class SheetTile : public QQuickPaintedItem
     Q_OBJECT
 
 public:
-    SheetTile(SongRendererWidget *renderer, QQuickItem *parent);
+    SheetTile(ChordSheetItem *renderer, QQuickItem *parent);
 
     // The band's top in sheet coordinates.
     void setSheetTop(qreal top) { m_sheetTop = top; }
@@ -22,6 +22,6 @@ public:
     void paint(QPainter *painter) override;
 
 private:
-    SongRendererWidget *m_renderer;
+    ChordSheetItem *m_renderer;
     qreal m_sheetTop = 0;
 };

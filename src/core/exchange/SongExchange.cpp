@@ -1,6 +1,6 @@
 #include "SongExchange.h"
 
-#include "data/models/RecordId.h"
+#include "data/records/RecordId.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
 

@@ -200,7 +200,7 @@ Item {
                 onClicked: session.toggleScroll()
             }
 
-            SongRendererWidget {
+            ChordSheetItem {
                 id: sheet
                 objectName: "songSheet"
                 width: songArea.width

@@ -4,7 +4,7 @@
 
 #include "data/box_store/BoxError.h"
 #include "data/box_store/BoxStore.h"
-#include "data/models/RecordEncodings.h"
+#include "data/records/RecordEncodings.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/CustomChord.h"
+#include "data/records/CustomChord.h"
 
 #include <QList>
 #include <QStringList>

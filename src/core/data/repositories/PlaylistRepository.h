@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/Playlist.h"
+#include "data/records/Playlist.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/ShortcutDefinition.h"
+#include "data/records/ShortcutDefinition.h"
 
 #include <QMap>
 

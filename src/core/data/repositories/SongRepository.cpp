@@ -2,7 +2,7 @@
 
 #include "RepositoryBoxes.h"
 #include "data/box_store/Box.h"
-#include "data/models/Playlist.h"
+#include "data/records/Playlist.h"
 
 #include <exception>
 

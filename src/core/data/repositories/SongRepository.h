@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/Song.h"
+#include "data/records/Song.h"
 
 #include <QList>
 

@@ -2,7 +2,7 @@
 
 #include "RepositoryBoxes.h"
 #include "data/box_store/Box.h"
-#include "data/models/Song.h"
+#include "data/records/Song.h"
 
 QList<std::shared_ptr<Tag>> TagRepository::getAll() const
 {

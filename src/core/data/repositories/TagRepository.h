@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/models/Tag.h"
+#include "data/records/Tag.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SongSearchIndex.h"
-#include "data/models/Song.h"
+#include "data/records/Song.h"
 #include "state/AsyncProvider.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SortMode.h"
-#include "data/models/Song.h"
+#include "data/records/Song.h"
 
 #include <QList>
 #include <QString>

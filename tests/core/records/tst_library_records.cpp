@@ -1,14 +1,14 @@
 // Playlists, tags, custom chords, the ordered maps they hold, and keyboard
 // shortcut definitions with their defaults and JSON text.
 
-#include "data/models/CustomChord.h"
-#include "data/models/DefaultShortcuts.h"
-#include "data/models/JsonFormatError.h"
-#include "data/models/LogicalKey.h"
-#include "data/models/OrderedStringMap.h"
-#include "data/models/Playlist.h"
-#include "data/models/ShortcutDefinition.h"
-#include "data/models/Tag.h"
+#include "data/records/CustomChord.h"
+#include "data/records/DefaultShortcuts.h"
+#include "data/records/JsonFormatError.h"
+#include "data/records/LogicalKey.h"
+#include "data/records/OrderedStringMap.h"
+#include "data/records/Playlist.h"
+#include "data/records/ShortcutDefinition.h"
+#include "data/records/Tag.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "SongRendererWidget.h"
+#include "ChordSheetItem.h"
 
 #include "SheetTile.h"
 
@@ -6,15 +6,15 @@
 
 #include <algorithm>
 
-SongRendererWidget::SongRendererWidget(QQuickItem *parent)
+ChordSheetItem::ChordSheetItem(QQuickItem *parent)
     : QQuickItem(parent)
 {
     relayout();
 }
 
-SongRendererWidget::~SongRendererWidget() = default;
+ChordSheetItem::~ChordSheetItem() = default;
 
-void SongRendererWidget::setText(const QString &text)
+void ChordSheetItem::setText(const QString &text)
 {
     if (text == m_options.text)
         return;
@@ -23,7 +23,7 @@ void SongRendererWidget::setText(const QString &text)
     Q_EMIT textChanged();
 }
 
-void SongRendererWidget::setTransposeSteps(int steps)
+void ChordSheetItem::setTransposeSteps(int steps)
 {
     if (steps == m_options.transposeSteps)
         return;
@@ -32,7 +32,7 @@ void SongRendererWidget::setTransposeSteps(int steps)
     Q_EMIT transposeStepsChanged();
 }
 
-void SongRendererWidget::setFontSize(qreal size)
+void ChordSheetItem::setFontSize(qreal size)
 {
     if (qFuzzyCompare(size, m_options.fontSize))
         return;
@@ -41,7 +41,7 @@ void SongRendererWidget::setFontSize(qreal size)
     Q_EMIT fontSizeChanged();
 }
 
-void SongRendererWidget::setChordFontSize(qreal size)
+void ChordSheetItem::setChordFontSize(qreal size)
 {
     if (qFuzzyCompare(size, m_options.chordFontSize))
         return;
@@ -50,7 +50,7 @@ void SongRendererWidget::setChordFontSize(qreal size)
     Q_EMIT chordFontSizeChanged();
 }
 
-void SongRendererWidget::setFontFamily(const QString &family)
+void ChordSheetItem::setFontFamily(const QString &family)
 {
     if (family == m_options.fontFamily)
         return;
@@ -59,7 +59,7 @@ void SongRendererWidget::setFontFamily(const QString &family)
     Q_EMIT fontFamilyChanged();
 }
 
-void SongRendererWidget::setTextScale(qreal scale)
+void ChordSheetItem::setTextScale(qreal scale)
 {
     if (qFuzzyCompare(scale, m_options.textScale))
         return;
@@ -68,7 +68,7 @@ void SongRendererWidget::setTextScale(qreal scale)
     Q_EMIT textScaleChanged();
 }
 
-void SongRendererWidget::setChordColor(const QColor &color)
+void ChordSheetItem::setChordColor(const QColor &color)
 {
     if (color == m_chordColor)
         return;
@@ -77,7 +77,7 @@ void SongRendererWidget::setChordColor(const QColor &color)
     Q_EMIT chordColorChanged();
 }
 
-void SongRendererWidget::setTextColor(const QColor &color)
+void ChordSheetItem::setTextColor(const QColor &color)
 {
     if (color == m_textColor)
         return;
@@ -86,13 +86,13 @@ void SongRendererWidget::setTextColor(const QColor &color)
     Q_EMIT textColorChanged();
 }
 
-void SongRendererWidget::componentComplete()
+void ChordSheetItem::componentComplete()
 {
     QQuickItem::componentComplete();
     relayout();
 }
 
-void SongRendererWidget::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+void ChordSheetItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (qFuzzyCompare(newGeometry.width(), oldGeometry.width()))
@@ -105,7 +105,7 @@ void SongRendererWidget::geometryChange(const QRectF &newGeometry, const QRectF 
         placeTiles();
 }
 
-void SongRendererWidget::relayout()
+void ChordSheetItem::relayout()
 {
     // While QML is still setting the initial properties, one layout at the
     // end is enough.
@@ -123,7 +123,7 @@ void SongRendererWidget::relayout()
     Q_EMIT sheetChanged();
 }
 
-void SongRendererWidget::placeTiles()
+void ChordSheetItem::placeTiles()
 {
     const QSizeF sheetSize = m_sheet.size();
     const auto needed =
@@ -143,7 +143,7 @@ void SongRendererWidget::placeTiles()
     }
 }
 
-void SongRendererWidget::repaintTiles()
+void ChordSheetItem::repaintTiles()
 {
     for (SheetTile *tile : std::as_const(m_tiles))
         tile->update();

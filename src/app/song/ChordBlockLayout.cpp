@@ -1,13 +1,13 @@
-#include "ChordBlockWidget.h"
+#include "ChordBlockLayout.h"
 
 #include "ChordSheetStyle.h"
 
 #include <algorithm>
 
-ChordBlockWidget ChordBlockWidget::layout(const ChordBlock &block, const ChordSheetStyle &style,
+ChordBlockLayout ChordBlockLayout::layout(const ChordBlock &block, const ChordSheetStyle &style,
                                           qreal maxWidth)
 {
-    ChordBlockWidget result;
+    ChordBlockLayout result;
     result.m_block = block;
     qreal width = 0;
     if (!block.chord().isEmpty()) {
@@ -29,7 +29,7 @@ ChordBlockWidget ChordBlockWidget::layout(const ChordBlock &block, const ChordSh
     return result;
 }
 
-void ChordBlockWidget::appendRuns(QPointF topRight, const ChordSheetStyle &style,
+void ChordBlockLayout::appendRuns(QPointF topRight, const ChordSheetStyle &style,
                                   QList<SheetRun> &runs) const
 {
     const qreal right = topRight.x();

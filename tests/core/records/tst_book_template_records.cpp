@@ -1,11 +1,11 @@
 // Songbook template records: their stored bytes, which fields their readers
 // require, and templates with mixed sections through a real box.
 
-#include "ModelsTestSupport.h"
-#include "data/models/BookTemplate.h"
-#include "data/models/IndexOptions.h"
-#include "data/models/SectionDivider.h"
-#include "data/models/SongEntry.h"
+#include "RecordsTestSupport.h"
+#include "data/records/BookTemplate.h"
+#include "data/records/IndexOptions.h"
+#include "data/records/SectionDivider.h"
+#include "data/records/SongEntry.h"
 
 #include <QTest>
 

@@ -21,10 +21,10 @@ class ChordSheetStyle;
 // next chord never touches this one, however short the syllable under it.
 // Either part wraps onto further lines only when it is wider on its own than
 // the whole line.
-class ChordBlockWidget
+class ChordBlockLayout
 {
 public:
-    static ChordBlockWidget layout(const ChordBlock &block, const ChordSheetStyle &style,
+    static ChordBlockLayout layout(const ChordBlock &block, const ChordSheetStyle &style,
                                    qreal maxWidth);
 
     const ChordBlock &block() const { return m_block; }

@@ -25,7 +25,7 @@ class SheetTile;
 // Colours are properties rather than read from the theme so the same item
 // draws for print previews; screens bind them to Theme. Without a binding,
 // chords are amber, as for a theme without chord colour.
-class SongRendererWidget : public QQuickItem
+class ChordSheetItem : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -48,8 +48,8 @@ class SongRendererWidget : public QQuickItem
     Q_PROPERTY(qreal sheetWidth READ sheetWidth NOTIFY sheetChanged)
 
 public:
-    explicit SongRendererWidget(QQuickItem *parent = nullptr);
-    ~SongRendererWidget() override;
+    explicit ChordSheetItem(QQuickItem *parent = nullptr);
+    ~ChordSheetItem() override;
 
     QString text() const { return m_options.text; }
     void setText(const QString &text);

@@ -1,9 +1,9 @@
 // The song record: its defaults, copyWith, version keys, and its JSON form
 // as songs are exported and imported.
 
-#include "data/models/JsonFormatError.h"
-#include "data/models/RecordId.h"
-#include "data/models/Song.h"
+#include "data/records/JsonFormatError.h"
+#include "data/records/RecordId.h"
+#include "data/records/Song.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -2,15 +2,15 @@
 // written, the fields a reader requires and the ones it lets default, and
 // round trips through real box files.
 
-#include "ModelsTestSupport.h"
-#include "data/models/CustomChord.h"
-#include "data/models/CustomChordAdapter.h"
-#include "data/models/Playlist.h"
-#include "data/models/PlaylistAdapter.h"
-#include "data/models/Song.h"
-#include "data/models/SongAdapter.h"
-#include "data/models/Tag.h"
-#include "data/models/TagAdapter.h"
+#include "RecordsTestSupport.h"
+#include "data/records/CustomChord.h"
+#include "data/records/CustomChordAdapter.h"
+#include "data/records/Playlist.h"
+#include "data/records/PlaylistAdapter.h"
+#include "data/records/Song.h"
+#include "data/records/SongAdapter.h"
+#include "data/records/Tag.h"
+#include "data/records/TagAdapter.h"
 
 #include <QTest>
 

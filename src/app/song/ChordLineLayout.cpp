@@ -1,4 +1,4 @@
-#include "ChordLineWidget.h"
+#include "ChordLineLayout.h"
 
 #include <algorithm>
 
@@ -9,10 +9,10 @@ constexpr qreal kTolerance = 1e-6;
 
 } // namespace
 
-ChordLineWidget ChordLineWidget::layout(const QList<ChordBlock> &blocks,
+ChordLineLayout ChordLineLayout::layout(const QList<ChordBlock> &blocks,
                                         const ChordSheetStyle &style, qreal maxWidth)
 {
-    ChordLineWidget result;
+    ChordLineLayout result;
     result.m_blocks.reserve(blocks.size());
 
     // First pass: rows, and each block's distance from the right edge.
@@ -39,7 +39,7 @@ ChordLineWidget ChordLineWidget::layout(const QList<ChordBlock> &blocks,
     };
 
     for (const ChordBlock &block : blocks) {
-        ChordBlockWidget laidOut = ChordBlockWidget::layout(block, style, maxWidth);
+        ChordBlockLayout laidOut = ChordBlockLayout::layout(block, style, maxWidth);
         const QSizeF size = laidOut.size();
         result.m_naturalWidth += laidOut.naturalWidth();
         const qsizetype index = result.m_blocks.size();
@@ -62,7 +62,7 @@ ChordLineWidget ChordLineWidget::layout(const QList<ChordBlock> &blocks,
     return result;
 }
 
-void ChordLineWidget::appendRuns(QPointF topRight, const ChordSheetStyle &style,
+void ChordLineLayout::appendRuns(QPointF topRight, const ChordSheetStyle &style,
                                  QList<SheetRun> &runs) const
 {
     const QPointF origin(topRight.x() - m_size.width(), topRight.y());

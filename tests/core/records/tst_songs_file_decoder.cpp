@@ -3,9 +3,9 @@
 // sharing no code with the store's reader. If the two ever disagree about a
 // byte, files would stop moving between versions.
 
-#include "ModelsTestSupport.h"
-#include "data/models/Song.h"
-#include "data/models/Tag.h"
+#include "RecordsTestSupport.h"
+#include "data/records/Song.h"
+#include "data/records/Tag.h"
 
 #include <QTest>
 

@@ -10,7 +10,7 @@
 #include "data/box_store/RecordRegistry.h"
 #include "data/box_store/ValueReader.h"
 #include "data/box_store/ValueWriter.h"
-#include "data/models/RecordEncodings.h"
+#include "data/records/RecordEncodings.h"
 #include "../box_store/BoxTestSupport.h"
 
 #include <QFile>

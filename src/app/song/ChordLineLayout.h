@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChordBlockWidget.h"
+#include "ChordBlockLayout.h"
 
 #include <QList>
 #include <QRectF>
@@ -14,18 +14,18 @@ class ChordSheetStyle;
 // width opening a new row below, again at the right edge, with no gap
 // between rows. Blocks of a row share their bottom edge, so their lyrics sit
 // on one base line even when one of them wrapped onto several lines.
-class ChordLineWidget
+class ChordLineLayout
 {
 public:
     struct PlacedBlock
     {
-        ChordBlockWidget block;
+        ChordBlockLayout block;
         // In the line's own box: its top-left corner at 0,0.
         QRectF rect;
         int row = 0;
     };
 
-    static ChordLineWidget layout(const QList<ChordBlock> &blocks, const ChordSheetStyle &style,
+    static ChordLineLayout layout(const QList<ChordBlock> &blocks, const ChordSheetStyle &style,
                                   qreal maxWidth);
 
     // As wide as its widest row, as tall as its rows together.

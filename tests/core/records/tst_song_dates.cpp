@@ -1,7 +1,7 @@
 // The date-times of songs: the ISO 8601 text they are exported as, and the
 // ISO 8601 forms an import accepts and refuses.
 
-#include "data/models/Timestamp.h"
+#include "data/records/Timestamp.h"
 
 #include <QTest>
 
