@@ -18,14 +18,10 @@
 #include "BenchTiming.h"
 #include "data/box_store/Box.h"
 #include "data/database/DatabaseManager.h"
-#include "state/ProviderContainer.h"
-#include "state/library/AllSongsProvider.h"
-#include "state/library/FilteredSongsProvider.h"
-#include "state/library/LibraryFilter.h"
-#include "state/library/SearchQueryProvider.h"
-#include "state/library/SelectedTagFilterProvider.h"
+#include "LibraryFilter.h"
+#include "state/library/LibraryView.h"
+#include "state/library/SongLibrary.h"
 #include "state/library/SongSearchIndex.h"
-#include "state/library/SortModeProvider.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -41,7 +37,7 @@ using bench::msOf;
 
 namespace {
 
-using SongList = QList<std::shared_ptr<Song>>;
+using SongList = QList<std::shared_ptr<const Song>>;
 
 // Titles and artists as a Hebrew songbook has them, some in Latin letters;
 // tag ids are UUID texts from a pool of a dozen tags, 0 to 3 per song.
@@ -125,19 +121,15 @@ int main(int argc, char *argv[])
         box->putAll(batch);
     }
 
-    ProviderContainer container;
-    auto &all = container.read<AllSongsProvider>();
-    auto &filtered = container.read<FilteredSongsProvider>();
-    auto &query = container.read<SearchQueryProvider>();
-    auto &tagFilter = container.read<SelectedTagFilterProvider>();
-    auto &sortMode = container.read<SortModeProvider>();
-    while (filtered.status() == AsyncProvider::Status::Loading)
-        QCoreApplication::processEvents();
-    if (filtered.status() != AsyncProvider::Status::Data) {
-        std::fprintf(stderr, "songs did not load: %s\n", qPrintable(filtered.error()));
+    {
+    SongLibrary library;
+    LibraryView view(library);
+    library.load();
+    if (!library.isReady()) {
+        std::fprintf(stderr, "songs did not load: %s\n", qPrintable(library.error()));
         return 2;
     }
-    const SongList songs = all.songs();
+    const SongList songs = library.songs();
     std::printf("%lld songs, median of %d runs; goal: a keystroke within 1.7 ms\n",
                 static_cast<long long>(songs.size()), runs);
 
@@ -169,20 +161,20 @@ int main(int argc, char *argv[])
     };
     double worst = 0;
     for (const SortMode mode : {SortMode::Title, SortMode::Artist}) {
-        sortMode.set(mode);
+        view.setSortMode(mode);
         const char *modeName = mode == SortMode::Title ? "title" : "artist";
         for (const Keystroke &k : keystrokes) {
-            tagFilter.set(k.tagFilter);
+            view.setTagFilter(k.tagFilter.value_or(QString()));
             std::vector<double> times, copies;
             for (int r = 0; r < runs; ++r) {
-                query.set(k.from);
+                view.setSearchQuery(k.from);
                 copies.push_back(msOf(copyList));
-                times.push_back(msOf([&] { query.set(k.to); }));
+                times.push_back(msOf([&] { view.setSearchQuery(k.to); }));
             }
-            worst = std::max(worst, report(k.label, modeName, times, copies, filtered.count()));
+            worst = std::max(worst, report(k.label, modeName, times, copies, view.shownSongs().size()));
         }
     }
-    tagFilter.set(std::nullopt);
+    view.setTagFilter({});
 
     std::vector<double> indexRuns, indexCopies;
     for (int r = 0; r < std::max(1, runs / 5); ++r) {
@@ -204,7 +196,7 @@ int main(int argc, char *argv[])
 
     std::printf("slowest keystroke %.3f ms: %s\n", worst,
                 worst <= 1.7 ? "within 1.7 ms" : "OVER 1.7 ms");
-    container.clear();
+    }
     DatabaseManager::closeAll();
     return 0;
 }

@@ -70,7 +70,7 @@ int runChild(int argc, char *argv[], bool realFrame, const QString &dataDir, int
             return;
         }
         const LibraryController *library = LibraryController::instance();
-        if (library->status() == LibraryController::ListStatus::Data
+        if (library->status() == SongLibrary::Status::Ready
             && library->songs()->count() == expectedSongs) {
             std::puts("shown");
             std::fflush(stdout);

@@ -126,22 +126,21 @@ ApplicationWindow {
         }
     }
 
-    Connections {
-        target: WindowControl
-
-        function onExitFailed(message) {
-            errorDialog.show("היציאה נכשלה", "לא ניתן היה לסגור את מסד הנתונים: " + message);
-        }
-    }
-
     ConfirmationDialog {
         id: exitDialog
         objectName: "exitDialog"
     }
 
-    MessageDialog {
-        id: errorDialog
-        objectName: "exitErrorDialog"
+    // Every failure the user must hear of arrives here, from whichever
+    // action caused it.
+    SnackBar {
+        id: snackBar
+        objectName: "messageSnackBar"
+    }
+
+    Connections {
+        target: UserMessages
+        function onReported(message) { snackBar.show(message) }
     }
 
     Component { id: libraryScreen; LibraryScreen {} }

@@ -10,9 +10,9 @@
 #include "data/repositories/TagRepository.h"
 #include "performance/PerformanceSession.h"
 #include "router/AppRouter.h"
+#include "state/AppState.h"
 #include "state/ProviderContainer.h"
-#include "state/library/AllSongsProvider.h"
-#include "state/library/AllTagsProvider.h"
+#include "state/library/SongLibrary.h"
 #include "state/settings/AutoAdvanceNotifier.h"
 #include "state/settings/GlobalScrollDelayNotifier.h"
 
@@ -46,25 +46,22 @@ class TestPerformanceSession : public QObject
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<ProviderContainer> container;
+    std::unique_ptr<AppState> state;
+    ProviderContainer *container = &ProviderContainer::instance();
     std::unique_ptr<AppRouter> router;
     std::shared_ptr<ManualClock> clock;
     QQmlEngine engine;
     std::unique_ptr<QQuickItem> view;
     SongRepository songs;
 
-    void loadLists()
-    {
-        container->read<AllSongsProvider>().reloadNow();
-        container->read<AllTagsProvider>().reloadNow();
-    }
+    void loadLists() { state->library().load(); }
 
     // A session opened as the router would open "/performance/{id}".
     std::unique_ptr<PerformanceSession> open(const QString &id, const QVariant &extra = {})
     {
         router->push(u"/performance/"_s + id, extra);
         const QVariantMap page = router->currentPage();
-        auto session = std::make_unique<PerformanceSession>(*container, *router, clock);
+        auto session = std::make_unique<PerformanceSession>(*state, *router, clock);
         session->setSongId(page.value(u"id"_s).toString());
         session->setHasSongList(page.value(u"hasSongList"_s).toBool());
         session->setSongIds(page.value(u"songIds"_s).toStringList());
@@ -108,7 +105,7 @@ private Q_SLOTS:
                              .versionKeys = OrderedStringMap{{u"קל"_s, u"A"_s}}}));
         songs.save(songWith(kB, u"Hallelujah"_s, {}));
         songs.save(songWith(kC, u"שיר ריק"_s, {.versions = OrderedStringMap{}}));
-        container = std::make_unique<ProviderContainer>();
+        state = std::make_unique<AppState>();
         router = std::make_unique<AppRouter>(nullptr);
         clock = std::make_shared<ManualClock>();
     }
@@ -117,7 +114,8 @@ private Q_SLOTS:
     {
         view.reset();
         router.reset();
-        container.reset();
+        state.reset();
+        container->clear();
         DatabaseManager::closeAll();
     }
 
@@ -139,22 +137,25 @@ private Q_SLOTS:
         QCOMPARE(session->infoLine(), u"נעמי שמר · סולם: Bb"_s);
     }
 
-    // In the song's order, the missing tag skipped, none before the tags
-    // are loaded.
+    // In the song's order, the missing tag skipped; a renamed tag follows.
     void tagsFollowTheSongsOrderAndSkipMissingOnes()
     {
-        container->read<AllSongsProvider>().reloadNow();
         auto session = open(kA);
-        QVERIFY(session->isLoaded());
         QVERIFY(session->tags().isEmpty());
-
-        container->read<AllTagsProvider>().reloadNow();
-        const QVariantList tags = session->tags();
+        loadLists();
+        QVERIFY(session->isLoaded());
+        QVariantList tags = session->tags();
         QCOMPARE(tags.size(), 2);
         QCOMPARE(tags.at(0).toMap().value(u"name"_s).toString(), u"איטי"_s);
         QCOMPARE(tags.at(0).toMap().value(u"color"_s).toString(), QString());
         QCOMPARE(tags.at(1).toMap().value(u"name"_s).toString(), u"רוק"_s);
         QCOMPARE(tags.at(1).toMap().value(u"color"_s).toString(), u"#1E88E5"_s);
+
+        QSignalSpy changed(session.get(), &PerformanceSession::tagsChanged);
+        state->library().saveTag(Tag(kSlow, u"לאט"_s));
+        QCOMPARE(changed.count(), 1);
+        tags = session->tags();
+        QCOMPARE(tags.at(0).toMap().value(u"name"_s).toString(), u"לאט"_s);
     }
 
     void theKeyAndInformationLine_data()
@@ -223,8 +224,7 @@ private Q_SLOTS:
         // The version renamed in the editor meanwhile: the first one shows.
         Song renamed = *songs.getById(kA);
         renamed.versions = OrderedStringMap{{u"רגיל"_s, u"x"_s}, {u"קל מאוד"_s, u"y"_s}};
-        songs.save(renamed);
-        container->read<AllSongsProvider>().reloadNow();
+        state->library().saveSong(renamed);
         QCOMPARE(session->shownVersion(), u"רגיל"_s);
         QCOMPARE(session->text(), u"x"_s);
     }
@@ -437,11 +437,11 @@ private Q_SLOTS:
             router->goHome();
             router->pushReplacement(u"/performance/"_s + kA);
         }
-        QCOMPARE(session->deleteSong(), QString());
+        session->deleteSong();
         QVERIFY(!songs.getById(kA));
-        QVERIFY(container->read<AllSongsProvider>().isReloading());
+        QVERIFY(!state->library().song(kA));
         QCOMPARE(router->currentPath(), onlyPage ? u"/"_s : u"/playlists"_s);
-        QTRY_VERIFY(!session->isLoaded());
+        QVERIFY(!session->isLoaded());
     }
 
     void editOpensTheEditorOnTop()

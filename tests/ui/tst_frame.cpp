@@ -246,11 +246,10 @@ private Q_SLOTS:
         openExitDialog();
         frame.tap(Qt::Key_Return);
         // The failure is shown, and nothing exits.
-        QTRY_VERIFY(frame.window()->findChild<QObject *>(u"exitErrorDialog"_s)
-                        ->property("opened").toBool());
+        QObject *snackBar = frame.window()->findChild<QObject *>(u"messageSnackBar"_s);
+        QTRY_VERIFY(snackBar->property("opened").toBool());
         QCOMPARE(frame.exitCalls(), 0);
-        QVERIFY(frame.window()->findChild<QObject *>(u"exitErrorDialog"_s)
-                    ->property("message").toString().contains(u"disk gone"_s));
+        QVERIFY(snackBar->property("message").toString().contains(u"disk gone"_s));
         frame.installRecorders();
     }
 

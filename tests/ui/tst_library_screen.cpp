@@ -12,9 +12,8 @@
 #include "library/SongListModel.h"
 #include "router/AppRouter.h"
 #include "state/AppSettings.h"
-#include "state/ProviderContainer.h"
-#include "state/library/AllSongsProvider.h"
-#include "state/library/AllTagsProvider.h"
+#include "state/AppState.h"
+#include "state/library/SongLibrary.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -78,12 +77,9 @@ class TestLibraryScreen : public QObject
         }
         for (const Tag &tag : tags)
             tagRepo.save(tag);
-        auto &container = ProviderContainer::instance();
-        container.read<AllSongsProvider>().invalidate();
-        container.read<AllTagsProvider>().invalidate();
-        QTRY_VERIFY(!container.read<AllSongsProvider>().isReloading());
-        QTRY_VERIFY(!container.read<AllTagsProvider>().isReloading());
-        QTRY_COMPARE(library()->status(), LibraryController::ListStatus::Data);
+        // Written behind the library's back, so read again.
+        AppState::instance().library().load();
+        QTRY_COMPARE(library()->status(), SongLibrary::Status::Ready);
     }
 
     // The card showing this title, once the list has built it.
@@ -199,7 +195,7 @@ private Q_SLOTS:
         QTest::failOnWarning(QRegularExpression(u".*"_s));
         library()->clearSelection();
         library()->setSearchQuery({});
-        library()->setSortMode(LibraryController::SortMode::Title);
+        library()->setSortMode(SortMode::Title);
         if (!library()->tagFilter().isEmpty())
             library()->toggleTagFilter(library()->tagFilter());
     }
@@ -292,7 +288,7 @@ private Q_SLOTS:
         QTRY_VERIFY((byArtist = delegateWithText(popup->property("contentItem").value<QQuickItem *>(),
                                                  u"לפי אמן"_s)));
         frame.click(byArtist);
-        QTRY_COMPARE(library()->sortMode(), LibraryController::SortMode::Artist);
+        QTRY_COMPARE(library()->sortMode(), SortMode::Artist);
         // No artist first, then by artist in code-unit order.
         QCOMPARE(shownTitles(), QStringList({u"Gamma"_s, u"Beta"_s, u"Alpha"_s}));
         QTRY_COMPARE(sort->property("displayText").toString(), u"לפי אמן"_s);
@@ -530,8 +526,7 @@ private Q_SLOTS:
     {
         seed({{idOf(1), u"Kept"_s, {}, {}}});
         const QString path = writeFile(u"empty.json"_s, "[]");
-        QSignalSpy reloads(&ProviderContainer::instance().read<AllSongsProvider>(),
-                           &AllSongsProvider::changed);
+        QSignalSpy reloads(&AppState::instance().library(), &SongLibrary::songsReset);
         frame.click(frame.findItem(u"importButton"_s));
         chooseInFileChooser(path);
 

@@ -9,8 +9,8 @@
 #include "performance/PerformanceSession.h"
 #include "router/AppRouter.h"
 #include "state/AppSettings.h"
-#include "state/ProviderContainer.h"
-#include "state/library/AllSongsProvider.h"
+#include "state/AppState.h"
+#include "state/library/SongLibrary.h"
 #include "window/WindowControl.h"
 
 #include <QElapsedTimer>
@@ -105,9 +105,8 @@ private Q_SLOTS:
                          .originalKey = u"Bb"_s}));
         // As an import of a song file with an empty "versions" object leaves it.
         songs.save(Song(kNoVersions, u"בלי גרסאות"_s, {.versions = OrderedStringMap{}}));
-        AllSongsProvider &all = ProviderContainer::instance().read<AllSongsProvider>();
-        all.invalidate();
-        QTRY_VERIFY(all.status() == AsyncProvider::Status::Data && !all.isReloading());
+        // Written behind the library's back, so read again.
+        AppState::instance().library().load();
     }
 
     void init()
@@ -328,8 +327,7 @@ private Q_SLOTS:
     {
         SongRepository songs;
         const QString id = u"1a000000-0000-4000-8000-0000000000de"_s;
-        songs.save(Song(id, u"למחיקה"_s));
-        ProviderContainer::instance().read<AllSongsProvider>().invalidate();
+        AppState::instance().library().saveSong(Song(id, u"למחיקה"_s));
         open(id, list({kLong, id}, 1));
         router()->goHome();
         router()->pushReplacement(u"/performance/"_s + id);

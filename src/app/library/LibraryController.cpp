@@ -1,19 +1,13 @@
 #include "LibraryController.h"
 
-#include "AppLogging.h"
 #include "SongExchangeUi.h"
 #include "SongListModel.h"
+#include "TagValues.h"
 #include "exchange/SongImportExport.h"
 #include "router/AppRouter.h"
-#include "state/ProviderContainer.h"
-#include "state/library/AllSongsProvider.h"
-#include "state/library/AllTagsProvider.h"
-#include "state/library/FilteredSongsProvider.h"
-#include "state/library/SearchQueryProvider.h"
-#include "state/library/SelectedSongIdsProvider.h"
-#include "state/library/SelectedTagFilterProvider.h"
-#include "state/library/SongRepositoryProvider.h"
-#include "state/library/SortModeProvider.h"
+#include "router/PerformanceExtras.h"
+#include "shell/UserMessages.h"
+#include "state/AppState.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -23,25 +17,14 @@
 
 using namespace Qt::StringLiterals;
 
-LibraryController::LibraryController(ProviderContainer &container, QObject *parent)
-    : QObject(parent)
-    , m_container(container)
+LibraryController::LibraryController(SongLibrary &library, QObject *parent)
+    : LibraryView(library, parent)
     , m_songs(new SongListModel(this))
 {
     // The view state is plain values: watched from the start. Only what
-    // loads from the store waits for start().
-    auto &selection = container.read<SelectedSongIdsProvider>();
-    m_songs->setSelectionTest([&selection](const QString &id) { return selection.contains(id); });
-    connect(&selection, &SelectedSongIdsProvider::changed, this, [this] {
-        m_songs->selectionChanged();
-        Q_EMIT selectionChanged();
-    });
-    connect(&container.read<SearchQueryProvider>(), &SearchQueryProvider::changed, this,
-            &LibraryController::searchQueryChanged);
-    connect(&container.read<SortModeProvider>(), &SortModeProvider::changed, this,
-            &LibraryController::sortModeChanged);
-    connect(&container.read<SelectedTagFilterProvider>(), &SelectedTagFilterProvider::changed, this,
-            &LibraryController::tagFilterChanged);
+    // comes from the store waits for start().
+    m_songs->setSelectionTest([this](const QString &id) { return isSelected(id); });
+    connect(this, &LibraryView::selectionChanged, m_songs, &SongListModel::selectionChanged);
 }
 
 void LibraryController::start()
@@ -49,89 +32,50 @@ void LibraryController::start()
     if (m_started)
         return;
     m_started = true;
-    connect(&m_container.read<FilteredSongsProvider>(), &FilteredSongsProvider::changed, this,
-            &LibraryController::refreshList);
-    connect(&m_container.read<AllTagsProvider>(), &AllTagsProvider::changed, this,
-            &LibraryController::refreshTags);
+    SongLibrary &songs = library();
+    connect(this, &LibraryView::shownSongsChanged, this, &LibraryController::refreshList);
+    connect(&songs, &SongLibrary::statusChanged, this, &LibraryController::statusChanged);
+    connect(&songs, &SongLibrary::tagsChanged, this, [this] {
+        m_songs->setTags(library().tags());
+        Q_EMIT tagsChanged();
+    });
+    m_songs->setTags(songs.tags());
     refreshList();
-    refreshTags();
+    Q_EMIT statusChanged();
+    Q_EMIT tagsChanged();
+    songs.ensureLoaded();
 }
 
 LibraryController *LibraryController::instance()
 {
-    static LibraryController *library =
-        new LibraryController(ProviderContainer::instance(), QCoreApplication::instance());
-    return library;
+    static LibraryController *controller =
+        new LibraryController(AppState::instance().library(), QCoreApplication::instance());
+    return controller;
 }
 
 LibraryController *LibraryController::create(QQmlEngine *, QJSEngine *)
 {
-    LibraryController *library = instance();
-    QJSEngine::setObjectOwnership(library, QJSEngine::CppOwnership);
-    return library;
+    LibraryController *controller = instance();
+    QJSEngine::setObjectOwnership(controller, QJSEngine::CppOwnership);
+    return controller;
 }
 
 void LibraryController::refreshList()
 {
-    m_songs->setSongs(m_container.read<FilteredSongsProvider>().songs());
-    Q_EMIT listChanged();
-    // The select-all rule compares counts, and the shown count just changed.
+    m_songs->setSongs(shownSongs());
+    // The select-all rule compares counts, and the shown count may have
+    // just changed.
     Q_EMIT selectionChanged();
 }
 
-void LibraryController::refreshTags()
+SongLibrary::Status LibraryController::status() const
 {
-    m_songs->setTags(m_container.read<AllTagsProvider>().tags());
-    Q_EMIT tagsChanged();
-}
-
-LibraryController::ListStatus LibraryController::status() const
-{
-    if (!m_started)
-        return ListStatus::Loading;
-    switch (m_container.read<FilteredSongsProvider>().status()) {
-    case AsyncProvider::Status::Loading:
-        return ListStatus::Loading;
-    case AsyncProvider::Status::Error:
-        return ListStatus::Error;
-    case AsyncProvider::Status::Data:
-        break;
-    }
-    return ListStatus::Data;
+    return m_started ? library().status() : SongLibrary::Status::Loading;
 }
 
 QString LibraryController::error() const
 {
-    if (!m_started)
-        return {};
-    return m_container.read<FilteredSongsProvider>().error();
-}
-
-QString LibraryController::searchQuery() const
-{
-    return m_container.read<SearchQueryProvider>().value();
-}
-
-void LibraryController::setSearchQuery(const QString &query)
-{
-    m_container.read<SearchQueryProvider>().set(query);
-}
-
-LibraryController::SortMode LibraryController::sortMode() const
-{
-    return m_container.read<SortModeProvider>().value() == ::SortMode::Artist ? SortMode::Artist
-                                                                             : SortMode::Title;
-}
-
-void LibraryController::setSortMode(SortMode mode)
-{
-    m_container.read<SortModeProvider>().set(mode == SortMode::Artist ? ::SortMode::Artist
-                                                                      : ::SortMode::Title);
-}
-
-QString LibraryController::tagFilter() const
-{
-    return m_container.read<SelectedTagFilterProvider>().value().value_or(QString());
+    return m_started ? library().error() : QString();
 }
 
 QVariantList LibraryController::tags() const
@@ -139,21 +83,7 @@ QVariantList LibraryController::tags() const
     // Chips only from loaded tags: while loading or after a failure, none.
     if (!m_started)
         return {};
-    auto &provider = m_container.read<AllTagsProvider>();
-    QVariantList result;
-    if (provider.status() != AsyncProvider::Status::Data)
-        return result;
-    for (const auto &tag : provider.tags()) {
-        result.append(QVariantMap{{u"id"_s, tag->id},
-                                  {u"name"_s, tag->name},
-                                  {u"color"_s, tag->color.value_or(QString())}});
-    }
-    return result;
-}
-
-int LibraryController::selectedCount() const
-{
-    return m_container.read<SelectedSongIdsProvider>().count();
+    return TagValues::ofAll(library().tags());
 }
 
 bool LibraryController::allShownSelected() const
@@ -179,51 +109,40 @@ void LibraryController::tapSong(const QString &songId)
     }
     const QStringList ids = shownIds();
     const int index = std::max<int>(0, static_cast<int>(ids.indexOf(songId)));
-    AppRouter::instance()->push(u"/performance/"_s + songId,
-                                QVariantMap{{u"songIds"_s, ids}, {u"currentIndex"_s, index}});
+    PerformanceExtras extras;
+    extras.songIds = ids;
+    extras.currentIndex = index;
+    AppRouter::instance()->push(PerformanceExtras::pathFor(songId), extras.toVariantMap());
 }
 
 void LibraryController::toggleSelection(const QString &songId)
 {
-    auto &selection = m_container.read<SelectedSongIdsProvider>();
-    QStringList ids = selection.ids();
+    QStringList ids = selectedIds();
     if (!ids.removeOne(songId))
         ids.append(songId);
-    selection.set(ids);
+    setSelectedIds(ids);
 }
 
 void LibraryController::toggleSelectAll()
 {
-    m_container.read<SelectedSongIdsProvider>().set(allShownSelected() ? QStringList()
-                                                                       : shownIds());
-}
-
-void LibraryController::clearSelection()
-{
-    m_container.read<SelectedSongIdsProvider>().set({});
+    setSelectedIds(allShownSelected() ? QStringList() : shownIds());
 }
 
 void LibraryController::toggleTagFilter(const QString &tagId)
 {
-    auto &filter = m_container.read<SelectedTagFilterProvider>();
-    if (filter.value() == tagId)
-        filter.set(std::nullopt);
-    else
-        filter.set(tagId);
+    setTagFilter(tagFilter() == tagId ? QString() : tagId);
 }
 
 void LibraryController::createSong()
 {
     const Song song = Song::createNew();
     try {
-        m_container.read<SongRepositoryProvider>().repository().save(song);
+        library().saveSong(song);
     } catch (const std::exception &e) {
         // Nothing was stored; say so rather than open an editor on nothing.
-        qCWarning(lcLibrary) << "new song not stored:" << e.what();
-        Q_EMIT notice(u"שגיאה ביצירת שיר: "_s + QString::fromUtf8(e.what()));
+        UserMessages::instance()->reportFailure(u"שגיאה ביצירת שיר: "_s, e);
         return;
     }
-    m_container.read<AllSongsProvider>().invalidate();
     AppRouter::instance()->push(u"/editor/"_s + song.id);
 }
 
@@ -233,22 +152,17 @@ void LibraryController::randomPlay()
     if (ids.isEmpty())
         return;
     std::shuffle(ids.begin(), ids.end(), *QRandomGenerator::global());
-    const QString first = ids.first();
-    AppRouter::instance()->push(u"/performance/"_s + first,
-                                QVariantMap{{u"songIds"_s, ids},
-                                            {u"currentIndex"_s, 0},
-                                            {u"isShuffleMode"_s, true},
-                                            {u"autoStart"_s, true}});
+    PerformanceExtras extras;
+    extras.songIds = ids;
+    extras.currentIndex = 0;
+    extras.isShuffleMode = true;
+    extras.autoStart = true;
+    AppRouter::instance()->push(PerformanceExtras::pathFor(ids.first()), extras.toVariantMap());
 }
 
 void LibraryController::importSongs(SongExchangeUi *ui)
 {
     if (!ui)
         return;
-    ProviderContainer *container = &m_container;
-    SongImportExport::importSongsFromJson(
-        *ui, m_container.read<SongRepositoryProvider>().repository(), [container] {
-            container->read<AllSongsProvider>().invalidate();
-            container->read<AllTagsProvider>().invalidate();
-        });
+    SongImportExport::importSongsFromJson(*ui, library());
 }

@@ -2,22 +2,22 @@
 
 #include "SongExchangeUi.h"
 #include "SongListModel.h"
+#include "state/library/LibraryView.h"
+#include "state/library/SongLibrary.h"
 
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariant>
 
-class ProviderContainer;
-
-// The library as its screen sees it (QML singleton `Library`): the shown
-// list, the search, tag filter, sort and selection of the application's
-// state container, and the screen's actions. Every rule lives here or in the
-// providers beneath; the QML only draws and forwards taps.
+// The library as its screen sees it (QML singleton `Library`): the view
+// state of LibraryView (search, tag filter, sort, selection) as its own
+// properties, the shown list as a model, and the screen's actions. Every
+// rule lives here or in the core beneath; the QML only draws and forwards
+// taps.
 //
-// The view state belongs to the container, not to this object or the
-// screen, so it outlives the screen: coming back to the library finds the
-// same filter and selection.
-class LibraryController : public QObject
+// One object for the whole run, so the view state outlives the screen:
+// coming back to the library finds the same filter and selection.
+class LibraryController : public LibraryView
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Library)
@@ -25,16 +25,11 @@ class LibraryController : public QObject
 
     /// The shown songs (filtered and sorted), one row per card.
     Q_PROPERTY(SongListModel *songs READ songs CONSTANT)
-    /// Loading only until the songs were first loaded; Error when that
-    /// failed (see error). A reload keeps the shown list and Data.
-    Q_PROPERTY(ListStatus status READ status NOTIFY listChanged)
+    /// Loading until the songs were first read (and until start()); Error
+    /// when that failed (see error).
+    Q_PROPERTY(SongLibrary::Status status READ status NOTIFY statusChanged)
     /// The failure's own description while status is Error.
-    Q_PROPERTY(QString error READ error NOTIFY listChanged)
-    /// The search text as typed (not trimmed); setting it filters at once.
-    Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
-    Q_PROPERTY(SortMode sortMode READ sortMode WRITE setSortMode NOTIFY sortModeChanged)
-    /// The id of the tag that filters the list; "" for none.
-    Q_PROPERTY(QString tagFilter READ tagFilter NOTIFY tagFilterChanged)
+    Q_PROPERTY(QString error READ error NOTIFY statusChanged)
     /// The loaded tags as maps with "id", "name" and "color"; empty while
     /// they load or when loading failed.
     Q_PROPERTY(QVariantList tags READ tags NOTIFY tagsChanged)
@@ -47,35 +42,25 @@ class LibraryController : public QObject
     Q_PROPERTY(bool allShownSelected READ allShownSelected NOTIFY selectionChanged)
 
 public:
-    enum class ListStatus { Loading, Data, Error };
-    Q_ENUM(ListStatus)
-    enum class SortMode { Title, Artist };
-    Q_ENUM(SortMode)
-
     // No default argument: Qt 6.4 would prefer a default constructor over
     // create() and build a second library.
-    LibraryController(ProviderContainer &container, QObject *parent);
+    LibraryController(SongLibrary &library, QObject *parent);
 
     static LibraryController *instance();
     static LibraryController *create(QQmlEngine *, QJSEngine *);
 
-    // Connects to the application's state and starts loading the songs.
-    // Until then the library reads as loading (placeholders). The frame
-    // calls it once its first frame is on screen, so a big library never
-    // holds back the window; calling it again does nothing.
+    // Starts reading the songs. Until then the library reads as loading
+    // (placeholders). The frame calls it once its first frame is on screen,
+    // so a big library never holds back the window; calling it again does
+    // nothing.
     void start();
     bool isStarted() const { return m_started; }
 
     SongListModel *songs() const { return m_songs; }
-    ListStatus status() const;
+    SongLibrary::Status status() const;
     QString error() const;
-    QString searchQuery() const;
-    void setSearchQuery(const QString &query);
-    SortMode sortMode() const;
-    void setSortMode(SortMode mode);
-    QString tagFilter() const;
     QVariantList tags() const;
-    int selectedCount() const;
+    int selectedCount() const { return static_cast<int>(selectedIds().size()); }
     bool selectionMode() const { return selectedCount() > 0; }
     bool allShownSelected() const;
 
@@ -86,33 +71,24 @@ public:
     Q_INVOKABLE void toggleSelection(const QString &songId);
     /// Selects every shown song, or nothing when all shown count as selected.
     Q_INVOKABLE void toggleSelectAll();
-    Q_INVOKABLE void clearSelection();
+    Q_INVOKABLE void clearSelection() { setSelectedIds({}); }
     /// A tag chip: filters by the tag, or stops filtering when it already does.
     Q_INVOKABLE void toggleTagFilter(const QString &tagId);
     /// Stores a new song "שיר חדש" and opens it in the editor.
     Q_INVOKABLE void createSong();
     /// Plays the shown songs in a fresh random order, scrolling by itself.
     Q_INVOKABLE void randomPlay();
-    /// Asks for a song file through `ui` and imports it; the songs and tags
-    /// reload afterwards.
+    /// Asks for a song file through `ui` and imports it.
     Q_INVOKABLE void importSongs(SongExchangeUi *ui);
 
 Q_SIGNALS:
-    void listChanged();
-    void searchQueryChanged();
-    void sortModeChanged();
-    void tagFilterChanged();
+    void statusChanged();
     void tagsChanged();
-    void selectionChanged();
-    /// A short message for the snack bar (a failed write).
-    void notice(const QString &message);
 
 private:
     void refreshList();
-    void refreshTags();
     QStringList shownIds() const;
 
-    ProviderContainer &m_container;
     SongListModel *m_songs;
     bool m_started = false;
 };

@@ -7,7 +7,7 @@ SongListModel::SongListModel(QObject *parent)
 {
 }
 
-void SongListModel::setSongs(const QList<std::shared_ptr<Song>> &songs)
+void SongListModel::setSongs(const QList<std::shared_ptr<const Song>> &songs)
 {
     const bool sameRows = songs.size() == m_songs.size()
         && std::equal(songs.begin(), songs.end(), m_songs.begin(),
@@ -25,12 +25,9 @@ void SongListModel::setSongs(const QList<std::shared_ptr<Song>> &songs)
         Q_EMIT countChanged();
 }
 
-void SongListModel::setTags(const QList<std::shared_ptr<Tag>> &tags)
+void SongListModel::setTags(const QList<std::shared_ptr<const Tag>> &tags)
 {
-    m_tagsById.clear();
-    m_tagsById.reserve(tags.size());
-    for (const auto &tag : tags)
-        m_tagsById.insert(tag->id, tag);
+    m_tagsById = TagValues::byId(tags);
     allRowsChanged({TagsRole});
 }
 
@@ -65,7 +62,7 @@ QVariant SongListModel::data(const QModelIndex &index, int role) const
     case ArtistRole:
         return song.artist;
     case TagsRole:
-        return tagsOf(song);
+        return TagValues::ofSong(song, m_tagsById);
     case VersionNamesRole:
         return song.versions.keys();
     case SelectedRole:
@@ -73,21 +70,6 @@ QVariant SongListModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
-}
-
-QVariantList SongListModel::tagsOf(const Song &song) const
-{
-    QVariantList result;
-    for (const QString &id : song.tags) {
-        const auto found = m_tagsById.constFind(id);
-        if (found == m_tagsById.constEnd())
-            continue; // a tag deleted since, or not loaded yet
-        const Tag &tag = **found;
-        result.append(QVariantMap{{u"id"_s, tag.id},
-                                  {u"name"_s, tag.name},
-                                  {u"color"_s, tag.color.value_or(QString())}});
-    }
-    return result;
 }
 
 QHash<int, QByteArray> SongListModel::roleNames() const

@@ -3,12 +3,11 @@
 #include "router/AppRouter.h"
 #include "router/PerformanceExtras.h"
 #include "domain/TransposeEngine.h"
+#include "library/TagValues.h"
+#include "shell/UserMessages.h"
+#include "state/AppState.h"
 #include "state/ProviderContainer.h"
-#include "state/library/AllSongsProvider.h"
-#include "state/library/AllTagsProvider.h"
-#include "state/library/SongRepositoryProvider.h"
-#include "state/performance/PerformanceSongFamily.h"
-#include "state/performance/PerformanceSongProvider.h"
+#include "state/library/SongLibrary.h"
 #include "state/settings/AutoAdvanceDelayNotifier.h"
 #include "state/settings/AutoAdvanceNotifier.h"
 #include "state/settings/GlobalScrollDelayNotifier.h"
@@ -22,22 +21,22 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kPerformancePath = u"/performance/"_s;
 const QString kEditorPath = u"/editor/"_s;
 } // namespace
 
 PerformanceSession::PerformanceSession(QObject *parent)
-    : PerformanceSession(ProviderContainer::instance(), *AppRouter::instance(),
+    : PerformanceSession(AppState::instance(), *AppRouter::instance(),
                          PerformanceClock::system(), parent)
 {
 }
 
-PerformanceSession::PerformanceSession(ProviderContainer &container, AppRouter &router,
+PerformanceSession::PerformanceSession(AppState &state, AppRouter &router,
                                        std::shared_ptr<PerformanceClock> clock, QObject *parent)
     : QObject(parent)
-    , m_container(container)
+    , m_library(state.library())
     , m_router(&router)
 {
+    ProviderContainer &container = ProviderContainer::instance();
     // Read when scrolling starts and when the song ends, never watched: a
     // setting changed mid-song counts from its next use.
     auto settings = [&container] {
@@ -53,33 +52,37 @@ PerformanceSession::PerformanceSession(ProviderContainer &container, AppRouter &
             stepTo(m_currentIndex + 1, true);
     });
 
-    AllTagsProvider &allTags = container.read<AllTagsProvider>();
-    connect(&allTags, &AsyncProvider::changed, this, &PerformanceSession::rebuildTags);
+    // Only this song's changes concern the view: a keystroke in the editor
+    // of another song costs a comparison of ids here.
+    connect(&m_library, &SongLibrary::songChanged, this, [this](const QString &id) {
+        if (id == m_songId)
+            songUpdated();
+    });
+    connect(&m_library, &SongLibrary::songsReset, this, &PerformanceSession::songUpdated);
+    connect(&m_library, &SongLibrary::tagsChanged, this, &PerformanceSession::rebuildTags);
+    m_library.ensureLoaded();
 }
 
 PerformanceSession::~PerformanceSession() = default;
 
 void PerformanceSession::setSongId(const QString &songId)
 {
-    if (songId == m_songId && m_songProvider)
+    if (songId == m_songId && m_following)
         return;
     m_songId = songId;
+    m_following = true;
     Q_EMIT songIdChanged();
-    followSong();
-}
-
-void PerformanceSession::followSong()
-{
-    disconnect(m_songConnection);
-    m_songProvider = &m_container.read<PerformanceSongFamily>().of(m_songId);
-    m_songConnection = connect(m_songProvider, &PerformanceSongProvider::changed, this,
-                               &PerformanceSession::songUpdated);
     songUpdated();
 }
 
 void PerformanceSession::songUpdated()
 {
-    m_song = m_songProvider ? m_songProvider->song() : nullptr;
+    // Records are values: the same record is the same song, and nothing
+    // needs redrawing.
+    std::shared_ptr<const Song> found = m_library.song(m_songId);
+    if (found == m_song && m_following)
+        return;
+    m_song = std::move(found);
     // The first time a song is there, its first version becomes the choice.
     if (m_song && !m_chosenVersion && !m_song->versions.isEmpty())
         m_chosenVersion = m_song->versions.keys().constFirst();
@@ -89,22 +92,10 @@ void PerformanceSession::songUpdated()
 
 void PerformanceSession::rebuildTags()
 {
-    QVariantList tags;
-    const AllTagsProvider &allTags = m_container.read<AllTagsProvider>();
     // Before the tags are loaded none are shown; ids without a tag record
     // (a tag deleted elsewhere) are skipped.
-    if (m_song && allTags.status() == AsyncProvider::Status::Data) {
-        QHash<QString, const Tag *> byId;
-        for (const std::shared_ptr<Tag> &tag : allTags.tags())
-            byId.insert(tag->id, tag.get());
-        for (const QString &id : std::as_const(m_song->tags)) {
-            const Tag *tag = byId.value(id);
-            if (!tag)
-                continue;
-            tags.append(QVariantMap{{u"name"_s, tag->name},
-                                    {u"color"_s, tag->color.value_or(QString())}});
-        }
-    }
+    const QVariantList tags =
+        m_song ? TagValues::ofSong(*m_song, TagValues::byId(m_library.tags())) : QVariantList();
     if (tags == m_tags)
         return;
     m_tags = tags;
@@ -305,7 +296,8 @@ void PerformanceSession::stepTo(int index, bool autoStart)
     extras.currentIndex = index;
     extras.isShuffleMode = m_shuffleMode;
     extras.autoStart = autoStart;
-    m_router->pushReplacement(kPerformancePath + m_songIds.at(index), extras.toVariantMap());
+    m_router->pushReplacement(PerformanceExtras::pathFor(m_songIds.at(index)),
+                              extras.toVariantMap());
 }
 
 void PerformanceSession::openEditor()
@@ -320,15 +312,14 @@ void PerformanceSession::leave()
         m_router->leave();
 }
 
-QString PerformanceSession::deleteSong()
+void PerformanceSession::deleteSong()
 {
     try {
-        m_container.read<SongRepositoryProvider>().repository().remove(m_songId);
+        m_library.removeSong(m_songId);
     } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
+        UserMessages::instance()->reportFailure(u"שגיאה במחיקת השיר: "_s, e);
+        return;
     }
-    m_container.read<AllSongsProvider>().invalidate();
     if (isShown())
         leave();
-    return {};
 }

@@ -15,8 +15,8 @@
 #include <optional>
 
 class AppRouter;
-class PerformanceSongProvider;
-class ProviderContainer;
+class AppState;
+class SongLibrary;
 
 // Everything one stage view knows and does, apart from drawing: the song it
 // shows (through the family of stage-view songs, so it follows every save),
@@ -89,7 +89,7 @@ public:
 
     // The program's session: the application's providers, router and timers.
     explicit PerformanceSession(QObject *parent = nullptr);
-    PerformanceSession(ProviderContainer &container, AppRouter &router,
+    PerformanceSession(AppState &state, AppRouter &router,
                        std::shared_ptr<PerformanceClock> clock, QObject *parent = nullptr);
     ~PerformanceSession() override;
 
@@ -153,9 +153,9 @@ public:
     Q_INVOKABLE void openEditor();
     // Back by the leave rule: the page underneath, or the library.
     Q_INVOKABLE void leave();
-    // Deletes the song (the screen has asked first), refreshes the song
-    // list and leaves. Returns "" on success, else the store's error.
-    Q_INVOKABLE QString deleteSong();
+    // Deletes the song (the screen has asked first) and leaves; a failure
+    // is reported to the user and the view stays.
+    Q_INVOKABLE void deleteSong();
 
 Q_SIGNALS:
     void songIdChanged();
@@ -167,14 +167,13 @@ Q_SIGNALS:
     void fontSizeChanged();
 
 private:
-    void followSong();
     void songUpdated();
     void rebuildTags();
     void setTransposition(int steps);
     void stepTo(int index, bool autoStart);
     void listUpdated();
 
-    ProviderContainer &m_container;
+    SongLibrary &m_library;
     QPointer<AppRouter> m_router;
     AutoScroller *m_scroller = nullptr;
 
@@ -185,9 +184,9 @@ private:
     bool m_shuffleMode = false;
     bool m_autoStart = false;
 
-    PerformanceSongProvider *m_songProvider = nullptr;
-    QMetaObject::Connection m_songConnection;
-    std::shared_ptr<Song> m_song;
+    // The song id has been set: the view follows the library.
+    bool m_following = false;
+    std::shared_ptr<const Song> m_song;
     // Unset until the first song arrives, then its first version.
     std::optional<QString> m_chosenVersion;
     QVariantList m_tags;

@@ -61,6 +61,11 @@ std::optional<int> readInt(const QVariant &value)
 
 } // namespace
 
+QString PerformanceExtras::pathFor(const QString &songId)
+{
+    return u"/performance/"_s + songId;
+}
+
 PerformanceExtras PerformanceExtras::fromVariant(const QVariant &extra)
 {
     PerformanceExtras out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 #include <QVariant>
 
@@ -16,6 +17,8 @@ struct PerformanceExtras
     bool isShuffleMode = false;
     bool autoStart = false;
 
+    // The path of the stage view of one song.
+    static QString pathFor(const QString &songId);
     static PerformanceExtras fromVariant(const QVariant &extra);
     QVariantMap toVariantMap() const;
 

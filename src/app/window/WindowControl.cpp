@@ -4,6 +4,7 @@
 #include "QtFullScreen.h"
 #include "User32Library.h"
 #include "Win32FullScreen.h"
+#include "shell/UserMessages.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -197,6 +198,8 @@ bool WindowControl::exitApplication()
     if (!closed) {
         qCWarning(lcWindow) << "closing the store failed; staying open:" << message;
         Q_EMIT exitFailed(message);
+        UserMessages::instance()->report(u"היציאה נכשלה: לא ניתן היה לסגור את מסד הנתונים: "_s
+                                         + message);
         return false;
     }
     m_exitHandler(0);

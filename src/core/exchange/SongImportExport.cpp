@@ -3,7 +3,7 @@
 #include "ExchangeUi.h"
 #include "CoreLogging.h"
 #include "SongExchange.h"
-#include "data/repositories/SongRepository.h"
+#include "state/library/SongLibrary.h"
 #include "data/repositories/TagRepository.h"
 
 #include <QFile>
@@ -44,11 +44,10 @@ void SongImportExport::showErrorDialog(ExchangeUi &ui, const QString &message)
     ui.showNotice(u"שגיאת ייבוא"_s, message);
 }
 
-void SongImportExport::importSongsFromJson(ExchangeUi &ui, const SongRepository &songs,
-                                           std::function<void()> onImported)
+void SongImportExport::importSongsFromJson(ExchangeUi &ui, SongLibrary &library)
 {
     ui.chooseOpenFile(u"בחר קובץ שירים לייבוא"_s, u"json"_s,
-                      [&ui, songs, onImported](std::optional<ExchangeUi::OpenedFile> file) {
+                      [&ui, &library](std::optional<ExchangeUi::OpenedFile> file) {
         if (!file)
             return;
         QByteArray bytes;
@@ -65,13 +64,12 @@ void SongImportExport::importSongsFromJson(ExchangeUi &ui, const SongRepository 
         }
         SongExchange::ImportResult result;
         try {
-            result = SongExchange::importBytes(bytes, songs, TagRepository());
+            result = library.importSongs(bytes);
         } catch (const SongExchange::InvalidFile &e) {
             if (ui.isShown())
                 showErrorDialog(ui, u"קובץ JSON לא תקין: "_s + QString::fromUtf8(e.what()));
             return;
         }
-        onImported();
         if (ui.isShown()) {
             ui.showNotice(u"ייבוא הושלם"_s, u"יובאו %1 שירים.\nדולגו %2 (כפולים או שגויים)."_s
                                                 .arg(result.imported)

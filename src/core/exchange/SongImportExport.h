@@ -8,7 +8,7 @@
 #include <memory>
 
 class ExchangeUi;
-class SongRepository;
+class SongLibrary;
 
 // The two flows the library starts: export chosen songs to a file the user
 // names, and import a file the user picks. The texts are the program's own.
@@ -21,11 +21,11 @@ public:
     static void exportSongsToJson(const QList<std::shared_ptr<Song>> &songs, ExchangeUi &ui,
                                   std::function<void(bool)> done);
 
-    // Picks a file, imports it, runs onImported once the songs are in, and
-    // shows the result. An unreadable file shows the import error and
-    // changes nothing; onImported is not called then, nor on cancel.
-    static void importSongsFromJson(ExchangeUi &ui, const SongRepository &songs,
-                                    std::function<void()> onImported);
+    // Picks a file, imports it into the library (whose lists then follow by
+    // themselves) and shows the result. An unreadable file shows the import
+    // error and changes nothing. Returns as soon as the file is asked for;
+    // the library must outlive the dialog.
+    static void importSongsFromJson(ExchangeUi &ui, SongLibrary &library);
 
     static void showErrorDialog(ExchangeUi &ui, const QString &message);
 };

@@ -1,5 +1,7 @@
 #include "AppState.h"
 
+#include "library/SongLibrary.h"
+
 AppState::AppState() = default;
 
 AppState::~AppState()
@@ -13,6 +15,14 @@ AppState &AppState::instance()
     return state;
 }
 
+SongLibrary &AppState::library()
+{
+    if (!m_library)
+        m_library = std::make_unique<SongLibrary>();
+    return *m_library;
+}
+
 void AppState::clear()
 {
+    m_library.reset();
 }

@@ -32,10 +32,10 @@ Flickable {
             textRole: "text"
             valueRole: "value"
             model: [
-                { text: "א-ב", value: Library.Title },
-                { text: "לפי אמן", value: Library.Artist }
+                { text: "א-ב", value: LibrarySort.Title },
+                { text: "לפי אמן", value: LibrarySort.Artist }
             ]
-            currentIndex: Library.sortMode === Library.Artist ? 1 : 0
+            currentIndex: Library.sortMode === LibrarySort.Artist ? 1 : 0
             onActivated: Library.sortMode = currentValue
             font.pixelSize: 14 * Theme.textScale
             Layout.preferredWidth: implicitWidth

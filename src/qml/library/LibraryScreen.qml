@@ -173,16 +173,4 @@ Page {
         id: notice
         objectName: "noticeDialog"
     }
-
-    SnackBar {
-        id: snackBar
-        objectName: "librarySnackBar"
-    }
-
-    Connections {
-        target: Library
-        function onNotice(message) {
-            snackBar.show(message);
-        }
-    }
 }

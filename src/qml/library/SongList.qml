@@ -10,9 +10,9 @@ import Tunevault.Ui
 Item {
     id: root
 
-    readonly property bool loading: Library.status === Library.Loading
-    readonly property bool failed: Library.status === Library.Error
-    readonly property bool empty: Library.status === Library.Data && Library.songs.count === 0
+    readonly property bool loading: Library.status === SongLibrary.Loading
+    readonly property bool failed: Library.status === SongLibrary.Error
+    readonly property bool empty: Library.status === SongLibrary.Ready && Library.songs.count === 0
 
     // The first load only: a reload keeps the previous list on screen.
     Column {

@@ -92,9 +92,7 @@ Item {
         deleteDialog.show("מחיקת שיר", "האם למחוק את השיר לצמיתות?", "מחק", answer => {
             if (answer !== true)
                 return;
-            const error = session.deleteSong();
-            if (error.length > 0)
-                errorDialog.show("שגיאה", "שגיאה במחיקת השיר: " + error);
+            session.deleteSong();
         });
     }
 
@@ -318,18 +316,9 @@ Item {
         objectName: "deleteSongDialog"
     }
 
-    MessageDialog {
-        id: errorDialog
-        objectName: "deleteErrorDialog"
-    }
-
     // A dialog or the version list had the keys; the page takes them back.
     Connections {
         target: deleteDialog
-        function onClosed() { root.forceActiveFocus() }
-    }
-    Connections {
-        target: errorDialog
         function onClosed() { root.forceActiveFocus() }
     }
 }

@@ -7,9 +7,11 @@
 #include "exchange/ExchangeUi.h"
 #include "exchange/SongExchange.h"
 #include "exchange/SongImportExport.h"
+#include "state/library/SongLibrary.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -232,23 +234,26 @@ private Q_SLOTS:
     {
         FakeUi ui;
         ui.openFile = ExchangeUi::OpenedFile{u"x.json"_s, array({uR"({"id":"a","title":"x"})"_s, u"1"_s})};
-        int called = 0;
-        SongImportExport::importSongsFromJson(ui, songs, [&called] { ++called; });
-        QCOMPARE(called, 1);
+        SongLibrary library;
+        QSignalSpy reset(&library, &SongLibrary::songsReset);
+        SongImportExport::importSongsFromJson(ui, library);
+        QCOMPARE(reset.size(), 1);
+        QVERIFY(library.song(u"a"_s));
         QCOMPARE(ui.notices, QStringList{u"ייבוא הושלם|יובאו 1 שירים.\nדולגו 1 (כפולים או שגויים)."_s});
     }
 
     void importFlowCancelledOrBroken()
     {
         FakeUi ui;
-        int called = 0;
-        SongImportExport::importSongsFromJson(ui, songs, [&called] { ++called; });
-        QCOMPARE(called, 0);
+        SongLibrary library;
+        QSignalSpy reset(&library, &SongLibrary::songsReset);
+        SongImportExport::importSongsFromJson(ui, library);
+        QCOMPARE(reset.size(), 0);
         QVERIFY(ui.notices.isEmpty());
 
         ui.openFile = ExchangeUi::OpenedFile{u"x.json"_s, QByteArray("{}")};
-        SongImportExport::importSongsFromJson(ui, songs, [&called] { ++called; });
-        QCOMPARE(called, 0);
+        SongImportExport::importSongsFromJson(ui, library);
+        QCOMPARE(reset.size(), 0);
         QCOMPARE(ui.notices.size(), 1);
         QVERIFY(ui.notices.first().startsWith(u"שגיאת ייבוא|קובץ JSON לא תקין: "_s));
 
@@ -256,9 +261,10 @@ private Q_SLOTS:
         // still happens.
         ui.notices.clear();
         ui.shown = false;
-        ui.openFile = ExchangeUi::OpenedFile{u"x.json"_s, array({})};
-        SongImportExport::importSongsFromJson(ui, songs, [&called] { ++called; });
-        QCOMPARE(called, 1);
+        ui.openFile = ExchangeUi::OpenedFile{u"x.json"_s, array({uR"({"id":"b","title":"y"})"_s})};
+        SongImportExport::importSongsFromJson(ui, library);
+        QCOMPARE(reset.size(), 1);
+        QVERIFY(library.song(u"b"_s));
         QVERIFY(ui.notices.isEmpty());
     }
 
@@ -271,8 +277,10 @@ private Q_SLOTS:
         f.close();
         FakeUi ui;
         ui.openFile = ExchangeUi::OpenedFile{path, std::nullopt};
-        SongImportExport::importSongsFromJson(ui, songs, [] {});
+        SongLibrary library;
+        SongImportExport::importSongsFromJson(ui, library);
         QVERIFY(songs.getById(u"a"_s));
+        QVERIFY(library.song(u"a"_s));
     }
 
     void exportFlow()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SortMode.h"
+#include "state/library/SortMode.h"
 #include "data/records/Song.h"
 
 #include <QList>
@@ -24,7 +24,7 @@
 class LibraryFilter
 {
 public:
-    static QList<std::shared_ptr<Song>> apply(const QList<std::shared_ptr<Song>> &songs,
+    static QList<std::shared_ptr<const Song>> apply(const QList<std::shared_ptr<const Song>> &songs,
                                               const QString &query,
                                               const std::optional<QString> &tagFilter,
                                               SortMode mode);

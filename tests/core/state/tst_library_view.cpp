@@ -1,6 +1,6 @@
-// The library's state: the search, filter and sort rules as tables; the
-// fast index against those rules; and the providers over a real data folder
-// (first load, reload keeping the old list, no store reads for a change of
+// The library screen's state: the search, filter and sort rules as tables;
+// the fast index against those rules; and the view over a real data folder
+// (following the library's loads and saves, no store reads for a change of
 // the view state, errors passed on, the selection set).
 
 #include "data/box_store/Box.h"
@@ -8,17 +8,10 @@
 #include "data/repositories/CustomChordRepository.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
-#include "state/ProviderContainer.h"
-#include "state/library/AllCustomChordsProvider.h"
-#include "state/library/AllSongsProvider.h"
-#include "state/library/AllTagsProvider.h"
-#include "state/library/FilteredSongsProvider.h"
-#include "state/library/LibraryFilter.h"
-#include "state/library/SearchQueryProvider.h"
-#include "state/library/SelectedSongIdsProvider.h"
-#include "state/library/SelectedTagFilterProvider.h"
+#include "LibraryFilter.h"
+#include "state/library/LibraryView.h"
+#include "state/library/SongLibrary.h"
 #include "state/library/SongSearchIndex.h"
-#include "state/library/SortModeProvider.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -26,8 +19,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using SongList = QList<std::shared_ptr<Song>>;
-using Status = AsyncProvider::Status;
+using SongList = QList<std::shared_ptr<const Song>>;
+using Status = SongLibrary::Status;
 
 namespace {
 
@@ -37,13 +30,13 @@ const QString kCoffee = u"c0ffee00-0000-4000-8000-00000000beef"_s;
 const QString kOther = u"0a1b2c3d-0000-4000-8000-000000000002"_s;
 const QString kUpper = u"FACADE00-0000-4000-8000-000000000003"_s;
 
-std::shared_ptr<Song> song(const QString &id, const QString &title, const QString &artist,
+std::shared_ptr<const Song> song(const QString &id, const QString &title, const QString &artist,
                            const QStringList &tags = {})
 {
     Song::Options options;
     options.artist = artist;
     options.tags = tags;
-    return std::make_shared<Song>(id, title, options);
+    return std::make_shared<const Song>(id, title, options);
 }
 
 // Titles and artists chosen so that code-unit order differs from any
@@ -76,21 +69,21 @@ std::optional<QString> filterOf(const QVariant &v)
 
 } // namespace
 
-class TestLibraryProviders : public QObject
+class TestLibraryView : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<ProviderContainer> container;
+    std::unique_ptr<SongLibrary> library;
+    std::unique_ptr<LibraryView> view;
 
-    void store(const std::shared_ptr<Song> &s) { SongRepository().save(*s); }
+    void store(const std::shared_ptr<const Song> &s) { SongRepository().save(*s); }
 
-    AllSongsProvider &loadedSongs()
+    // The library read from the store, with a view over it.
+    void load()
     {
-        auto &all = container->read<AllSongsProvider>();
-        if (!QTest::qWaitFor([&all] { return all.status() != Status::Loading; }))
-            QTest::qFail("the songs never loaded", __FILE__, __LINE__);
-        return all;
+        library->load();
+        QCOMPARE(library->status(), Status::Ready);
     }
 
 private Q_SLOTS:
@@ -99,12 +92,14 @@ private Q_SLOTS:
         dir = std::make_unique<QTemporaryDir>();
         DatabaseManager::closeAll();
         DatabaseManager::setDataFolderOverride(dir->path());
-        container = std::make_unique<ProviderContainer>();
+        library = std::make_unique<SongLibrary>();
+        view = std::make_unique<LibraryView>(*library);
     }
 
     void cleanup()
     {
-        container.reset();
+        view.reset();
+        library.reset();
         DatabaseManager::closeAll();
     }
 
@@ -225,232 +220,153 @@ private Q_SLOTS:
         }
     }
 
-    // ---- The providers on a real store ----------------------------------
+    // ---- The view over a real store ------------------------------------
 
-    void firstLoadThenDataAndTheFilteredListFollows()
+    void followsTheLibrarysLoad()
     {
         store(song(u"b"_s, u"Beta"_s, u""_s));
         store(song(u"a"_s, u"alpha"_s, u""_s));
-        auto &filtered = container->read<FilteredSongsProvider>();
-        auto &all = container->read<AllSongsProvider>();
-        QCOMPARE(all.status(), Status::Loading);
-        QCOMPARE(filtered.status(), Status::Loading);
-        QVERIFY(all.songs().isEmpty());
-        QVERIFY(filtered.songs().isEmpty());
-
-        QSignalSpy spy(&filtered, &FilteredSongsProvider::changed);
-        QTRY_COMPARE(filtered.status(), Status::Data);
+        QVERIFY(view->shownSongs().isEmpty());
+        QSignalSpy spy(view.get(), &LibraryView::shownSongsChanged);
+        library->loadLater();
+        QVERIFY(view->shownSongs().isEmpty()); // not before the next turn
+        QTRY_COMPARE(library->status(), Status::Ready);
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(idsOf(all.songs()), (QStringList{u"a"_s, u"b"_s}));      // key order
-        QCOMPARE(idsOf(filtered.songs()), (QStringList{u"b"_s, u"a"_s})); // 'B' < 'a'
+        QCOMPARE(idsOf(library->songs()), (QStringList{u"a"_s, u"b"_s}));    // key order
+        QCOMPARE(idsOf(view->shownSongs()), (QStringList{u"b"_s, u"a"_s})); // 'B' < 'a'
 
-        // Read for the first time after the songs are in: data at once.
-        ProviderContainer later;
-        auto &laterAll = later.read<AllSongsProvider>();
-        QTRY_COMPARE(laterAll.status(), Status::Data);
-        auto &laterFiltered = later.read<FilteredSongsProvider>();
-        QCOMPARE(laterFiltered.status(), Status::Data);
-        QCOMPARE(laterFiltered.count(), 2);
-    }
-
-    // After a write and an invalidation the old list stays, in both the
-    // loaded and the filtered list, until the reload; then both are new.
-    void invalidationKeepsThePreviousSongsUntilTheReload()
-    {
-        store(song(u"a"_s, u"Alpha"_s, u""_s));
-        auto &all = loadedSongs();
-        auto &filtered = container->read<FilteredSongsProvider>();
-        QCOMPARE(filtered.count(), 1);
-        const auto before = all.songs();
-
-        store(song(u"b"_s, u"Beta"_s, u""_s));
-        all.invalidate();
-        QVERIFY(all.isReloading());
-        QCOMPARE(all.status(), Status::Data);
-        QCOMPARE(all.songs(), before);
-        QCOMPARE(filtered.status(), Status::Data);
-        QCOMPARE(idsOf(filtered.songs()), QStringList{u"a"_s});
-
-        QTRY_VERIFY(!all.isReloading());
-        QCOMPARE(all.count(), 2);
-        QCOMPARE(idsOf(filtered.songs()), (QStringList{u"a"_s, u"b"_s}));
+        // A view made after the library was read shows the list at once.
+        LibraryView later(*library);
+        QCOMPARE(later.shownSongs().size(), 2);
     }
 
     // The view state recomputes at once, inside its own setter, and never
-    // reads the store; the songs' new list keeps the view state.
-    void viewStateRecomputesWithoutReloading()
+    // reads the store; a saved song keeps the view state.
+    void viewStateRecomputesWithoutReadingTheStore()
     {
         store(song(u"1"_s, u"Zulu"_s, u"Aleph"_s, {kCoffee}));
         store(song(u"2"_s, u"Yankee"_s, u"Bet"_s, {kOther}));
         store(song(u"3"_s, u"Xray"_s, u""_s, {kCoffee}));
-        auto &all = loadedSongs();
-        auto &filtered = container->read<FilteredSongsProvider>();
-        const int loads = all.loads();
-        QSignalSpy spy(&filtered, &FilteredSongsProvider::changed);
+        load();
+        QSignalSpy spy(view.get(), &LibraryView::shownSongsChanged);
+        QSignalSpy resets(library.get(), &SongLibrary::songsReset);
 
-        container->read<SortModeProvider>().set(SortMode::Artist);
-        QCOMPARE(idsOf(filtered.songs()), (QStringList{u"3"_s, u"1"_s, u"2"_s}));
-        container->read<SelectedTagFilterProvider>().set(kCoffee);
-        QCOMPARE(idsOf(filtered.songs()), (QStringList{u"3"_s, u"1"_s}));
-        container->read<SearchQueryProvider>().set(u"ZU"_s);
-        QCOMPARE(idsOf(filtered.songs()), QStringList{u"1"_s});
+        view->setSortMode(SortMode::Artist);
+        QCOMPARE(idsOf(view->shownSongs()), (QStringList{u"3"_s, u"1"_s, u"2"_s}));
+        view->setTagFilter(kCoffee);
+        QCOMPARE(idsOf(view->shownSongs()), (QStringList{u"3"_s, u"1"_s}));
+        view->setSearchQuery(u"ZU"_s);
+        QCOMPARE(idsOf(view->shownSongs()), QStringList{u"1"_s});
         QCOMPARE(spy.count(), 3);
-
         QCoreApplication::processEvents();
-        QCOMPARE(all.loads(), loads);
-        QVERIFY(!all.isReloading());
+        QCOMPARE(resets.count(), 0);
 
-        store(song(u"4"_s, u"Zulu 2"_s, u""_s, {kCoffee}));
-        all.invalidate();
-        QTRY_COMPARE(all.count(), 4);
-        QCOMPARE(all.loads(), loads + 1);
-        QCOMPARE(idsOf(filtered.songs()), (QStringList{u"4"_s, u"1"_s}));
+        library->saveSong(*song(u"4"_s, u"Zulu 2"_s, u""_s, {kCoffee}));
+        QCOMPARE(idsOf(view->shownSongs()), (QStringList{u"4"_s, u"1"_s}));
+        QCOMPARE(resets.count(), 0);
     }
 
-    // Taking a tag off every song changes the stored song objects in place:
-    // after the invalidation the filter sees the new tags, although the
-    // reloaded list holds the very same objects.
-    void aTagTakenOffInPlaceIsSeenAfterTheReload()
+    // Taking a tag off every song stores new songs: the filter sees them at
+    // once, and the records the view showed before are untouched values.
+    void aTagTakenOffEverySongIsSeenAtOnce()
     {
         store(song(u"1"_s, u"One"_s, u""_s, {kCoffee}));
         store(song(u"2"_s, u"Two"_s, u""_s, {kCoffee, kOther}));
-        auto &all = loadedSongs();
-        auto &filtered = container->read<FilteredSongsProvider>();
-        container->read<SelectedTagFilterProvider>().set(kCoffee);
-        QCOMPARE(filtered.count(), 2);
-        const auto before = all.songs();
+        load();
+        view->setTagFilter(kCoffee);
+        QCOMPARE(view->shownSongs().size(), 2);
+        const auto before = view->shownSongs();
 
-        TagRepository().removeFromAllSongs(kCoffee);
-        all.invalidate();
-        QTRY_VERIFY(!all.isReloading());
-        QCOMPARE(all.songs(), before);
-        QCOMPARE(filtered.count(), 0);
-        container->read<SearchQueryProvider>().set(u"c0ffee"_s);
-        container->read<SelectedTagFilterProvider>().set(std::nullopt);
-        QCOMPARE(filtered.count(), 0);
+        library->removeTagFromAllSongs(kCoffee);
+        QCOMPARE(view->shownSongs().size(), 0);
+        QVERIFY(before.first()->tags.contains(kCoffee));
+        view->setSearchQuery(u"c0ffee"_s);
+        view->setTagFilter({});
+        QCOMPARE(view->shownSongs().size(), 0);
     }
 
-    // Setting a state provider to the value it has emits nothing, so a
-    // screen that writes back what it shows causes no recomputation.
-    void stateProvidersEmitOnlyOnARealChange()
+    // Setting a value the view has emits nothing, so a screen that writes
+    // back what it shows causes no recomputation.
+    void settersEmitOnlyOnARealChange()
     {
-        auto &query = container->read<SearchQueryProvider>();
-        auto &tag = container->read<SelectedTagFilterProvider>();
-        auto &sort = container->read<SortModeProvider>();
-        QCOMPARE(query.value(), u""_s);
-        QVERIFY(!tag.value());
-        QCOMPARE(sort.value(), SortMode::Title);
-        QSignalSpy querySpy(&query, &SearchQueryProvider::changed);
-        QSignalSpy tagSpy(&tag, &SelectedTagFilterProvider::changed);
-        QSignalSpy sortSpy(&sort, &SortModeProvider::changed);
+        QCOMPARE(view->searchQuery(), u""_s);
+        QCOMPARE(view->tagFilter(), u""_s);
+        QCOMPARE(view->sortMode(), SortMode::Title);
+        QSignalSpy querySpy(view.get(), &LibraryView::searchQueryChanged);
+        QSignalSpy tagSpy(view.get(), &LibraryView::tagFilterChanged);
+        QSignalSpy sortSpy(view.get(), &LibraryView::sortModeChanged);
+        QSignalSpy shownSpy(view.get(), &LibraryView::shownSongsChanged);
 
-        query.set(u""_s);
-        tag.set(std::nullopt);
-        sort.set(SortMode::Title);
-        QCOMPARE(querySpy.count() + tagSpy.count() + sortSpy.count(), 0);
+        view->setSearchQuery(u""_s);
+        view->setTagFilter(u""_s);
+        view->setSortMode(SortMode::Title);
+        QCOMPARE(querySpy.count() + tagSpy.count() + sortSpy.count() + shownSpy.count(), 0);
 
-        query.set(u"a "_s);
-        query.set(u"a "_s);
-        QCOMPARE(query.value(), u"a "_s);
-        tag.set(u""_s); // an empty id is a filter, unlike none
-        tag.set(u""_s);
-        sort.set(SortMode::Artist);
-        sort.set(SortMode::Artist);
+        view->setSearchQuery(u"a "_s);
+        view->setSearchQuery(u"a "_s);
+        QCOMPARE(view->searchQuery(), u"a "_s);
+        view->setTagFilter(kOther);
+        view->setTagFilter(kOther);
+        view->setSortMode(SortMode::Artist);
+        view->setSortMode(SortMode::Artist);
         QCOMPARE(querySpy.count(), 1);
         QCOMPARE(tagSpy.count(), 1);
         QCOMPARE(sortSpy.count(), 1);
-        tag.set(std::nullopt);
-        QCOMPARE(tagSpy.count(), 2);
+        QCOMPARE(shownSpy.count(), 3);
     }
 
-    // A failed load: no songs, the same error in the filtered list; after a
-    // successful reload both have data again.
-    void anErrorPassesThrough()
+    // A failed read: no songs and the store's error; after a successful
+    // read the list is back.
+    void anErrorEmptiesTheListUntilTheNextRead()
     {
         store(song(u"a"_s, u"Alpha"_s, u""_s));
-        auto &all = loadedSongs();
-        auto &filtered = container->read<FilteredSongsProvider>();
-        QCOMPARE(filtered.count(), 1);
+        load();
+        QCOMPARE(view->shownSongs().size(), 1);
 
         // The songs' box held open as a box of another kind: the
         // repository's open fails the way a damaged or locked box does.
         DatabaseManager::closeAll();
         DatabaseManager::openBox(u"songs"_s);
-        all.invalidate();
-        QTRY_COMPARE(all.status(), Status::Error);
-        QVERIFY(all.songs().isEmpty());
-        QVERIFY(!all.error().isEmpty());
-        QCOMPARE(filtered.status(), Status::Error);
-        QCOMPARE(filtered.error(), all.error());
-        QVERIFY(filtered.songs().isEmpty());
-        // The view state still changes, and the error stays.
-        container->read<SearchQueryProvider>().set(u"a"_s);
-        QCOMPARE(filtered.status(), Status::Error);
+        library->load();
+        QCOMPARE(library->status(), Status::Error);
+        QVERIFY(library->songs().isEmpty());
+        QVERIFY(!library->error().isEmpty());
+        QVERIFY(view->shownSongs().isEmpty());
+        view->setSearchQuery(u"a"_s);
+        QCOMPARE(library->status(), Status::Error);
 
         DatabaseManager::closeAll();
-        all.invalidate();
-        QTRY_COMPARE(all.status(), Status::Data);
-        QCOMPARE(filtered.status(), Status::Data);
-        QVERIFY(filtered.error().isEmpty());
-        QCOMPARE(idsOf(filtered.songs()), QStringList{u"a"_s});
-    }
-
-    void anErrorOnTheFirstLoad()
-    {
-        DatabaseManager::openBox(u"songs"_s);
-        auto &filtered = container->read<FilteredSongsProvider>();
-        QTRY_COMPARE(filtered.status(), Status::Error);
-        QCOMPARE(filtered.error(), container->read<AllSongsProvider>().error());
-    }
-
-    void tagsAndCustomChordsLoad()
-    {
-        TagRepository().save(Tag(u"t2"_s, u"רוק"_s));
-        TagRepository().save(Tag(u"t1"_s, u"פופ"_s));
-        CustomChordRepository().save(CustomChord(u"c1"_s, u"Am7b5"_s, 2));
-        CustomChordRepository().save(CustomChord(u"c2"_s, u"Dsus4"_s, 1));
-        auto &tags = container->read<AllTagsProvider>();
-        auto &chords = container->read<AllCustomChordsProvider>();
-        QTRY_COMPARE(tags.status(), Status::Data);
-        QTRY_COMPARE(chords.status(), Status::Data);
-        QCOMPARE(tags.count(), 2);
-        QCOMPARE(tags.tags().first()->id, u"t1"_s);
-        QCOMPARE(chords.customChords().first()->name, u"Dsus4"_s);
-
-        TagRepository().remove(u"t1"_s);
-        tags.invalidate();
-        QCOMPARE(tags.count(), 2);
-        QTRY_COMPARE(tags.count(), 1);
+        library->load();
+        QCOMPARE(library->status(), Status::Ready);
+        QVERIFY(library->error().isEmpty());
+        QCOMPARE(idsOf(view->shownSongs()), QStringList{u"a"_s});
     }
 
     // ---- The selection ---------------------------------------------------
 
     void selectionIsAnOrderedSetReplacedWhole()
     {
-        auto &selection = container->read<SelectedSongIdsProvider>();
-        QCOMPARE(selection.count(), 0);
-        QSignalSpy spy(&selection, &SelectedSongIdsProvider::changed);
+        QCOMPARE(view->selectedIds().size(), 0);
+        QSignalSpy spy(view.get(), &LibraryView::selectionChanged);
 
-        selection.set({u"b"_s, u"a"_s, u"b"_s, u"c"_s, u"a"_s});
-        QCOMPARE(selection.ids(), (QStringList{u"b"_s, u"a"_s, u"c"_s}));
-        QCOMPARE(selection.count(), 3);
-        QVERIFY(selection.contains(u"c"_s));
-        QVERIFY(!selection.contains(u"d"_s));
+        view->setSelectedIds({u"b"_s, u"a"_s, u"b"_s, u"c"_s, u"a"_s});
+        QCOMPARE(view->selectedIds(), (QStringList{u"b"_s, u"a"_s, u"c"_s}));
+        QVERIFY(view->isSelected(u"c"_s));
+        QVERIFY(!view->isSelected(u"d"_s));
         QCOMPARE(spy.count(), 1);
 
         // The same set, even spelled with duplicates, is no change.
-        selection.set({u"b"_s, u"b"_s, u"a"_s, u"c"_s});
+        view->setSelectedIds({u"b"_s, u"b"_s, u"a"_s, u"c"_s});
         QCOMPARE(spy.count(), 1);
         // A new order is a new value.
-        selection.set({u"a"_s, u"b"_s, u"c"_s});
+        view->setSelectedIds({u"a"_s, u"b"_s, u"c"_s});
         QCOMPARE(spy.count(), 2);
 
-        selection.set({});
-        QCOMPARE(selection.count(), 0);
-        QVERIFY(!selection.contains(u"a"_s));
+        view->setSelectedIds({});
+        QVERIFY(!view->isSelected(u"a"_s));
         QCOMPARE(spy.count(), 3);
     }
 };
 
-QTEST_GUILESS_MAIN(TestLibraryProviders)
-#include "tst_library_providers.moc"
+QTEST_GUILESS_MAIN(TestLibraryView)
+#include "tst_library_view.moc"

@@ -1,0 +1,34 @@
+#include "UserMessages.h"
+
+#include "AppLogging.h"
+
+#include <QCoreApplication>
+
+UserMessages::UserMessages(QObject *parent)
+    : QObject(parent)
+{}
+
+UserMessages *UserMessages::instance()
+{
+    static UserMessages *messages = new UserMessages(QCoreApplication::instance());
+    return messages;
+}
+
+UserMessages *UserMessages::create(QQmlEngine *, QJSEngine *)
+{
+    UserMessages *messages = instance();
+    QJSEngine::setObjectOwnership(messages, QJSEngine::CppOwnership);
+    return messages;
+}
+
+void UserMessages::report(const QString &message)
+{
+    qCInfo(lcMessages) << "shown to the user:" << message;
+    m_last = message;
+    Q_EMIT reported(message);
+}
+
+void UserMessages::reportFailure(const QString &prefix, const std::exception &error)
+{
+    report(prefix + QString::fromUtf8(error.what()));
+}

@@ -1,0 +1,75 @@
+#include "LibraryView.h"
+
+#include "SongLibrary.h"
+
+LibraryView::LibraryView(SongLibrary &library, QObject *parent)
+    : QObject(parent)
+    , m_library(library)
+{
+    connect(&m_library, &SongLibrary::songsReset, this, &LibraryView::rebuildIndex);
+    connect(&m_library, &SongLibrary::songChanged, this, &LibraryView::rebuildIndex);
+    // The library may have been read before this view was made.
+    if (m_library.isReady())
+        rebuildIndex();
+}
+
+LibraryView::~LibraryView() = default;
+
+void LibraryView::setSearchQuery(const QString &query)
+{
+    if (query == m_query)
+        return;
+    m_query = query;
+    Q_EMIT searchQueryChanged();
+    refilter();
+}
+
+void LibraryView::setTagFilter(const QString &tagId)
+{
+    if (tagId == m_tagFilter)
+        return;
+    m_tagFilter = tagId;
+    Q_EMIT tagFilterChanged();
+    refilter();
+}
+
+void LibraryView::setSortMode(SortMode mode)
+{
+    if (mode == m_sortMode)
+        return;
+    m_sortMode = mode;
+    Q_EMIT sortModeChanged();
+    refilter();
+}
+
+void LibraryView::setSelectedIds(const QStringList &ids)
+{
+    QStringList unique;
+    QSet<QString> lookup;
+    unique.reserve(ids.size());
+    for (const QString &id : ids) {
+        if (!lookup.contains(id)) {
+            lookup.insert(id);
+            unique.append(id);
+        }
+    }
+    if (unique == m_selected)
+        return;
+    m_selected = std::move(unique);
+    m_selectedLookup = std::move(lookup);
+    Q_EMIT selectionChanged();
+}
+
+void LibraryView::rebuildIndex()
+{
+    m_index = SongSearchIndex(m_library.songs());
+    refilter();
+}
+
+void LibraryView::refilter()
+{
+    m_shown = m_index.filter(m_query,
+                             m_tagFilter.isEmpty() ? std::nullopt : std::optional<QString>(m_tagFilter),
+                             m_sortMode);
+    Q_EMIT shownSongsChanged();
+}

@@ -1,0 +1,209 @@
+#include "SongLibrary.h"
+
+#include "data/repositories/CustomChordRepository.h"
+#include "data/repositories/SongRepository.h"
+#include "data/repositories/TagRepository.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+template<class R, class List>
+QList<std::shared_ptr<const R>> constList(const List &records)
+{
+    QList<std::shared_ptr<const R>> out;
+    out.reserve(records.size());
+    for (const auto &record : records)
+        out.append(record);
+    return out;
+}
+
+} // namespace
+
+SongLibrary::SongLibrary(QObject *parent)
+    : QObject(parent)
+{}
+
+SongLibrary::~SongLibrary() = default;
+
+void SongLibrary::loadLater()
+{
+    if (m_loadPending)
+        return;
+    m_loadPending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_loadPending)
+            load();
+    });
+}
+
+void SongLibrary::ensureLoaded()
+{
+    if (m_status == Status::Loading)
+        loadLater();
+}
+
+void SongLibrary::load()
+{
+    m_loadPending = false;
+    QList<std::shared_ptr<const Song>> songs;
+    QList<std::shared_ptr<const Tag>> tags;
+    QList<std::shared_ptr<const CustomChord>> chords;
+    try {
+        songs = constList<Song>(SongRepository().getAll());
+        tags = constList<Tag>(TagRepository().getAll());
+        chords = constList<CustomChord>(CustomChordRepository().getAll());
+    } catch (const std::exception &e) {
+        replaceSongs({});
+        m_tags.clear();
+        m_customChords.clear();
+        setStatus(Status::Error, QString::fromUtf8(e.what()));
+        Q_EMIT songsReset();
+        Q_EMIT tagsChanged();
+        Q_EMIT customChordsChanged();
+        return;
+    }
+    replaceSongs(std::move(songs));
+    m_tags = std::move(tags);
+    m_customChords = std::move(chords);
+    // Status first: whoever follows the lists can then trust isReady().
+    setStatus(Status::Ready, {});
+    Q_EMIT songsReset();
+    Q_EMIT tagsChanged();
+    Q_EMIT customChordsChanged();
+}
+
+void SongLibrary::setStatus(Status status, const QString &error)
+{
+    if (status == m_status && error == m_error)
+        return;
+    m_status = status;
+    m_error = error;
+    Q_EMIT statusChanged();
+}
+
+void SongLibrary::replaceSongs(QList<std::shared_ptr<const Song>> songs)
+{
+    const qsizetype before = m_songs.size();
+    m_songs = std::move(songs);
+    m_songsById.clear();
+    m_songsById.reserve(m_songs.size());
+    for (const auto &song : std::as_const(m_songs))
+        m_songsById.insert(song->id, song);
+    Q_ASSERT(std::is_sorted(m_songs.cbegin(), m_songs.cend(),
+                            [](const auto &a, const auto &b) { return a->id < b->id; }));
+    if (m_songs.size() != before)
+        Q_EMIT songCountChanged();
+}
+
+qsizetype SongLibrary::songPosition(const QString &id) const
+{
+    const auto it = std::lower_bound(m_songs.cbegin(), m_songs.cend(), id,
+                                     [](const auto &song, const QString &key) { return song->id < key; });
+    return it - m_songs.cbegin();
+}
+
+std::shared_ptr<const Tag> SongLibrary::tag(const QString &id) const
+{
+    for (const auto &tag : m_tags) {
+        if (tag->id == id)
+            return tag;
+    }
+    return nullptr;
+}
+
+void SongLibrary::saveSong(const Song &song)
+{
+    SongRepository().save(song);
+    auto stored = std::make_shared<const Song>(song);
+    const qsizetype at = songPosition(song.id);
+    if (at < m_songs.size() && m_songs.at(at)->id == song.id) {
+        m_songs[at] = stored;
+    } else {
+        m_songs.insert(at, stored);
+        Q_EMIT songCountChanged();
+    }
+    m_songsById.insert(song.id, std::move(stored));
+    Q_EMIT songChanged(song.id);
+}
+
+void SongLibrary::removeSong(const QString &id)
+{
+    SongRepository().remove(id);
+    const qsizetype at = songPosition(id);
+    if (at < m_songs.size() && m_songs.at(at)->id == id) {
+        m_songs.removeAt(at);
+        m_songsById.remove(id);
+        Q_EMIT songCountChanged();
+    }
+    Q_EMIT songChanged(id);
+}
+
+void SongLibrary::reloadTags()
+{
+    m_tags = constList<Tag>(TagRepository().getAll());
+    Q_EMIT tagsChanged();
+}
+
+void SongLibrary::reloadCustomChords()
+{
+    m_customChords = constList<CustomChord>(CustomChordRepository().getAll());
+    Q_EMIT customChordsChanged();
+}
+
+void SongLibrary::saveTag(const Tag &tag)
+{
+    TagRepository().save(tag);
+    reloadTags();
+}
+
+void SongLibrary::removeTag(const QString &id)
+{
+    TagRepository().remove(id);
+    reloadTags();
+}
+
+void SongLibrary::removeTagFromAllSongs(const QString &tagId)
+{
+    // Even a failure part-way has changed some songs: read what is stored.
+    try {
+        TagRepository().removeFromAllSongs(tagId);
+    } catch (...) {
+        replaceSongs(constList<Song>(SongRepository().getAll()));
+        Q_EMIT songsReset();
+        throw;
+    }
+    replaceSongs(constList<Song>(SongRepository().getAll()));
+    Q_EMIT songsReset();
+}
+
+void SongLibrary::saveCustomChord(const CustomChord &chord)
+{
+    CustomChordRepository().save(chord);
+    reloadCustomChords();
+}
+
+void SongLibrary::reorderCustomChords(const QStringList &ids)
+{
+    CustomChordRepository().reorder(ids);
+    reloadCustomChords();
+}
+
+void SongLibrary::removeCustomChord(const QString &id)
+{
+    CustomChordRepository().remove(id);
+    reloadCustomChords();
+}
+
+SongExchange::ImportResult SongLibrary::importSongs(const QByteArray &bytes)
+{
+    const SongExchange::ImportResult result =
+        SongExchange::importBytes(bytes, SongRepository(), TagRepository());
+    // Songs and tags may have been added even by an import that stopped on
+    // a write error: read both again either way.
+    load();
+    return result;
+}

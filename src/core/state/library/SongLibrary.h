@@ -1,0 +1,111 @@
+#pragma once
+
+#include "data/records/CustomChord.h"
+#include "data/records/Song.h"
+#include "data/records/Tag.h"
+#include "exchange/SongExchange.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// The library as the program holds it: every song, tag and custom chord,
+// loaded once from the store and kept in step with it. All writes of songs,
+// tags and custom chords go through here, so no screen can store a change
+// and forget to tell the others: each write reaches the store first (an
+// exception leaves the lists as they were) and then updates the lists and
+// emits.
+//
+// Who emits what:
+//  - songsReset: the whole song list is new (a load, an import);
+//  - songChanged(id): one song was saved, added or removed; song(id) tells
+//    which. A keystroke in the editor costs one of these, never a reload;
+//  - tagsChanged, customChordsChanged: the list is new or one entry changed.
+//
+// Lists are in the store's key order (ids by UTF-16 code units; custom
+// chords by their order field). Records are immutable values shared with
+// whoever reads them.
+class SongLibrary : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString error READ error NOTIFY statusChanged)
+    Q_PROPERTY(int songCount READ songCount NOTIFY songCountChanged)
+
+public:
+    enum class Status {
+        // Nothing read yet: the lists are empty.
+        Loading,
+        Ready,
+        // The last read failed: the lists are empty (a stale list would look
+        // like the truth) and error() says why.
+        Error,
+    };
+    Q_ENUM(Status)
+
+    explicit SongLibrary(QObject *parent = nullptr);
+    ~SongLibrary() override;
+
+    Status status() const { return m_status; }
+    QString error() const { return m_error; }
+    bool isReady() const { return m_status == Status::Ready; }
+
+    // Reads the three lists from the store now.
+    void load();
+    // Reads them on the next turn of the event loop, so the caller's window
+    // can draw first; several requests in one turn cost one read.
+    void loadLater();
+    // loadLater(), unless the lists are read or about to be.
+    void ensureLoaded();
+
+    const QList<std::shared_ptr<const Song>> &songs() const { return m_songs; }
+    int songCount() const { return static_cast<int>(m_songs.size()); }
+    // The song with this id, or null.
+    std::shared_ptr<const Song> song(const QString &id) const { return m_songsById.value(id); }
+    const QList<std::shared_ptr<const Tag>> &tags() const { return m_tags; }
+    std::shared_ptr<const Tag> tag(const QString &id) const;
+    const QList<std::shared_ptr<const CustomChord>> &customChords() const { return m_customChords; }
+
+    // Writes. Each throws the store's error and then changes nothing here.
+    void saveSong(const Song &song);
+    // Removes the song and takes it out of every playlist.
+    void removeSong(const QString &id);
+    void saveTag(const Tag &tag);
+    void removeTag(const QString &id);
+    // Takes the tag off every song that carries it.
+    void removeTagFromAllSongs(const QString &tagId);
+    void saveCustomChord(const CustomChord &chord);
+    void reorderCustomChords(const QStringList &ids);
+    void removeCustomChord(const QString &id);
+    // Adds the songs of a song file (SongExchange's rules) and reads the
+    // lists again. Throws SongExchange::InvalidFile before changing anything
+    // for a file that is not a song file.
+    SongExchange::ImportResult importSongs(const QByteArray &bytes);
+
+Q_SIGNALS:
+    void statusChanged();
+    void songCountChanged();
+    void songsReset();
+    void songChanged(const QString &id);
+    void tagsChanged();
+    void customChordsChanged();
+
+private:
+    void setStatus(Status status, const QString &error);
+    void replaceSongs(QList<std::shared_ptr<const Song>> songs);
+    void reloadTags();
+    void reloadCustomChords();
+    // Where a song with this id is, or belongs, in the key-ordered list.
+    qsizetype songPosition(const QString &id) const;
+
+    Status m_status = Status::Loading;
+    QString m_error;
+    bool m_loadPending = false;
+    QList<std::shared_ptr<const Song>> m_songs;
+    QHash<QString, std::shared_ptr<const Song>> m_songsById;
+    QList<std::shared_ptr<const Tag>> m_tags;
+    QList<std::shared_ptr<const CustomChord>> m_customChords;
+};

@@ -1,3 +1,0 @@
-#include "SongRepositoryProvider.h"
-
-SongRepositoryProvider::SongRepositoryProvider(ProviderContainer &) {}

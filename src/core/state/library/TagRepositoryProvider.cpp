@@ -1,3 +1,0 @@
-#include "TagRepositoryProvider.h"
-
-TagRepositoryProvider::TagRepositoryProvider(ProviderContainer &) {}

@@ -1,0 +1,203 @@
+// The library as the program holds it, against a real data folder: reading
+// the three lists, every write reaching the store first and the lists
+// after, one song's save as one signal (never a reload), a refused write
+// leaving the lists as they were, and an import reading everything again.
+
+#include "data/database/DatabaseManager.h"
+#include "data/repositories/CustomChordRepository.h"
+#include "data/repositories/PlaylistRepository.h"
+#include "data/repositories/SongRepository.h"
+#include "data/repositories/TagRepository.h"
+#include "state/library/SongLibrary.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Status = SongLibrary::Status;
+
+namespace {
+const QString kFirst = u"11111111-1111-4111-8111-111111111111"_s;
+const QString kSecond = u"22222222-2222-4222-8222-222222222222"_s;
+const QString kThird = u"33333333-3333-4333-8333-333333333333"_s;
+
+QStringList idsOf(const QList<std::shared_ptr<const Song>> &songs)
+{
+    QStringList ids;
+    for (const auto &song : songs)
+        ids.append(song->id);
+    return ids;
+}
+} // namespace
+
+class TestSongLibrary : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<SongLibrary> library;
+
+    // Opens the songs' box as a box of another kind, so that the next
+    // write or read through the repository fails as on a damaged or
+    // locked box.
+    static void breakTheSongsBox()
+    {
+        DatabaseManager::closeAll();
+        DatabaseManager::openBox(u"songs"_s);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        DatabaseManager::closeAll();
+        DatabaseManager::setDataFolderOverride(dir->path());
+        SongRepository().save(Song(kThird, u"ירושלים של זהב"_s));
+        SongRepository().save(Song(kFirst, u"Hallelujah"_s));
+        library = std::make_unique<SongLibrary>();
+    }
+
+    void cleanup()
+    {
+        library.reset();
+        DatabaseManager::closeAll();
+    }
+
+    void readsOnlyWhenAskedAndOnceForManyRequests()
+    {
+        QCOMPARE(library->status(), Status::Loading);
+        QVERIFY(library->songs().isEmpty());
+        QSignalSpy resets(library.get(), &SongLibrary::songsReset);
+        library->loadLater();
+        library->loadLater();
+        library->ensureLoaded();
+        QCOMPARE(resets.count(), 0);
+        QTRY_COMPARE(library->status(), Status::Ready);
+        QCoreApplication::processEvents();
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(idsOf(library->songs()), (QStringList{kFirst, kThird}));
+        QCOMPARE(library->song(kThird)->title, u"ירושלים של זהב"_s);
+        QVERIFY(!library->song(kSecond));
+
+        // Once read, asking again reads nothing.
+        library->ensureLoaded();
+        QCoreApplication::processEvents();
+        QCOMPARE(resets.count(), 1);
+    }
+
+    // A save is one signal for one id; the list stays in key order, an
+    // edited song keeps its place and the others keep their very records.
+    void aSaveReplacesOrInsertsOneSong()
+    {
+        library->load();
+        const auto first = library->song(kFirst);
+        QSignalSpy changed(library.get(), &SongLibrary::songChanged);
+        QSignalSpy resets(library.get(), &SongLibrary::songsReset);
+        QSignalSpy count(library.get(), &SongLibrary::songCountChanged);
+
+        library->saveSong(library->song(kThird)->copyWith({.title = u"שיר אחר"_s}));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.takeFirst().at(0).toString(), kThird);
+        QCOMPARE(library->song(kThird)->title, u"שיר אחר"_s);
+        QCOMPARE(library->songs().last()->title, u"שיר אחר"_s);
+        QCOMPARE(count.count(), 0);
+
+        library->saveSong(Song(kSecond, u"Middle"_s));
+        QCOMPARE(idsOf(library->songs()), (QStringList{kFirst, kSecond, kThird}));
+        QCOMPARE(library->songCount(), 3);
+        QCOMPARE(count.count(), 1);
+        QCOMPARE(library->song(kFirst), first);
+        QCOMPARE(resets.count(), 0);
+
+        // What the lists say is what the store says.
+        SongLibrary fresh;
+        fresh.load();
+        QCOMPARE(idsOf(fresh.songs()), idsOf(library->songs()));
+        QCOMPARE(fresh.song(kThird)->title, u"שיר אחר"_s);
+    }
+
+    void aRemovalTakesTheSongOutOfTheListsAndPlaylists()
+    {
+        PlaylistRepository().save(Playlist(u"p"_s, u"ערב"_s, {.songIds = QStringList{kFirst, kThird}}));
+        library->load();
+        QSignalSpy changed(library.get(), &SongLibrary::songChanged);
+        library->removeSong(kFirst);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!library->song(kFirst));
+        QCOMPARE(idsOf(library->songs()), QStringList{kThird});
+        QCOMPARE(PlaylistRepository().getAll().first()->songIds, QStringList{kThird});
+    }
+
+    // The store refuses: the error reaches the caller and the lists stay.
+    void aRefusedWriteChangesNothing()
+    {
+        library->load();
+        const auto before = library->songs();
+        breakTheSongsBox();
+        QSignalSpy changed(library.get(), &SongLibrary::songChanged);
+        QVERIFY_THROWS_EXCEPTION(std::exception, library->saveSong(Song(kSecond, u"x"_s)));
+        QVERIFY_THROWS_EXCEPTION(std::exception, library->removeSong(kFirst));
+        QCOMPARE(library->songs(), before);
+        QVERIFY(library->song(kFirst));
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void tagsAndCustomChordsFollowTheirWrites()
+    {
+        TagRepository().save(Tag(u"t2"_s, u"רוק"_s));
+        CustomChordRepository().save(CustomChord(u"c1"_s, u"Am7b5"_s, 2));
+        CustomChordRepository().save(CustomChord(u"c2"_s, u"Dsus4"_s, 1));
+        library->load();
+        QCOMPARE(library->tags().size(), 1);
+        QCOMPARE(library->customChords().first()->name, u"Dsus4"_s);
+
+        QSignalSpy tags(library.get(), &SongLibrary::tagsChanged);
+        QSignalSpy chords(library.get(), &SongLibrary::customChordsChanged);
+        library->saveTag(Tag(u"t1"_s, u"פופ"_s));
+        QCOMPARE(tags.count(), 1);
+        QCOMPARE(library->tags().first()->name, u"פופ"_s);
+        QCOMPARE(library->tag(u"t2"_s)->name, u"רוק"_s);
+        library->removeTag(u"t2"_s);
+        QCOMPARE(tags.count(), 2);
+        QVERIFY(!library->tag(u"t2"_s));
+
+        library->reorderCustomChords({u"c1"_s, u"c2"_s});
+        QCOMPARE(chords.count(), 1);
+        QCOMPARE(library->customChords().first()->name, u"Am7b5"_s);
+        library->removeCustomChord(u"c1"_s);
+        QCOMPARE(library->customChords().size(), 1);
+    }
+
+    void anImportReadsEverythingAgain()
+    {
+        library->load();
+        QSignalSpy resets(library.get(), &SongLibrary::songsReset);
+        QSignalSpy tags(library.get(), &SongLibrary::tagsChanged);
+        const auto result = library->importSongs(
+            uR"([{"id":"%1","title":"New","tags":["שמח"]}])"_s.arg(kSecond).toUtf8());
+        QCOMPARE(result.imported, 1);
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(tags.count(), 1);
+        QCOMPARE(library->songCount(), 3);
+        QCOMPARE(library->tags().size(), 1);
+        QCOMPARE(library->song(kSecond)->tags, QStringList{library->tags().first()->id});
+
+        // Not a song file: refused before anything changes.
+        QVERIFY_THROWS_EXCEPTION(SongExchange::InvalidFile, library->importSongs("{}"));
+        QCOMPARE(resets.count(), 1);
+    }
+
+    void aFailedReadIsAnErrorWithEmptyLists()
+    {
+        breakTheSongsBox();
+        library->load();
+        QCOMPARE(library->status(), Status::Error);
+        QVERIFY(!library->error().isEmpty());
+        QVERIFY(library->songs().isEmpty());
+        QVERIFY(library->tags().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSongLibrary)
+#include "tst_song_library.moc"
