@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/library/SortMode.h"
+#include "state/library/LibrarySort.h"
 #include "data/records/Song.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // The core's library types, which know nothing of QML, as QML sees them.
 
 #include "state/library/SongLibrary.h"
-#include "state/library/SortMode.h"
+#include "state/library/LibrarySort.h"
 
 #include <QQmlEngine>
 

@@ -1,5 +1,6 @@
 #include "AppState.h"
 
+#include "editor/EditedSong.h"
 #include "library/SongLibrary.h"
 
 AppState::AppState() = default;
@@ -22,7 +23,18 @@ SongLibrary &AppState::library()
     return *m_library;
 }
 
+std::shared_ptr<EditedSong> AppState::editedSong(const QString &songId)
+{
+    if (auto existing = m_editedSongs.value(songId).lock())
+        return existing;
+    m_editedSongs.removeIf([](const auto &entry) { return entry.value().expired(); });
+    auto created = std::make_shared<EditedSong>(library(), songId);
+    m_editedSongs.insert(songId, created);
+    return created;
+}
+
 void AppState::clear()
 {
+    m_editedSongs.clear();
     m_library.reset();
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
+
 #include <memory>
 
+class EditedSong;
 class SongLibrary;
 
 // The state the whole program shares, one object per kind, each created the
@@ -24,10 +28,14 @@ public:
 
     // Every song, tag and custom chord, and every write of them.
     SongLibrary &library();
+    // The working copy of one song, shared by whoever edits that song; it
+    // lives while someone holds it and is read afresh after that.
+    std::shared_ptr<EditedSong> editedSong(const QString &songId);
 
     // Drops every state object; the next read creates it again from the store.
     void clear();
 
 private:
     std::unique_ptr<SongLibrary> m_library;
+    QHash<QString, std::weak_ptr<EditedSong>> m_editedSongs;
 };

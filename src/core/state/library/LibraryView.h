@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SongSearchIndex.h"
-#include "SortMode.h"
+#include "LibrarySort.h"
 #include "data/records/Song.h"
 
 #include <QList>

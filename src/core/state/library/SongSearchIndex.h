@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SortMode.h"
+#include "LibrarySort.h"
 #include "data/records/Song.h"
 
 #include <QHash>

@@ -2,11 +2,11 @@
 
 #include <QObject>
 
-// The library's sort orders. A gadget so that QML and debug output see the
-// names; `SortMode::Title` reads the same as a plain enum.
-struct LibrarySort
+// The library's sort orders. Declared in a class of its own so that QML and
+// debug output see the names; `SortMode::Title` reads as a plain enum.
+class LibrarySort : public QObject
 {
-    Q_GADGET
+    Q_OBJECT
 
 public:
     enum class SortMode
@@ -17,6 +17,8 @@ public:
         Artist,
     };
     Q_ENUM(SortMode)
+
+    LibrarySort() = delete;
 };
 
 using SortMode = LibrarySort::SortMode;

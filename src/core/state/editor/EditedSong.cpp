@@ -1,0 +1,34 @@
+#include "EditedSong.h"
+
+#include "data/repositories/SongRepository.h"
+#include "state/library/SongLibrary.h"
+
+EditedSong::EditedSong(SongLibrary &library, QString songId, QObject *parent)
+    : QObject(parent)
+    , m_library(library)
+    , m_songId(std::move(songId))
+    , m_clock(&Timestamp::now)
+{
+    // From the store, not from the library's list: the list may not be read
+    // yet, and the store is what the editor must show.
+    if (const auto stored = SongRepository().getById(m_songId))
+        m_song = *stored;
+}
+
+EditedSong::~EditedSong() = default;
+
+void EditedSong::update(const Song &song)
+{
+    Q_ASSERT(song.id == m_songId);
+    const Song stamped = song.copyWith({.updatedAt = m_clock()});
+    m_library.saveSong(stamped);
+    m_song = stamped;
+    Q_EMIT songChanged();
+}
+
+void EditedSong::updateField(const Song::Changes &changes)
+{
+    if (!m_song)
+        return;
+    update(m_song->copyWith(changes));
+}
