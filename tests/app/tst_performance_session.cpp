@@ -10,11 +10,11 @@
 #include "data/repositories/TagRepository.h"
 #include "performance/PerformanceSession.h"
 #include "router/AppRouter.h"
+#include "state/AppState.h"
 #include "state/ProviderContainer.h"
 #include "state/library/AllSongsProvider.h"
 #include "state/library/AllTagsProvider.h"
-#include "state/settings/AutoAdvanceNotifier.h"
-#include "state/settings/GlobalScrollDelayNotifier.h"
+#include "state/settings/Settings.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -118,6 +118,8 @@ private Q_SLOTS:
         view.reset();
         router.reset();
         container.reset();
+        // The settings of this test's data folder go with it.
+        AppState::instance().clear();
         DatabaseManager::closeAll();
     }
 
@@ -342,7 +344,7 @@ private Q_SLOTS:
     // of the (shuffled) list replaces this page and starts by itself.
     void autoAdvanceOpensTheNextSongWithAutoStart()
     {
-        container->read<AutoAdvanceNotifier>().toggle();
+        AppState::instance().settings().setAutoAdvance(true);
         loadLists();
         const QStringList order{kC, kA, kB};
         auto session = open(kA, listExtra(order, 1, true));
@@ -365,7 +367,7 @@ private Q_SLOTS:
     // Left during the wait (or replaced): nothing is replaced afterwards.
     void leavingDuringTheAdvanceWaitAdvancesNothing()
     {
-        container->read<AutoAdvanceNotifier>().toggle();
+        AppState::instance().settings().setAutoAdvance(true);
         loadLists();
         auto session = open(kA, listExtra({kA, kB}, 0));
         attachShortView(*session);
@@ -385,7 +387,7 @@ private Q_SLOTS:
     {
         loadLists();
         auto session = open(kA);
-        container->read<GlobalScrollDelayNotifier>().setValue(0.0);
+        AppState::instance().settings().setGlobalScrollDelay(0.0);
         session->startScroll();
         clock->advance(0);
         QCOMPARE(session->scroller()->state(), AutoScroller::State::Scrolling);

@@ -5,7 +5,8 @@
 #include "data/box_store/Box.h"
 #include "data/database/DatabaseManager.h"
 #include "router/AppRouter.h"
-#include "state/AppSettings.h"
+#include "state/AppState.h"
+#include "state/settings/Settings.h"
 #include "theme/ThemeController.h"
 #include "window/WindowControl.h"
 
@@ -351,7 +352,7 @@ private Q_SLOTS:
     {
         QQuickItem *title = frame.findItem(u"appBarTitle"_s);
         const int before = title->property("font").value<QFont>().pixelSize();
-        AppSettings::instance()->fontScale()->setScale(1.4);
+        AppState::instance().settings().setFontScale(1.4);
         const int after = title->property("font").value<QFont>().pixelSize();
         QCOMPARE(after, qRound(before * 1.4));
         QCOMPARE(frame.window()->property("font").value<QFont>().pixelSize(), 21);

@@ -3,15 +3,14 @@
 #include "router/AppRouter.h"
 #include "router/PerformanceExtras.h"
 #include "domain/TransposeEngine.h"
+#include "state/AppState.h"
 #include "state/ProviderContainer.h"
 #include "state/library/AllSongsProvider.h"
 #include "state/library/AllTagsProvider.h"
 #include "state/library/SongRepositoryProvider.h"
 #include "state/performance/PerformanceSongFamily.h"
 #include "state/performance/PerformanceSongProvider.h"
-#include "state/settings/AutoAdvanceDelayNotifier.h"
-#include "state/settings/AutoAdvanceNotifier.h"
-#include "state/settings/GlobalScrollDelayNotifier.h"
+#include "state/settings/Settings.h"
 
 #include <QHash>
 #include <QQuickWindow>
@@ -40,11 +39,13 @@ PerformanceSession::PerformanceSession(ProviderContainer &container, AppRouter &
 {
     // Read when scrolling starts and when the song ends, never watched: a
     // setting changed mid-song counts from its next use.
-    auto settings = [&container] {
+    auto settings = [] {
+        const Settings &stored = AppState::instance().settings();
         AutoScroller::Settings s;
-        s.globalStartDelay = container.read<GlobalScrollDelayNotifier>().value();
-        s.autoAdvance = container.read<AutoAdvanceNotifier>().enabled();
-        s.autoAdvanceDelay = container.read<AutoAdvanceDelayNotifier>().seconds();
+        if (stored.hasGlobalScrollDelay())
+            s.globalStartDelay = stored.globalScrollDelay();
+        s.autoAdvance = stored.autoAdvance();
+        s.autoAdvanceDelay = stored.autoAdvanceDelay();
         return s;
     };
     m_scroller = new AutoScroller(std::move(clock), settings, this);

@@ -1,5 +1,7 @@
 #include "AppState.h"
 
+#include "settings/Settings.h"
+
 AppState::AppState() = default;
 
 AppState::~AppState()
@@ -13,6 +15,14 @@ AppState &AppState::instance()
     return state;
 }
 
+Settings &AppState::settings()
+{
+    if (!m_settings)
+        m_settings = std::make_unique<Settings>();
+    return *m_settings;
+}
+
 void AppState::clear()
 {
+    m_settings.reset();
 }

@@ -11,7 +11,7 @@
 // first time anyone reads it and lives as long as the container, so every
 // screen that asks for it gets the same object and watches the same signals.
 //
-//   auto &theme = ProviderContainer::instance().read<ThemeModeNotifier>();
+//   auto &songs = ProviderContainer::instance().read<AllSongsProvider>();
 //
 // Providers that load asynchronously derive from AsyncProvider; notifiers
 // own a plain value and the operations that change it. A provider may read
