@@ -12,6 +12,7 @@
 
 #include <QFontInfo>
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
@@ -346,6 +347,20 @@ private Q_SLOTS:
         // The choice is stored for the next start.
         QCOMPARE(DatabaseManager::openBox(u"settings"_s)->get(u"themeMode"_s)->toString(),
                  u"light"_s);
+    }
+
+    // QML's Settings is the program's one object: a second one, built by the
+    // QML engine, would store a choice that the theme never hears of.
+    void qmlSeesTheProgramsSettings()
+    {
+        QQmlComponent component(qmlEngine(frame.window()));
+        component.setData("import QtQml\n"
+                          "import Tunevault.App\n"
+                          "QtObject { property QtObject settings: Settings }",
+                          QUrl(u"qrc:/settings_probe.qml"_s));
+        std::unique_ptr<QObject> probe(component.create());
+        QVERIFY2(probe, qPrintable(component.errorString()));
+        QCOMPARE(probe->property("settings").value<QObject *>(), &AppState::instance().settings());
     }
 
     void textScaleResizesInterfaceText()
