@@ -42,10 +42,7 @@ class TestSettings : public QObject
         settings = std::make_unique<Settings>();
     }
 
-    std::optional<QVariant> stored(const QString &key)
-    {
-        return SettingsBox::open()->get(key);
-    }
+    std::optional<QVariant> stored(const QString &key) { return SettingsBox::open()->get(key); }
 
     int frameCount() { return static_cast<int>(SettingsBox::open()->writeOffset()); }
 
@@ -92,31 +89,31 @@ private Q_SLOTS:
         QTest::addColumn<bool>("wrongType");
 
         const QString theme = SettingsBox::kThemeMode;
-        QTest::newRow("themeMode light") << theme << QVariant(u"light"_s) << QByteArray("isDark")
-                                         << QVariant(false) << false;
-        QTest::newRow("themeMode dark") << theme << QVariant(u"dark"_s) << QByteArray("isDark")
-                                        << QVariant(true) << false;
-        QTest::newRow("themeMode Light") << theme << QVariant(u"Light"_s) << QByteArray("isDark")
-                                         << QVariant(true) << false;
-        QTest::newRow("themeMode system") << theme << QVariant(u"system"_s) << QByteArray("isDark")
-                                          << QVariant(true) << false;
-        QTest::newRow("themeMode boolean") << theme << QVariant(false) << QByteArray("isDark")
-                                           << QVariant(true) << true;
+        QTest::newRow("themeMode light")
+            << theme << QVariant(u"light"_s) << QByteArray("isDark") << QVariant(false) << false;
+        QTest::newRow("themeMode dark")
+            << theme << QVariant(u"dark"_s) << QByteArray("isDark") << QVariant(true) << false;
+        QTest::newRow("themeMode Light")
+            << theme << QVariant(u"Light"_s) << QByteArray("isDark") << QVariant(true) << false;
+        QTest::newRow("themeMode system")
+            << theme << QVariant(u"system"_s) << QByteArray("isDark") << QVariant(true) << false;
+        QTest::newRow("themeMode boolean")
+            << theme << QVariant(false) << QByteArray("isDark") << QVariant(true) << true;
 
         const QString scale = SettingsBox::kFontScale;
-        QTest::newRow("fontScale within") << scale << QVariant(1.2) << QByteArray("fontScale")
-                                          << QVariant(1.2) << false;
-        QTest::newRow("fontScale above") << scale << QVariant(2.0) << QByteArray("fontScale")
-                                         << QVariant(1.4) << false;
-        QTest::newRow("fontScale below") << scale << QVariant(0.5) << QByteArray("fontScale")
-                                         << QVariant(0.8) << false;
+        QTest::newRow("fontScale within")
+            << scale << QVariant(1.2) << QByteArray("fontScale") << QVariant(1.2) << false;
+        QTest::newRow("fontScale above")
+            << scale << QVariant(2.0) << QByteArray("fontScale") << QVariant(1.4) << false;
+        QTest::newRow("fontScale below")
+            << scale << QVariant(0.5) << QByteArray("fontScale") << QVariant(0.8) << false;
         QTest::newRow("fontScale NaN")
             << scale << QVariant(std::numeric_limits<double>::quiet_NaN())
             << QByteArray("fontScale") << QVariant(1.0) << false;
-        QTest::newRow("fontScale integer") << scale << QVariant(qint64(1)) << QByteArray("fontScale")
-                                           << QVariant(1.0) << true;
-        QTest::newRow("fontScale text") << scale << QVariant(u"1.2"_s) << QByteArray("fontScale")
-                                        << QVariant(1.0) << true;
+        QTest::newRow("fontScale integer")
+            << scale << QVariant(qint64(1)) << QByteArray("fontScale") << QVariant(1.0) << true;
+        QTest::newRow("fontScale text")
+            << scale << QVariant(u"1.2"_s) << QByteArray("fontScale") << QVariant(1.0) << true;
 
         QTest::newRow("fontFamily list")
             << SettingsBox::kFontFamily << QVariant(QStringList{u"David"_s})
@@ -136,30 +133,29 @@ private Q_SLOTS:
                                           << QVariant(QStringList()) << true;
 
         const QString advance = SettingsBox::kAutoAdvance;
-        QTest::newRow("autoAdvance on") << advance << QVariant(true) << QByteArray("autoAdvance")
-                                        << QVariant(true) << false;
+        QTest::newRow("autoAdvance on")
+            << advance << QVariant(true) << QByteArray("autoAdvance") << QVariant(true) << false;
         QTest::newRow("autoAdvance text") << advance << QVariant(u"true"_s)
                                           << QByteArray("autoAdvance") << QVariant(false) << true;
 
         const QString delay = SettingsBox::kAutoAdvanceDelay;
-        QTest::newRow("autoAdvanceDelay within") << delay << QVariant(7.5)
-                                                 << QByteArray("autoAdvanceDelay") << QVariant(7.5)
-                                                 << false;
-        QTest::newRow("autoAdvanceDelay above") << delay << QVariant(99.0)
-                                                << QByteArray("autoAdvanceDelay") << QVariant(30.0)
-                                                << false;
-        QTest::newRow("autoAdvanceDelay below") << delay << QVariant(-1.0)
-                                                << QByteArray("autoAdvanceDelay") << QVariant(0.0)
-                                                << false;
-        QTest::newRow("autoAdvanceDelay integer") << delay << QVariant(qint64(5))
-                                                  << QByteArray("autoAdvanceDelay") << QVariant(3.0)
-                                                  << true;
+        QTest::newRow("autoAdvanceDelay within")
+            << delay << QVariant(7.5) << QByteArray("autoAdvanceDelay") << QVariant(7.5) << false;
+        QTest::newRow("autoAdvanceDelay above")
+            << delay << QVariant(99.0) << QByteArray("autoAdvanceDelay") << QVariant(30.0) << false;
+        QTest::newRow("autoAdvanceDelay below")
+            << delay << QVariant(-1.0) << QByteArray("autoAdvanceDelay") << QVariant(0.0) << false;
+        QTest::newRow("autoAdvanceDelay integer")
+            << delay << QVariant(qint64(5)) << QByteArray("autoAdvanceDelay") << QVariant(3.0)
+            << true;
 
         const QString global = SettingsBox::kGlobalScrollDelay;
         QTest::newRow("globalScrollDelay within")
-            << global << QVariant(12.5) << QByteArray("globalScrollDelay") << QVariant(12.5) << false;
+            << global << QVariant(12.5) << QByteArray("globalScrollDelay") << QVariant(12.5)
+            << false;
         QTest::newRow("globalScrollDelay above")
-            << global << QVariant(99.0) << QByteArray("globalScrollDelay") << QVariant(30.0) << false;
+            << global << QVariant(99.0) << QByteArray("globalScrollDelay") << QVariant(30.0)
+            << false;
         QTest::newRow("globalScrollDelay zero is on")
             << global << QVariant(0.0) << QByteArray("hasGlobalScrollDelay") << QVariant(true)
             << false;
@@ -197,18 +193,18 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("expected"); // in effect and stored; kAbsent: deleted
 
         const double nan = std::numeric_limits<double>::quiet_NaN();
-        QTest::newRow("theme light") << QByteArray("themeMode")
-                                     << QVariant::fromValue(Settings::ThemeMode::Light)
-                                     << SettingsBox::kThemeMode << QVariant(u"light"_s);
-        QTest::newRow("theme dark") << QByteArray("themeMode")
-                                    << QVariant::fromValue(Settings::ThemeMode::Dark)
-                                    << SettingsBox::kThemeMode << QVariant(u"dark"_s);
-        QTest::newRow("scale below") << QByteArray("fontScale") << QVariant(0.5)
-                                     << SettingsBox::kFontScale << QVariant(0.8);
-        QTest::newRow("scale above") << QByteArray("fontScale") << QVariant(3.0)
-                                     << SettingsBox::kFontScale << QVariant(1.4);
-        QTest::newRow("scale NaN") << QByteArray("fontScale") << QVariant(nan)
-                                   << SettingsBox::kFontScale << QVariant(1.0);
+        QTest::newRow("theme light")
+            << QByteArray("themeMode") << QVariant::fromValue(Settings::ThemeMode::Light)
+            << SettingsBox::kThemeMode << QVariant(u"light"_s);
+        QTest::newRow("theme dark")
+            << QByteArray("themeMode") << QVariant::fromValue(Settings::ThemeMode::Dark)
+            << SettingsBox::kThemeMode << QVariant(u"dark"_s);
+        QTest::newRow("scale below")
+            << QByteArray("fontScale") << QVariant(0.5) << SettingsBox::kFontScale << QVariant(0.8);
+        QTest::newRow("scale above")
+            << QByteArray("fontScale") << QVariant(3.0) << SettingsBox::kFontScale << QVariant(1.4);
+        QTest::newRow("scale NaN")
+            << QByteArray("fontScale") << QVariant(nan) << SettingsBox::kFontScale << QVariant(1.0);
         QTest::newRow("family") << QByteArray("fontFamily") << QVariant(u"David"_s)
                                 << SettingsBox::kFontFamily << QVariant(u"David"_s);
         QTest::newRow("family none") << QByteArray("fontFamily") << QVariant(QString())
@@ -226,9 +222,8 @@ private Q_SLOTS:
                                             << SettingsBox::kGlobalScrollDelay << QVariant(30.0);
         QTest::newRow("global delay zero") << QByteArray("globalScrollDelay") << QVariant(0.0)
                                            << SettingsBox::kGlobalScrollDelay << QVariant(0.0);
-        QTest::newRow("global delay NaN is off")
-            << QByteArray("globalScrollDelay") << QVariant(nan) << SettingsBox::kGlobalScrollDelay
-            << kAbsent;
+        QTest::newRow("global delay NaN is off") << QByteArray("globalScrollDelay") << QVariant(nan)
+                                                 << SettingsBox::kGlobalScrollDelay << kAbsent;
     }
 
     void changeStores()

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -106,17 +105,20 @@ QVariant encode(Settings::ThemeMode mode)
     return mode == Settings::ThemeMode::Light ? u"light"_s : u"dark"_s;
 }
 
+// The numeric settings' bounds. A NaN, which std::clamp lets through, gives
+// the fallback.
 struct Bounds
 {
     double min;
     double max;
-    double fallback; // in place of a NaN, which std::clamp lets through
+    double fallback;
 };
 
 std::optional<Bounds> boundsOf(const QString &key)
 {
     if (key == SettingsBox::kFontScale)
-        return Bounds{Settings::kMinFontScale, Settings::kMaxFontScale, Settings::kDefaultFontScale};
+        return Bounds{Settings::kMinFontScale, Settings::kMaxFontScale,
+                      Settings::kDefaultFontScale};
     if (key == SettingsBox::kAutoAdvanceDelay)
         return Bounds{Settings::kMinDelay, Settings::kMaxDelay, Settings::kDefaultAutoAdvanceDelay};
     if (key == SettingsBox::kGlobalScrollDelay)
@@ -127,6 +129,20 @@ std::optional<Bounds> boundsOf(const QString &key)
 double bounded(double value, const Bounds &bounds)
 {
     return std::isnan(value) ? bounds.fallback : std::clamp(value, bounds.min, bounds.max);
+}
+
+// A delay that is not a number is no delay.
+std::optional<double> bounded(std::optional<double> value, const Bounds &bounds)
+{
+    if (!value || std::isnan(*value))
+        return std::nullopt;
+    return bounded(*value, bounds);
+}
+
+template<typename T>
+T bounded(const T &value, const Bounds &)
+{
+    return value;
 }
 
 } // namespace
@@ -147,17 +163,8 @@ void Settings::take(const QString &key, const QVariant &value, T &field,
                            << "value, which it cannot read; keeping" << encode(field);
         return;
     }
-    if (const std::optional<Bounds> bounds = boundsOf(key)) {
-        if constexpr (std::is_same_v<T, double>) {
-            next = bounded(next, *bounds);
-        } else if constexpr (std::is_same_v<T, std::optional<double>>) {
-            // A NaN delay is no delay.
-            if (next && std::isnan(*next))
-                next.reset();
-            else if (next)
-                next = bounded(*next, *bounds);
-        }
-    }
+    if (const std::optional<Bounds> bounds = boundsOf(key))
+        next = bounded(next, *bounds);
     if (next != field) {
         field = next;
         Q_EMIT(this->*changed)();
@@ -185,7 +192,8 @@ void Settings::load()
         read(SettingsBox::kFontFamily, m_fontFamily, &Settings::fontFamilyChanged);
         keepFontFamilyAvailable();
         read(SettingsBox::kAutoAdvance, m_autoAdvance, &Settings::autoAdvanceChanged);
-        read(SettingsBox::kAutoAdvanceDelay, m_autoAdvanceDelay, &Settings::autoAdvanceDelayChanged);
+        read(SettingsBox::kAutoAdvanceDelay, m_autoAdvanceDelay,
+             &Settings::autoAdvanceDelayChanged);
         read(SettingsBox::kGlobalScrollDelay, m_globalScrollDelay,
              &Settings::globalScrollDelayChanged);
     } catch (const std::exception &e) {
@@ -195,8 +203,8 @@ void Settings::load()
 
 void Settings::keepFontFamilyAvailable()
 {
-    if (!m_fontFamily.isEmpty() && !BuiltInFonts::names().contains(m_fontFamily)
-        && !m_customFonts.contains(m_fontFamily))
+    if (!m_fontFamily.isEmpty() && !BuiltInFonts::names().contains(m_fontFamily) &&
+        !m_customFonts.contains(m_fontFamily))
         resetFontFamily();
 }
 

@@ -37,8 +37,8 @@ class Settings : public QObject
                    fontFamilyChanged)
     /// The font families the user added ("customFonts"), in the order added,
     /// never twice.
-    Q_PROPERTY(QStringList customFonts READ customFonts WRITE setCustomFonts NOTIFY
-                   customFontsChanged)
+    Q_PROPERTY(
+        QStringList customFonts READ customFonts WRITE setCustomFonts NOTIFY customFontsChanged)
     /// Whether the stage view moves on to the next song by itself ("autoAdvance").
     Q_PROPERTY(bool autoAdvance READ autoAdvance WRITE setAutoAdvance NOTIFY autoAdvanceChanged)
     /// Seconds the stage view waits at the end of a song before the next
@@ -54,7 +54,11 @@ class Settings : public QObject
                    resetGlobalScrollDelay NOTIFY globalScrollDelayChanged)
 
 public:
-    enum class ThemeMode { Light, Dark };
+    enum class ThemeMode
+    {
+        Light,
+        Dark
+    };
     Q_ENUM(ThemeMode)
 
     static constexpr double kMinFontScale = 0.8;
@@ -115,7 +119,11 @@ Q_SIGNALS:
     void globalScrollDelayChanged();
 
 private:
-    enum class Origin { Box, Setter };
+    enum class Origin
+    {
+        Box,
+        Setter
+    };
 
     // The one way a value enters a setting, from the box at start or from a
     // setter: `value` is in the box's encoding (invalid for none), so what is
