@@ -15,7 +15,7 @@ struct SettingsSingleton
 
 public:
     // Settings has a default constructor, with which Qt 6.4 builds a second,
-    // private object unless it finds this create(); tst_settings_singleton
-    // holds QML to the one object.
+    // private object unless it finds this create() (tst_frame checks that
+    // QML gets the one object).
     static Settings *create(QQmlEngine *, QJSEngine *);
 };
