@@ -11,10 +11,8 @@
 #include "performance/PerformanceSession.h"
 #include "router/AppRouter.h"
 #include "state/AppState.h"
-#include "state/ProviderContainer.h"
 #include "state/library/SongLibrary.h"
-#include "state/settings/AutoAdvanceNotifier.h"
-#include "state/settings/GlobalScrollDelayNotifier.h"
+#include "state/settings/Settings.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -47,7 +45,6 @@ class TestPerformanceSession : public QObject
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<AppState> state;
-    ProviderContainer *container = &ProviderContainer::instance();
     std::unique_ptr<AppRouter> router;
     std::shared_ptr<ManualClock> clock;
     QQmlEngine engine;
@@ -115,7 +112,6 @@ private Q_SLOTS:
         view.reset();
         router.reset();
         state.reset();
-        container->clear();
         DatabaseManager::closeAll();
     }
 
@@ -342,7 +338,7 @@ private Q_SLOTS:
     // of the (shuffled) list replaces this page and starts by itself.
     void autoAdvanceOpensTheNextSongWithAutoStart()
     {
-        container->read<AutoAdvanceNotifier>().toggle();
+        state->settings().setAutoAdvance(true);
         loadLists();
         const QStringList order{kC, kA, kB};
         auto session = open(kA, listExtra(order, 1, true));
@@ -365,7 +361,7 @@ private Q_SLOTS:
     // Left during the wait (or replaced): nothing is replaced afterwards.
     void leavingDuringTheAdvanceWaitAdvancesNothing()
     {
-        container->read<AutoAdvanceNotifier>().toggle();
+        state->settings().setAutoAdvance(true);
         loadLists();
         auto session = open(kA, listExtra({kA, kB}, 0));
         attachShortView(*session);
@@ -385,7 +381,7 @@ private Q_SLOTS:
     {
         loadLists();
         auto session = open(kA);
-        container->read<GlobalScrollDelayNotifier>().setValue(0.0);
+        state->settings().setGlobalScrollDelay(0.0);
         session->startScroll();
         clock->advance(0);
         QCOMPARE(session->scroller()->state(), AutoScroller::State::Scrolling);

@@ -1,7 +1,13 @@
+#include "data/box_store/Box.h"
+#include "data/database/DatabaseManager.h"
+#include "state/settings/Settings.h"
+#include "state/settings/SettingsBox.h"
 #include "theme/AppTheme.h"
 #include "theme/ThemeController.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVariantAnimation>
 
@@ -193,6 +199,36 @@ private Q_SLOTS:
         theme.setTextScale(1.0);
         QCOMPARE(scale.count(), 2);
         QCOMPARE(theme.textScale(), 1.0);
+    }
+
+    // The stored mode and scale are what the first frame shows, without a
+    // switch from the default; later changes animate as a toggle does.
+    void followsTheStoredSettings()
+    {
+        QTemporaryDir dir;
+        DatabaseManager::setDataFolderOverride(dir.path());
+        DatabaseManager::openBox(SettingsBox::kName)->put(SettingsBox::kThemeMode, u"light"_s);
+        DatabaseManager::openBox(SettingsBox::kName)->put(SettingsBox::kFontScale, 1.2);
+        const auto closeStore = qScopeGuard([] { DatabaseManager::closeAll(); });
+        Settings settings;
+        ThemeController theme(nullptr);
+
+        theme.follow(settings);
+        QVERIFY(!theme.isDark());
+        QCOMPARE(theme.transitionProgress(), 1.0);
+        QCOMPARE(firstDifference(theme.current(), AppTheme::light()), QString());
+        QCOMPARE(theme.textScale(), 1.2);
+
+        settings.toggleThemeMode();
+        QVERIFY(theme.isDark());
+        QVERIFY(theme.transitionProgress() < 1.0);
+        settings.setFontScale(0.9);
+        QCOMPARE(theme.textScale(), 0.9);
+
+        // Following again keeps what a tool drew over it.
+        theme.setTextScale(2.0);
+        theme.follow(settings);
+        QCOMPARE(theme.textScale(), 2.0);
     }
 };
 

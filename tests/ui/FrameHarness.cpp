@@ -2,7 +2,8 @@
 
 #include "TunevaultPlugins.h"
 #include "data/database/DatabaseManager.h"
-#include "state/AppSettings.h"
+#include "state/AppState.h"
+#include "state/settings/Settings.h"
 #include "router/AppRouter.h"
 #include "shell/FrameLoader.h"
 #include "theme/ThemeController.h"
@@ -157,10 +158,10 @@ void FrameHarness::reset()
             QMetaObject::invokeMethod(popup, "close");
     }
     AppRouter::instance()->goHome();
-    if (!AppSettings::instance()->themeMode()->isDark())
-        AppSettings::instance()->themeMode()->toggle();
+    Settings &settings = AppState::instance().settings();
+    settings.setThemeMode(Settings::ThemeMode::Dark);
     ThemeController::instance()->finishTransition();
-    AppSettings::instance()->fontScale()->reset();
+    settings.resetFontScale();
     QTRY_COMPARE(stackDepth(), 1);
     QTRY_VERIFY(currentScreen() && currentScreen()->objectName() == u"LibraryScreen"_s);
     waitUntilSettled();

@@ -5,12 +5,14 @@
 #include "data/box_store/Box.h"
 #include "data/database/DatabaseManager.h"
 #include "router/AppRouter.h"
-#include "state/AppSettings.h"
+#include "state/AppState.h"
+#include "state/settings/Settings.h"
 #include "theme/ThemeController.h"
 #include "window/WindowControl.h"
 
 #include <QFontInfo>
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
@@ -346,11 +348,25 @@ private Q_SLOTS:
                  u"light"_s);
     }
 
+    // QML's Settings is the program's one object: a second one, built by the
+    // QML engine, would store a choice that the theme never hears of.
+    void qmlSeesTheProgramsSettings()
+    {
+        QQmlComponent component(qmlEngine(frame.window()));
+        component.setData("import QtQml\n"
+                          "import Tunevault.App\n"
+                          "QtObject { property QtObject settings: Settings }",
+                          QUrl(u"qrc:/settings_probe.qml"_s));
+        std::unique_ptr<QObject> probe(component.create());
+        QVERIFY2(probe, qPrintable(component.errorString()));
+        QCOMPARE(probe->property("settings").value<QObject *>(), &AppState::instance().settings());
+    }
+
     void textScaleResizesInterfaceText()
     {
         QQuickItem *title = frame.findItem(u"appBarTitle"_s);
         const int before = title->property("font").value<QFont>().pixelSize();
-        AppSettings::instance()->fontScale()->setScale(1.4);
+        AppState::instance().settings().setFontScale(1.4);
         const int after = title->property("font").value<QFont>().pixelSize();
         QCOMPARE(after, qRound(before * 1.4));
         QCOMPARE(frame.window()->property("font").value<QFont>().pixelSize(), 21);

@@ -11,9 +11,9 @@
 #include "library/LibraryController.h"
 #include "library/SongListModel.h"
 #include "router/AppRouter.h"
-#include "state/AppSettings.h"
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
+#include "state/settings/Settings.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -423,16 +423,14 @@ private Q_SLOTS:
             ids.append(idOf(i));
         }
         seed(songs);
-        AppSettings *settings = AppSettings::instance();
-        settings->globalScrollDelay()->setValue(0.0);
-        if (!settings->autoAdvance()->enabled())
-            settings->autoAdvance()->toggle();
-        settings->autoAdvanceDelay()->setValue(0.0);
-        const auto restore = qScopeGuard([settings] {
-            settings->globalScrollDelay()->setValue(std::nullopt);
-            if (settings->autoAdvance()->enabled())
-                settings->autoAdvance()->toggle();
-            settings->autoAdvanceDelay()->setValue(3.0);
+        Settings &settings = AppState::instance().settings();
+        settings.setGlobalScrollDelay(0.0);
+        settings.setAutoAdvance(true);
+        settings.setAutoAdvanceDelay(0.0);
+        const auto restore = qScopeGuard([&settings] {
+            settings.resetGlobalScrollDelay();
+            settings.setAutoAdvance(false);
+            settings.setAutoAdvanceDelay(Settings::kDefaultAutoAdvanceDelay);
         });
 
         QSignalSpy replaced(AppRouter::instance(), &AppRouter::pageReplaced);

@@ -8,9 +8,9 @@
 #include "data/repositories/SongRepository.h"
 #include "performance/PerformanceSession.h"
 #include "router/AppRouter.h"
-#include "state/AppSettings.h"
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
+#include "state/settings/Settings.h"
 #include "window/WindowControl.h"
 
 #include <QElapsedTimer>
@@ -79,11 +79,13 @@ class TestPerformanceScreen : public QObject
 
     void setDelays(std::optional<double> global, bool autoAdvance, double advanceDelay)
     {
-        AppSettings *settings = AppSettings::instance();
-        settings->globalScrollDelay()->setValue(global);
-        if (settings->autoAdvance()->enabled() != autoAdvance)
-            settings->autoAdvance()->toggle();
-        settings->autoAdvanceDelay()->setValue(advanceDelay);
+        Settings &settings = AppState::instance().settings();
+        if (global)
+            settings.setGlobalScrollDelay(*global);
+        else
+            settings.resetGlobalScrollDelay();
+        settings.setAutoAdvance(autoAdvance);
+        settings.setAutoAdvanceDelay(advanceDelay);
     }
 
 private Q_SLOTS:

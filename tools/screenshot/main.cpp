@@ -19,7 +19,8 @@
 #include "data/repositories/TagRepository.h"
 #include "exchange/SongExchange.h"
 #include "files/FolderListing.h"
-#include "state/AppSettings.h"
+#include "state/AppState.h"
+#include "state/settings/Settings.h"
 #include "router/AppRouter.h"
 #include "shell/FrameLoader.h"
 #include "theme/ThemeController.h"
@@ -219,11 +220,13 @@ int main(int argc, char *argv[])
         extra = json.toVariant();
     }
     // Through the settings, as the theme toggle does, so everything that
-    // shows the mode agrees (the scratch folder takes the write).
-    AppSettings *settings = AppSettings::instance();
-    if (settings->themeMode()->isDark() != (parser.value(u"theme"_s) != u"light"_s))
-        settings->themeMode()->toggle();
-    ThemeController::instance()->finishTransition();
+    // shows the mode agrees (the scratch folder takes the write). The theme
+    // follows them from here on; the text scale asked for is drawn without
+    // being stored.
+    Settings &settings = AppState::instance().settings();
+    if (settings.isDark() != (parser.value(u"theme"_s) != u"light"_s))
+        settings.toggleThemeMode();
+    ThemeController::instance()->follow(settings);
     ThemeController::instance()->setTextScale(parser.value(u"text-scale"_s).toDouble());
 
     QQmlApplicationEngine engine;

@@ -6,11 +6,8 @@
 #include "library/TagValues.h"
 #include "shell/UserMessages.h"
 #include "state/AppState.h"
-#include "state/ProviderContainer.h"
 #include "state/library/SongLibrary.h"
-#include "state/settings/AutoAdvanceDelayNotifier.h"
-#include "state/settings/AutoAdvanceNotifier.h"
-#include "state/settings/GlobalScrollDelayNotifier.h"
+#include "state/settings/Settings.h"
 
 #include <QHash>
 #include <QQuickWindow>
@@ -36,14 +33,15 @@ PerformanceSession::PerformanceSession(AppState &state, AppRouter &router,
     , m_library(state.library())
     , m_router(&router)
 {
-    ProviderContainer &container = ProviderContainer::instance();
     // Read when scrolling starts and when the song ends, never watched: a
     // setting changed mid-song counts from its next use.
-    auto settings = [&container] {
+    auto settings = [&state] {
+        const Settings &stored = state.settings();
         AutoScroller::Settings s;
-        s.globalStartDelay = container.read<GlobalScrollDelayNotifier>().value();
-        s.autoAdvance = container.read<AutoAdvanceNotifier>().enabled();
-        s.autoAdvanceDelay = container.read<AutoAdvanceDelayNotifier>().seconds();
+        if (stored.hasGlobalScrollDelay())
+            s.globalStartDelay = stored.globalScrollDelay();
+        s.autoAdvance = stored.autoAdvance();
+        s.autoAdvanceDelay = stored.autoAdvanceDelay();
         return s;
     };
     m_scroller = new AutoScroller(std::move(clock), settings, this);

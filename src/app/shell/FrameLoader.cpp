@@ -3,8 +3,9 @@
 #include "AppLogging.h"
 #include "app_info/AppInfo.h"
 #include "library/LibraryController.h"
-#include "state/AppSettings.h"
+#include "state/AppState.h"
 #include "theme/AppTheme.h"
+#include "theme/ThemeController.h"
 #include "window/WindowControl.h"
 
 #include <QFontDatabase>
@@ -73,7 +74,7 @@ QQuickWindow *FrameLoader::loadRootView(QQmlApplicationEngine &engine)
     engine.addImportPath(u"qrc:/"_s);
     // The stored theme and text scale must be in effect for the first
     // frame, whether or not the first screen happens to read a setting.
-    AppSettings::instance();
+    ThemeController::instance()->follow(AppState::instance().settings());
     engine.load(rootViewUrl());
     const QList<QObject *> roots = engine.rootObjects();
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());

@@ -2,6 +2,7 @@
 
 #include "AppLogging.h"
 #include "AppTheme.h"
+#include "state/settings/Settings.h"
 
 #include <QCoreApplication>
 #include <QVariantAnimation>
@@ -49,6 +50,23 @@ void ThemeController::setDark(bool dark)
     m_progress = 0.0;
     Q_EMIT modeChanged();
     m_animation->start();
+}
+
+void ThemeController::follow(Settings &settings)
+{
+    if (m_followed == &settings)
+        return;
+    if (m_followed)
+        disconnect(m_followed, nullptr, this, nullptr);
+    m_followed = &settings;
+    connect(&settings, &QObject::destroyed, this, [this] { m_followed = nullptr; });
+    setDark(settings.isDark());
+    finishTransition();
+    setTextScale(settings.fontScale());
+    connect(&settings, &Settings::themeModeChanged, this,
+            [this, &settings] { setDark(settings.isDark()); });
+    connect(&settings, &Settings::fontScaleChanged, this,
+            [this, &settings] { setTextScale(settings.fontScale()); });
 }
 
 void ThemeController::finishTransition()

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 
 class QVariantAnimation;
+class Settings;
 
 // The theme in effect, as QML sees it (singleton `Theme`). It holds the mode
 // (dark unless the user chose light) and the text scale, and exposes the
@@ -60,6 +61,12 @@ public:
     void setDark(bool dark);
     Q_INVOKABLE void toggle() { setDark(!m_dark); }
 
+    // Shows the stored theme mode and text scale from now on: at once, with
+    // no animated switch from the default, then every change as it comes.
+    // Following the same settings again changes nothing, so a tool may
+    // follow them first and then override what it draws.
+    void follow(Settings &settings);
+
     // Jumps to the end of a running switch; used where no one watches the
     // animation (screenshots, tests that need the final colours).
     Q_INVOKABLE void finishTransition();
@@ -102,4 +109,5 @@ private:
     ThemeData m_to;
     ThemeData m_current;
     QVariantAnimation *m_animation = nullptr;
+    Settings *m_followed = nullptr;
 };

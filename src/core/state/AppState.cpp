@@ -2,6 +2,7 @@
 
 #include "editor/EditedSong.h"
 #include "library/SongLibrary.h"
+#include "settings/Settings.h"
 
 AppState::AppState() = default;
 
@@ -14,6 +15,13 @@ AppState &AppState::instance()
 {
     static AppState state;
     return state;
+}
+
+Settings &AppState::settings()
+{
+    if (!m_settings)
+        m_settings = std::make_unique<Settings>();
+    return *m_settings;
 }
 
 SongLibrary &AppState::library()
@@ -37,4 +45,5 @@ void AppState::clear()
 {
     m_editedSongs.clear();
     m_library.reset();
+    m_settings.reset();
 }

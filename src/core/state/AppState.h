@@ -6,6 +6,7 @@
 #include <memory>
 
 class EditedSong;
+class Settings;
 class SongLibrary;
 
 // The state the whole program shares, one object per kind, each created the
@@ -26,6 +27,8 @@ public:
     // The state of the running program.
     static AppState &instance();
 
+    // The stored settings of the program.
+    Settings &settings();
     // Every song, tag and custom chord, and every write of them.
     SongLibrary &library();
     // The working copy of one song, shared by whoever edits that song; it
@@ -36,6 +39,7 @@ public:
     void clear();
 
 private:
+    std::unique_ptr<Settings> m_settings;
     std::unique_ptr<SongLibrary> m_library;
     QHash<QString, std::weak_ptr<EditedSong>> m_editedSongs;
 };

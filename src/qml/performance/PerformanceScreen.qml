@@ -206,7 +206,7 @@ Item {
                 transposeSteps: session.transposition
                 fontSize: session.fontSize
                 chordFontSize: session.chordFontSize
-                fontFamily: AppSettings.fontFamily.family
+                fontFamily: Settings.fontFamily
                 textScale: Theme.textScale
                 textColor: Theme.onBackground
                 chordColor: Theme.chordColor

@@ -7,7 +7,7 @@ import Tunevault.App
 // the next start opens in it.
 ToolIconButton {
     objectName: "themeToggle"
-    iconName: AppSettings.themeMode.isDark ? "sun" : "moon"
-    tooltip: AppSettings.themeMode.isDark ? "עבור למצב בהיר" : "עבור למצב כהה"
-    onClicked: AppSettings.themeMode.toggle()
+    iconName: Settings.isDark ? "sun" : "moon"
+    tooltip: Settings.isDark ? "עבור למצב בהיר" : "עבור למצב כהה"
+    onClicked: Settings.toggleThemeMode()
 }

@@ -1,50 +1,48 @@
-// The seven settings against a real settings box: defaults, clamping on load
-// and on write, what a wrong stored type does, and which keys get written.
+// The settings against a real settings box: defaults, what a stored value
+// reads as (type, bounds), what a change stores, the font family's fallback,
+// and which keys get written when.
 
 #include "data/box_store/Box.h"
 #include "data/database/DatabaseManager.h"
-#include "state/ProviderContainer.h"
-#include "state/settings/AutoAdvanceDelayNotifier.h"
-#include "state/settings/AutoAdvanceNotifier.h"
 #include "state/settings/BuiltInFonts.h"
-#include "state/settings/CustomFontsNotifier.h"
-#include "state/settings/FontFamilyNotifier.h"
-#include "state/settings/FontScaleNotifier.h"
-#include "state/settings/GlobalScrollDelayNotifier.h"
+#include "state/settings/Settings.h"
 #include "state/settings/SettingsBox.h"
-#include "state/settings/ThemeModeNotifier.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+// A table cell for "the key is absent".
+const QVariant kAbsent;
+} // namespace
 
 class TestSettings : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<ProviderContainer> container;
+    std::unique_ptr<Settings> settings;
 
     // Stores raw values as an earlier run (or another program) would have,
-    // then starts the settings afresh as at the next launch.
+    // then reads the settings afresh as at the next launch.
     void restartWith(const QList<QPair<QString, QVariant>> &stored)
     {
-        container.reset();
+        settings.reset();
         DatabaseManager::closeAll();
         auto box = DatabaseManager::openBox(SettingsBox::kName);
         for (const auto &[key, value] : stored)
             box->put(key, value);
         DatabaseManager::closeAll();
-        container = std::make_unique<ProviderContainer>();
+        settings = std::make_unique<Settings>();
     }
 
-    std::optional<QVariant> stored(const QString &key)
-    {
-        return SettingsBox::open()->get(key);
-    }
+    std::optional<QVariant> stored(const QString &key) { return SettingsBox::open()->get(key); }
 
     int frameCount() { return static_cast<int>(SettingsBox::open()->writeOffset()); }
 
@@ -54,199 +52,351 @@ private Q_SLOTS:
         dir = std::make_unique<QTemporaryDir>();
         DatabaseManager::setDataFolderOverride(dir->path());
         DatabaseManager::closeAll();
-        container = std::make_unique<ProviderContainer>();
+        settings = std::make_unique<Settings>();
     }
 
     void cleanup()
     {
-        container.reset();
+        settings.reset();
         DatabaseManager::closeAll();
     }
 
     // First start: every default, and nothing written until a change.
     void firstStartHasTheDefaultsAndWritesNothing()
     {
-        QVERIFY(container->read<ThemeModeNotifier>().isDark());
-        QCOMPARE(container->read<FontScaleNotifier>().scale(), 1.0);
-        QVERIFY(!container->read<FontFamilyNotifier>().family());
-        QVERIFY(container->read<CustomFontsNotifier>().fonts().isEmpty());
-        QVERIFY(!container->read<AutoAdvanceNotifier>().enabled());
-        QCOMPARE(container->read<AutoAdvanceDelayNotifier>().seconds(), 3.0);
-        QVERIFY(!container->read<GlobalScrollDelayNotifier>().value());
+        QVERIFY(settings->isDark());
+        QCOMPARE(settings->themeMode(), Settings::ThemeMode::Dark);
+        QCOMPARE(settings->fontScale(), 1.0);
+        QCOMPARE(settings->fontFamily(), QString());
+        QVERIFY(settings->customFonts().isEmpty());
+        QVERIFY(!settings->autoAdvance());
+        QCOMPARE(settings->autoAdvanceDelay(), 3.0);
+        QVERIFY(!settings->hasGlobalScrollDelay());
         QCOMPARE(SettingsBox::open()->size(), 0);
         QCOMPARE(frameCount(), 0);
     }
 
-    void themeModeReadsAnyOtherTextAsDark_data()
+    // What a stored value reads as, property by property. A value of the
+    // wrong type leaves the default (with a warning); a number out of bounds
+    // is held to them. Either way the box keeps what it holds until the
+    // setting is next written.
+    void storedValueReadsAs_data()
     {
-        QTest::addColumn<QVariant>("stored");
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << QVariant(u"light"_s) << false;
-        QTest::newRow("dark") << QVariant(u"dark"_s) << true;
-        QTest::newRow("Light") << QVariant(u"Light"_s) << true;
-        QTest::newRow("system") << QVariant(u"system"_s) << true;
-        QTest::newRow("wrong type keeps dark") << QVariant(true) << true;
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("expected");
+        QTest::addColumn<bool>("wrongType");
+
+        const QString theme = SettingsBox::kThemeMode;
+        QTest::newRow("themeMode light")
+            << theme << QVariant(u"light"_s) << QByteArray("isDark") << QVariant(false) << false;
+        QTest::newRow("themeMode dark")
+            << theme << QVariant(u"dark"_s) << QByteArray("isDark") << QVariant(true) << false;
+        QTest::newRow("themeMode Light")
+            << theme << QVariant(u"Light"_s) << QByteArray("isDark") << QVariant(true) << false;
+        QTest::newRow("themeMode system")
+            << theme << QVariant(u"system"_s) << QByteArray("isDark") << QVariant(true) << false;
+        QTest::newRow("themeMode boolean")
+            << theme << QVariant(false) << QByteArray("isDark") << QVariant(true) << true;
+
+        const QString scale = SettingsBox::kFontScale;
+        QTest::newRow("fontScale within")
+            << scale << QVariant(1.2) << QByteArray("fontScale") << QVariant(1.2) << false;
+        QTest::newRow("fontScale above")
+            << scale << QVariant(2.0) << QByteArray("fontScale") << QVariant(1.4) << false;
+        QTest::newRow("fontScale below")
+            << scale << QVariant(0.5) << QByteArray("fontScale") << QVariant(0.8) << false;
+        QTest::newRow("fontScale NaN")
+            << scale << QVariant(std::numeric_limits<double>::quiet_NaN())
+            << QByteArray("fontScale") << QVariant(1.0) << false;
+        QTest::newRow("fontScale integer")
+            << scale << QVariant(qint64(1)) << QByteArray("fontScale") << QVariant(1.0) << true;
+        QTest::newRow("fontScale text")
+            << scale << QVariant(u"1.2"_s) << QByteArray("fontScale") << QVariant(1.0) << true;
+
+        QTest::newRow("fontFamily list")
+            << SettingsBox::kFontFamily << QVariant(QStringList{u"David"_s})
+            << QByteArray("fontFamily") << QVariant(QString()) << true;
+
+        const QString custom = SettingsBox::kCustomFonts;
+        QTest::newRow("customFonts texts")
+            << custom << QVariant(QStringList{u"B"_s, u"A"_s}) << QByteArray("customFonts")
+            << QVariant(QStringList{u"B"_s, u"A"_s}) << false;
+        QTest::newRow("customFonts list of texts")
+            << custom << QVariant(QVariantList{u"B"_s, u"A"_s}) << QByteArray("customFonts")
+            << QVariant(QStringList{u"B"_s, u"A"_s}) << false;
+        QTest::newRow("customFonts with a number")
+            << custom << QVariant(QVariantList{u"a"_s, 1}) << QByteArray("customFonts")
+            << QVariant(QStringList()) << true;
+        QTest::newRow("customFonts text") << custom << QVariant(u"a"_s) << QByteArray("customFonts")
+                                          << QVariant(QStringList()) << true;
+
+        const QString advance = SettingsBox::kAutoAdvance;
+        QTest::newRow("autoAdvance on")
+            << advance << QVariant(true) << QByteArray("autoAdvance") << QVariant(true) << false;
+        QTest::newRow("autoAdvance text") << advance << QVariant(u"true"_s)
+                                          << QByteArray("autoAdvance") << QVariant(false) << true;
+
+        const QString delay = SettingsBox::kAutoAdvanceDelay;
+        QTest::newRow("autoAdvanceDelay within")
+            << delay << QVariant(7.5) << QByteArray("autoAdvanceDelay") << QVariant(7.5) << false;
+        QTest::newRow("autoAdvanceDelay above")
+            << delay << QVariant(99.0) << QByteArray("autoAdvanceDelay") << QVariant(30.0) << false;
+        QTest::newRow("autoAdvanceDelay below")
+            << delay << QVariant(-1.0) << QByteArray("autoAdvanceDelay") << QVariant(0.0) << false;
+        QTest::newRow("autoAdvanceDelay integer")
+            << delay << QVariant(qint64(5)) << QByteArray("autoAdvanceDelay") << QVariant(3.0)
+            << true;
+
+        const QString global = SettingsBox::kGlobalScrollDelay;
+        QTest::newRow("globalScrollDelay within")
+            << global << QVariant(12.5) << QByteArray("globalScrollDelay") << QVariant(12.5)
+            << false;
+        QTest::newRow("globalScrollDelay above")
+            << global << QVariant(99.0) << QByteArray("globalScrollDelay") << QVariant(30.0)
+            << false;
+        QTest::newRow("globalScrollDelay zero is on")
+            << global << QVariant(0.0) << QByteArray("hasGlobalScrollDelay") << QVariant(true)
+            << false;
+        QTest::newRow("globalScrollDelay text is off")
+            << global << QVariant(u"5"_s) << QByteArray("hasGlobalScrollDelay") << QVariant(false)
+            << true;
     }
 
-    void themeModeReadsAnyOtherTextAsDark()
+    void storedValueReadsAs()
     {
-        QFETCH(QVariant, stored);
-        QFETCH(bool, dark);
-        restartWith({{SettingsBox::kThemeMode, stored}});
-        if (stored.metaType() != QMetaType::fromType<QString>())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"themeMode is not a text"_s));
-        QCOMPARE(container->read<ThemeModeNotifier>().isDark(), dark);
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, expected);
+        QFETCH(bool, wrongType);
+        if (wrongType)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(u"setting \"%1\" holds"_s.arg(key)));
+        restartWith({{key, value}});
+        QCOMPARE(settings->property(property.constData()), expected);
+        const std::optional<QVariant> kept = stored(key);
+        QVERIFY(kept);
+        QCOMPARE(kept->metaType(), value.metaType());
+        if (value == value) // NaN never equals itself
+            QCOMPARE(*kept, value);
+    }
+
+    // What a change stores: the value held to its bounds, the same in effect
+    // and in the box, and none as a deleted key.
+    void changeStores_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("expected"); // in effect and stored; kAbsent: deleted
+
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("theme light")
+            << QByteArray("themeMode") << QVariant::fromValue(Settings::ThemeMode::Light)
+            << SettingsBox::kThemeMode << QVariant(u"light"_s);
+        QTest::newRow("theme dark")
+            << QByteArray("themeMode") << QVariant::fromValue(Settings::ThemeMode::Dark)
+            << SettingsBox::kThemeMode << QVariant(u"dark"_s);
+        QTest::newRow("scale below")
+            << QByteArray("fontScale") << QVariant(0.5) << SettingsBox::kFontScale << QVariant(0.8);
+        QTest::newRow("scale above")
+            << QByteArray("fontScale") << QVariant(3.0) << SettingsBox::kFontScale << QVariant(1.4);
+        QTest::newRow("scale NaN")
+            << QByteArray("fontScale") << QVariant(nan) << SettingsBox::kFontScale << QVariant(1.0);
+        QTest::newRow("family") << QByteArray("fontFamily") << QVariant(u"David"_s)
+                                << SettingsBox::kFontFamily << QVariant(u"David"_s);
+        QTest::newRow("family none") << QByteArray("fontFamily") << QVariant(QString())
+                                     << SettingsBox::kFontFamily << kAbsent;
+        QTest::newRow("custom fonts, repeats dropped")
+            << QByteArray("customFonts") << QVariant(QStringList{u"B"_s, u"A"_s, u"B"_s})
+            << SettingsBox::kCustomFonts << QVariant(QStringList{u"B"_s, u"A"_s});
+        QTest::newRow("auto-advance") << QByteArray("autoAdvance") << QVariant(true)
+                                      << SettingsBox::kAutoAdvance << QVariant(true);
+        QTest::newRow("advance delay below") << QByteArray("autoAdvanceDelay") << QVariant(-1.0)
+                                             << SettingsBox::kAutoAdvanceDelay << QVariant(0.0);
+        QTest::newRow("advance delay above") << QByteArray("autoAdvanceDelay") << QVariant(31.0)
+                                             << SettingsBox::kAutoAdvanceDelay << QVariant(30.0);
+        QTest::newRow("global delay above") << QByteArray("globalScrollDelay") << QVariant(45.0)
+                                            << SettingsBox::kGlobalScrollDelay << QVariant(30.0);
+        QTest::newRow("global delay zero") << QByteArray("globalScrollDelay") << QVariant(0.0)
+                                           << SettingsBox::kGlobalScrollDelay << QVariant(0.0);
+        QTest::newRow("global delay NaN is off") << QByteArray("globalScrollDelay") << QVariant(nan)
+                                                 << SettingsBox::kGlobalScrollDelay << kAbsent;
+    }
+
+    void changeStores()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, value);
+        QFETCH(QString, key);
+        QFETCH(QVariant, expected);
+        if (expected.isValid())
+            restartWith({});
+        else // something stored first, so that the deletion shows
+            restartWith({{key, property == "fontFamily" ? QVariant(u"David"_s) : QVariant(5.0)}});
+
+        QVERIFY(settings->setProperty(property.constData(), value));
+        const std::optional<QVariant> kept = stored(key);
+        if (expected.isValid()) {
+            QVERIFY(kept);
+            QCOMPARE(kept->metaType(), expected.metaType());
+            QCOMPARE(*kept, expected);
+        } else {
+            QVERIFY(!kept);
+        }
+        // What is in effect is what the next start reads.
+        const QVariant inEffect = settings->property(property.constData());
+        restartWith({});
+        QCOMPARE(settings->property(property.constData()), inEffect);
+    }
+
+    // Every call is one write, also of the value in effect; watchers hear of
+    // real changes only.
+    void everyCallWritesButOnlyChangesNotify()
+    {
+        QSignalSpy scaleChanged(settings.get(), &Settings::fontScaleChanged);
+        settings->setFontScale(1.2);
+        const int afterFirst = frameCount();
+        settings->setFontScale(1.2);
+        QVERIFY(frameCount() > afterFirst);
+        QCOMPARE(scaleChanged.count(), 1);
+        // A value clamped to what is in effect is no change either.
+        settings->setFontScale(1.4);
+        settings->setFontScale(9.0);
+        QCOMPARE(scaleChanged.count(), 2);
     }
 
     void toggleWritesTheNewMode()
     {
         restartWith({{SettingsBox::kThemeMode, u"system"_s}});
-        auto &theme = container->read<ThemeModeNotifier>();
-        QSignalSpy spy(&theme, &ThemeModeNotifier::changed);
-        theme.toggle();
+        QSignalSpy spy(settings.get(), &Settings::themeModeChanged);
+        settings->toggleThemeMode();
         QCOMPARE(spy.count(), 1);
+        QVERIFY(!settings->isDark());
         QCOMPARE(stored(SettingsBox::kThemeMode)->toString(), u"light"_s);
-        theme.toggle();
+        settings->toggleThemeMode();
         QCOMPARE(stored(SettingsBox::kThemeMode)->toString(), u"dark"_s);
     }
 
-    // Clamped in effect on load, but the box keeps what it holds until the
-    // next write; writes store the clamped value.
-    void fontScaleClamps()
+    // A clamped value in effect is not written back at load; the next change
+    // replaces it, and a reset stores exactly 1.0.
+    void fontScaleResetStoresExactlyOne()
     {
         restartWith({{SettingsBox::kFontScale, 2.0}});
-        auto &scale = container->read<FontScaleNotifier>();
-        QCOMPARE(scale.scale(), 1.4);
+        QCOMPARE(settings->fontScale(), 1.4);
         QCOMPARE(stored(SettingsBox::kFontScale)->toDouble(), 2.0);
-        scale.setScale(0.5);
-        QCOMPARE(scale.scale(), 0.8);
+        settings->setFontScale(0.5);
         QCOMPARE(stored(SettingsBox::kFontScale)->toDouble(), 0.8);
-        scale.reset();
+        settings->resetFontScale();
+        QCOMPARE(settings->fontScale(), 1.0);
         QCOMPARE(stored(SettingsBox::kFontScale)->toDouble(), 1.0);
         QCOMPARE(stored(SettingsBox::kFontScale)->metaType(), QMetaType::fromType<double>());
     }
 
-    void wrongTypesKeepTheInitialValue_data()
-    {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QVariant>("value");
-        QTest::newRow("fontScale as integer") << SettingsBox::kFontScale << QVariant(1);
-        QTest::newRow("autoAdvance as text") << SettingsBox::kAutoAdvance << QVariant(u"true"_s);
-        QTest::newRow("autoAdvanceDelay as integer") << SettingsBox::kAutoAdvanceDelay << QVariant(5);
-        QTest::newRow("fontFamily as list") << SettingsBox::kFontFamily << QVariant(QStringList{u"x"_s});
-        QTest::newRow("customFonts with a number")
-            << SettingsBox::kCustomFonts << QVariant(QVariantList{u"a"_s, 1});
-    }
-
-    void wrongTypesKeepTheInitialValue()
-    {
-        QFETCH(QString, key);
-        QFETCH(QVariant, value);
-        restartWith({{key, value}});
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u".*"_s));
-        QCOMPARE(container->read<FontScaleNotifier>().scale(), 1.0);
-        QVERIFY(!container->read<AutoAdvanceNotifier>().enabled());
-        QCOMPARE(container->read<AutoAdvanceDelayNotifier>().seconds(), 3.0);
-        QVERIFY(!container->read<FontFamilyNotifier>().family());
-        QVERIFY(container->read<CustomFontsNotifier>().fonts().isEmpty());
-        // The stored value stays until the setting is written.
-        QCOMPARE(*stored(key), value);
-    }
-
+    // At load the chosen family must be built in or one of the stored custom
+    // fonts; otherwise it reads as none and the key is deleted.
     void fontFamilyNotInEitherListIsDroppedAtLoad()
     {
         restartWith({{SettingsBox::kFontFamily, u"Gone Font"_s},
                      {SettingsBox::kCustomFonts, QStringList{u"Other"_s}}});
-        QVERIFY(!container->read<FontFamilyNotifier>().family());
+        QCOMPARE(settings->fontFamily(), QString());
         QVERIFY(!stored(SettingsBox::kFontFamily));
 
         restartWith({{SettingsBox::kFontFamily, u"Other"_s},
                      {SettingsBox::kCustomFonts, QStringList{u"Other"_s}}});
-        QCOMPARE(container->read<FontFamilyNotifier>().family(), u"Other"_s);
+        QCOMPARE(settings->fontFamily(), u"Other"_s);
 
         restartWith({{SettingsBox::kFontFamily, u"David"_s}});
-        QCOMPARE(container->read<FontFamilyNotifier>().family(), u"David"_s);
+        QCOMPARE(settings->fontFamily(), u"David"_s);
+
+        // Custom fonts that cannot be read offer nothing to choose from.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"setting \"customFonts\" holds"_s));
+        restartWith({{SettingsBox::kFontFamily, u"Other"_s},
+                     {SettingsBox::kCustomFonts, QVariantList{u"Other"_s, 1}}});
+        QCOMPARE(settings->fontFamily(), QString());
+        QVERIFY(!stored(SettingsBox::kFontFamily));
     }
 
-    void setFamilyWritesOrDeletes()
+    void fontFamilyResetDeletesTheKey()
     {
-        auto &family = container->read<FontFamilyNotifier>();
-        family.setFamily(u"Anything At All"_s);
+        settings->setFontFamily(u"Anything At All"_s);
         QCOMPARE(stored(SettingsBox::kFontFamily)->toString(), u"Anything At All"_s);
-        family.setFamily(std::nullopt);
+        settings->resetFontFamily();
+        QCOMPARE(settings->fontFamily(), QString());
         QVERIFY(!stored(SettingsBox::kFontFamily));
     }
 
     void customFontsAddOnceAndRemoveAlwaysWrites()
     {
-        auto &fonts = container->read<CustomFontsNotifier>();
-        fonts.addFont(u"Arial"_s); // a built-in name is still a custom font
-        fonts.addFont(u"My Font"_s);
+        settings->addCustomFont(u"Arial"_s); // a built-in name is still a custom font
+        settings->addCustomFont(u"My Font"_s);
         const int before = frameCount();
-        fonts.addFont(u"My Font"_s);
+        settings->addCustomFont(u"My Font"_s);
         QCOMPARE(frameCount(), before);
-        QCOMPARE(fonts.fonts(), (QStringList{u"Arial"_s, u"My Font"_s}));
-        QCOMPARE(stored(SettingsBox::kCustomFonts)->toStringList(), fonts.fonts());
+        QCOMPARE(settings->customFonts(), (QStringList{u"Arial"_s, u"My Font"_s}));
+        QCOMPARE(stored(SettingsBox::kCustomFonts)->toStringList(), settings->customFonts());
 
-        fonts.removeFont(u"Not There"_s);
+        settings->removeCustomFont(u"Not There"_s);
         QVERIFY(frameCount() > before);
-        QCOMPARE(fonts.fonts(), (QStringList{u"Arial"_s, u"My Font"_s}));
+        QCOMPARE(settings->customFonts(), (QStringList{u"Arial"_s, u"My Font"_s}));
     }
 
     void removingTheChosenFontFallsBackToNone()
     {
-        auto &fonts = container->read<CustomFontsNotifier>();
-        auto &family = container->read<FontFamilyNotifier>();
-        fonts.addFont(u"My Font"_s);
-        fonts.addFont(u"Other"_s);
-        family.setFamily(u"My Font"_s);
+        settings->addCustomFont(u"My Font"_s);
+        settings->addCustomFont(u"Other"_s);
+        settings->setFontFamily(u"My Font"_s);
 
-        fonts.removeFontAndRevalidate(u"Other"_s, family);
-        QCOMPARE(family.family(), u"My Font"_s);
+        settings->removeCustomFont(u"Other"_s);
+        QCOMPARE(settings->fontFamily(), u"My Font"_s);
 
-        fonts.removeFontAndRevalidate(u"My Font"_s, family);
-        QVERIFY(!family.family());
+        QSignalSpy familyChanged(settings.get(), &Settings::fontFamilyChanged);
+        settings->removeCustomFont(u"My Font"_s);
+        QCOMPARE(settings->fontFamily(), QString());
+        QCOMPARE(familyChanged.count(), 1);
         QVERIFY(!stored(SettingsBox::kFontFamily));
+
+        // A built-in family survives the removal of a custom font of its name.
+        settings->addCustomFont(u"David"_s);
+        settings->setFontFamily(u"David"_s);
+        settings->removeCustomFont(u"David"_s);
+        QCOMPARE(settings->fontFamily(), u"David"_s);
     }
 
-    void delaysClampAndTheGlobalDelayTurnsOff()
+    void globalDelayTurnsOffAndStaysOff()
     {
-        auto &advance = container->read<AutoAdvanceDelayNotifier>();
-        advance.setValue(-1.0);
-        QCOMPARE(stored(SettingsBox::kAutoAdvanceDelay)->toDouble(), 0.0);
-
-        auto &global = container->read<GlobalScrollDelayNotifier>();
-        global.setValue(45.0);
-        QCOMPARE(global.value(), 30.0);
-        QCOMPARE(stored(SettingsBox::kGlobalScrollDelay)->toDouble(), 30.0);
-        global.setValue(std::nullopt);
+        settings->setGlobalScrollDelay(45.0);
+        QVERIFY(settings->hasGlobalScrollDelay());
+        QCOMPARE(settings->globalScrollDelay(), 30.0);
+        QSignalSpy changed(settings.get(), &Settings::globalScrollDelayChanged);
+        settings->resetGlobalScrollDelay();
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!settings->hasGlobalScrollDelay());
         QVERIFY(!stored(SettingsBox::kGlobalScrollDelay));
 
         restartWith({});
-        QVERIFY(!container->read<GlobalScrollDelayNotifier>().value());
-        restartWith({{SettingsBox::kGlobalScrollDelay, u"5"_s}});
-        QVERIFY(!container->read<GlobalScrollDelayNotifier>().value());
-        restartWith({{SettingsBox::kGlobalScrollDelay, 99.0}});
-        QCOMPARE(container->read<GlobalScrollDelayNotifier>().value(), 30.0);
+        QVERIFY(!settings->hasGlobalScrollDelay());
     }
 
     void autoAdvanceToggles()
     {
-        auto &advance = container->read<AutoAdvanceNotifier>();
-        advance.toggle();
-        QVERIFY(advance.enabled());
+        settings->toggleAutoAdvance();
+        QVERIFY(settings->autoAdvance());
         QCOMPARE(stored(SettingsBox::kAutoAdvance)->toBool(), true);
         restartWith({});
-        QVERIFY(container->read<AutoAdvanceNotifier>().enabled());
+        QVERIFY(settings->autoAdvance());
+        settings->toggleAutoAdvance();
+        QCOMPARE(stored(SettingsBox::kAutoAdvance)->toBool(), false);
     }
 
     // The box is reopened transparently after all boxes were closed (as a
     // restore does).
     void writesAfterCloseAllReopenTheBox()
     {
-        auto &scale = container->read<FontScaleNotifier>();
         DatabaseManager::closeAll();
-        scale.setScale(1.2);
+        settings->setFontScale(1.2);
         QCOMPARE(stored(SettingsBox::kFontScale)->toDouble(), 1.2);
     }
 

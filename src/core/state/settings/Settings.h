@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+// The user's settings, each one key of the box "settings" and one property
+// here: screens bind to the properties, the settings screen writes them. The
+// box is read once, when the object is made; a key that is absent (nothing
+// written yet) leaves the default. A change sets the value first, so every
+// watcher updates at once, and then writes its key straight away, on every
+// call: nothing is batched and there is no save step. A failed write leaves
+// the change in effect for this run.
+//
+// What a damaged or foreign box does: a stored value of the wrong type leaves
+// the default in effect and stays in the box until that setting is written;
+// a number out of bounds is held to them in effect but stays stored as it is
+// until then too.
+//
+//   AppState::instance().settings().setFontScale(1.2);
+class Settings : public QObject
+{
+    Q_OBJECT
+    /// Light or dark ("themeMode"): dark unless the user chose light.
+    Q_PROPERTY(ThemeMode themeMode READ themeMode WRITE setThemeMode NOTIFY themeModeChanged)
+    /// True while the theme mode is dark.
+    Q_PROPERTY(bool isDark READ isDark NOTIFY themeModeChanged)
+    /// The text scale of the whole interface ("fontScale"), 0.8 to 1.4.
+    /// Resetting stores 1.0.
+    Q_PROPERTY(double fontScale READ fontScale WRITE setFontScale RESET resetFontScale NOTIFY
+                   fontScaleChanged)
+    /// The family of song text ("fontFamily"), or "" for each reader's own
+    /// default; "" (or a reset) deletes the key. A name is stored as given.
+    Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily RESET resetFontFamily NOTIFY
+                   fontFamilyChanged)
+    /// The font families the user added ("customFonts"), in the order added,
+    /// never twice.
+    Q_PROPERTY(
+        QStringList customFonts READ customFonts WRITE setCustomFonts NOTIFY customFontsChanged)
+    /// Whether the stage view moves on to the next song by itself ("autoAdvance").
+    Q_PROPERTY(bool autoAdvance READ autoAdvance WRITE setAutoAdvance NOTIFY autoAdvanceChanged)
+    /// Seconds the stage view waits at the end of a song before the next
+    /// ("autoAdvanceDelay"), 0 to 30.
+    Q_PROPERTY(double autoAdvanceDelay READ autoAdvanceDelay WRITE setAutoAdvanceDelay NOTIFY
+                   autoAdvanceDelayChanged)
+    /// Whether a global start delay is set (see globalScrollDelay).
+    Q_PROPERTY(bool hasGlobalScrollDelay READ hasGlobalScrollDelay NOTIFY globalScrollDelayChanged)
+    /// Seconds before auto-scroll starts, in place of the stage view's own
+    /// delay ("globalScrollDelay"), 0 to 30; 0 while off. Writing a number
+    /// turns it on; a reset turns it off and deletes the key.
+    Q_PROPERTY(double globalScrollDelay READ globalScrollDelay WRITE setGlobalScrollDelay RESET
+                   resetGlobalScrollDelay NOTIFY globalScrollDelayChanged)
+
+public:
+    enum class ThemeMode
+    {
+        Light,
+        Dark
+    };
+    Q_ENUM(ThemeMode)
+
+    static constexpr double kMinFontScale = 0.8;
+    static constexpr double kMaxFontScale = 1.4;
+    static constexpr double kDefaultFontScale = 1.0;
+    static constexpr double kMinDelay = 0.0;
+    static constexpr double kMaxDelay = 30.0;
+    static constexpr double kDefaultAutoAdvanceDelay = 3.0;
+
+    // Reads every setting from the box (opening it if need be). A box that
+    // cannot be opened leaves every default, with a warning.
+    explicit Settings(QObject *parent = nullptr);
+
+    ThemeMode themeMode() const { return m_themeMode; }
+    void setThemeMode(ThemeMode mode);
+    bool isDark() const { return m_themeMode == ThemeMode::Dark; }
+    // Light from dark, dark from light; writes "light" or "dark".
+    Q_INVOKABLE void toggleThemeMode();
+
+    double fontScale() const { return m_fontScale; }
+    void setFontScale(double scale);
+    void resetFontScale();
+
+    QString fontFamily() const { return m_fontFamily; }
+    void setFontFamily(const QString &family);
+    void resetFontFamily();
+
+    QStringList customFonts() const { return m_customFonts; }
+    // Later repeats of a name are dropped; a chosen family that is no longer
+    // available (built in or custom) falls back to none.
+    void setCustomFonts(const QStringList &fonts);
+    // A name already in the list (exact match) changes and writes nothing; a
+    // built-in name is still accepted.
+    Q_INVOKABLE void addCustomFont(const QString &name);
+    // Writes the whole list, also when nothing was removed; when the removed
+    // font was the chosen family, the family falls back to none.
+    Q_INVOKABLE void removeCustomFont(const QString &name);
+
+    bool autoAdvance() const { return m_autoAdvance; }
+    void setAutoAdvance(bool enabled);
+    Q_INVOKABLE void toggleAutoAdvance();
+
+    double autoAdvanceDelay() const { return m_autoAdvanceDelay; }
+    void setAutoAdvanceDelay(double seconds);
+
+    bool hasGlobalScrollDelay() const { return m_globalScrollDelay.has_value(); }
+    double globalScrollDelay() const { return m_globalScrollDelay.value_or(0.0); }
+    void setGlobalScrollDelay(double seconds);
+    void resetGlobalScrollDelay();
+
+Q_SIGNALS:
+    void themeModeChanged();
+    void fontScaleChanged();
+    void fontFamilyChanged();
+    void customFontsChanged();
+    void autoAdvanceChanged();
+    void autoAdvanceDelayChanged();
+    void globalScrollDelayChanged();
+
+private:
+    enum class Origin
+    {
+        Box,
+        Setter
+    };
+
+    // The one way a value enters a setting, from the box at start or from a
+    // setter: `value` is in the box's encoding (invalid for none), so what is
+    // in effect is always what the next start will read. A value of another
+    // type leaves the setting as it is; a number is held to its bounds;
+    // watchers hear of a real change only. A setter's value is then written,
+    // or its key deleted for none; a start never writes.
+    template<typename T>
+    void take(const QString &key, const QVariant &value, T &field, void (Settings::*changed)(),
+              Origin origin);
+
+    void load();
+    // The chosen family falls back to none when it is neither built in nor
+    // among the custom fonts.
+    void keepFontFamilyAvailable();
+
+    ThemeMode m_themeMode = ThemeMode::Dark;
+    double m_fontScale = kDefaultFontScale;
+    QString m_fontFamily;
+    QStringList m_customFonts;
+    bool m_autoAdvance = false;
+    double m_autoAdvanceDelay = kDefaultAutoAdvanceDelay;
+    std::optional<double> m_globalScrollDelay;
+};
