@@ -20,7 +20,6 @@ public:
     // of the custom chords in the same order as their names: the number of
     // diatonic chords of the key plus the chord's position. Nothing when no
     // custom chord has the id.
-    static std::optional<qsizetype> indexOfCustomChord(const QString &key,
-                                                       const QStringList &customChordIds,
-                                                       const QString &id);
+    static std::optional<qsizetype>
+    indexOfCustomChord(const QString &key, const QStringList &customChordIds, const QString &id);
 };

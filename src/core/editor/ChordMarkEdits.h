@@ -32,5 +32,6 @@ public:
     // direction other than -1 or +1. A trade always changes the text: a mark
     // begins with "[" and ends with "]", so it never equals its neighbour
     // moved to its other side.
-    static std::optional<EditedText> nudgeChord(const QString &text, qsizetype caret, int direction);
+    static std::optional<EditedText> nudgeChord(const QString &text, qsizetype caret,
+                                                int direction);
 };

@@ -7,9 +7,9 @@ using namespace Qt::StringLiterals;
 const QStringList &SongKeys::pickerKeys()
 {
     static const QStringList keys = {
-        u"C"_s,  u"C#"_s,  u"D"_s,  u"D#"_s,  u"E"_s,  u"F"_s,  u"F#"_s,  u"G"_s,
-        u"G#"_s, u"A"_s,   u"A#"_s, u"B"_s,   u"Cm"_s, u"C#m"_s, u"Dm"_s, u"D#m"_s,
-        u"Em"_s, u"Fm"_s,  u"F#m"_s, u"Gm"_s, u"G#m"_s, u"Am"_s, u"A#m"_s, u"Bm"_s,
+        u"C"_s,  u"C#"_s, u"D"_s,   u"D#"_s, u"E"_s,   u"F"_s,   u"F#"_s,  u"G"_s,
+        u"G#"_s, u"A"_s,  u"A#"_s,  u"B"_s,  u"Cm"_s,  u"C#m"_s, u"Dm"_s,  u"D#m"_s,
+        u"Em"_s, u"Fm"_s, u"F#m"_s, u"Gm"_s, u"G#m"_s, u"Am"_s,  u"A#m"_s, u"Bm"_s,
     };
     return keys;
 }

@@ -113,13 +113,18 @@ private Q_SLOTS:
             << u"[C]🎸"_s << qsizetype(0) << 1 << u"🎸[C]"_s << qsizetype(2);
 
         // Nothing to act on.
-        QTest::newRow("none/no mark") << u"abc"_s << qsizetype(1) << 1 << kUnchanged << qsizetype(0);
-        QTest::newRow("none/no caret") << u"א[C]ב"_s << qsizetype(-1) << 1 << kUnchanged << qsizetype(0);
+        QTest::newRow("none/no mark")
+            << u"abc"_s << qsizetype(1) << 1 << kUnchanged << qsizetype(0);
+        QTest::newRow("none/no caret")
+            << u"א[C]ב"_s << qsizetype(-1) << 1 << kUnchanged << qsizetype(0);
         QTest::newRow("none/caret beyond the end")
             << u"א[C]ב"_s << qsizetype(6) << -1 << kUnchanged << qsizetype(0);
-        QTest::newRow("none/direction 0") << u"א[C]ב"_s << qsizetype(2) << 0 << kUnchanged << qsizetype(0);
-        QTest::newRow("none/direction 2") << u"א[C]בג"_s << qsizetype(2) << 2 << kUnchanged << qsizetype(0);
-        QTest::newRow("none/empty text") << QString() << qsizetype(0) << 1 << kUnchanged << qsizetype(0);
+        QTest::newRow("none/direction 0")
+            << u"א[C]ב"_s << qsizetype(2) << 0 << kUnchanged << qsizetype(0);
+        QTest::newRow("none/direction 2")
+            << u"א[C]בג"_s << qsizetype(2) << 2 << kUnchanged << qsizetype(0);
+        QTest::newRow("none/empty text")
+            << QString() << qsizetype(0) << 1 << kUnchanged << qsizetype(0);
     }
 
     void nudgeChord()

@@ -44,8 +44,7 @@ private Q_SLOTS:
         QTest::newRow("lines/carriage return") << u"[Am\r]"_s << Marks{};
         QTest::newRow("lines/line separator") << u"[Am\u2028]"_s << Marks{};
         QTest::newRow("lines/paragraph separator") << u"[Am\u2029]"_s << Marks{};
-        QTest::newRow("lines/open then a mark on the next line")
-            << u"[a\n[b]"_s << Marks{{3, 6}};
+        QTest::newRow("lines/open then a mark on the next line") << u"[a\n[b]"_s << Marks{{3, 6}};
         QTest::newRow("lines/one per line") << u"[C]\n[G]שלום"_s << Marks{{0, 3}, {4, 7}};
         QTest::newRow("lines/unclosed at the end") << u"שלום [Am"_s << Marks{};
     }
@@ -77,7 +76,8 @@ private Q_SLOTS:
         QTest::newRow("one off") << u"א[C]בג"_s << qsizetype(5) << false << ChordMark{};
         QTest::newRow("between adjacent takes the first")
             << u"[C][G]"_s << qsizetype(3) << true << ChordMark{0, 3};
-        QTest::newRow("inside the second") << u"[C][G]"_s << qsizetype(4) << true << ChordMark{3, 6};
+        QTest::newRow("inside the second")
+            << u"[C][G]"_s << qsizetype(4) << true << ChordMark{3, 6};
         QTest::newRow("no mark") << u"abc"_s << qsizetype(1) << false << ChordMark{};
         QTest::newRow("unclosed") << u"[a\n]"_s << qsizetype(1) << false << ChordMark{};
         QTest::newRow("no caret") << u"[C]"_s << qsizetype(-1) << false << ChordMark{};

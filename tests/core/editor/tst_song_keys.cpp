@@ -37,21 +37,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expectedLabel");
 
         const QString v = u"רגיל"_s;
-        QTest::newRow("original key only") << u"Am"_s << OrderedStringMap{} << true << u"Am"_s
-                                           << u"Am"_s << u"Am"_s;
-        QTest::newRow("own key wins") << u"Am"_s << OrderedStringMap{{v, u"C"_s}} << true << u"C"_s
-                                      << u"C"_s << u"C"_s;
+        QTest::newRow("original key only")
+            << u"Am"_s << OrderedStringMap{} << true << u"Am"_s << u"Am"_s << u"Am"_s;
+        QTest::newRow("own key wins")
+            << u"Am"_s << OrderedStringMap{{v, u"C"_s}} << true << u"C"_s << u"C"_s << u"C"_s;
         // The drop-down shows the hint; the chord bar still plays in Am.
         QTest::newRow("empty own entry") << u"Am"_s << OrderedStringMap{{v, QString()}} << true
                                          << QString() << u"Am"_s << u"Am"_s;
         QTest::newRow("another version's entry") << u"Am"_s << OrderedStringMap{{u"אחר"_s, u"C"_s}}
                                                  << true << u"Am"_s << u"Am"_s << u"Am"_s;
-        QTest::newRow("own key not a picker key") << u"Am"_s << OrderedStringMap{{v, u"Bb"_s}}
-                                                  << true << QString() << u"Bb"_s << u"Bb"_s;
-        QTest::newRow("original key not a picker key") << u"am"_s << OrderedStringMap{} << true
-                                                       << QString() << u"am"_s << u"am"_s;
-        QTest::newRow("no key at all") << QString() << OrderedStringMap{} << true << QString()
-                                       << QString() << u"?"_s;
+        QTest::newRow("own key not a picker key")
+            << u"Am"_s << OrderedStringMap{{v, u"Bb"_s}} << true << QString() << u"Bb"_s << u"Bb"_s;
+        QTest::newRow("original key not a picker key")
+            << u"am"_s << OrderedStringMap{} << true << QString() << u"am"_s << u"am"_s;
+        QTest::newRow("no key at all")
+            << QString() << OrderedStringMap{} << true << QString() << QString() << u"?"_s;
         QTest::newRow("no current version") << u"Am"_s << OrderedStringMap{{v, u"C"_s}} << false
                                             << QString() << QString() << u"?"_s;
     }
@@ -65,10 +65,11 @@ private Q_SLOTS:
         QFETCH(QString, expectedKey);
         QFETCH(QString, expectedLabel);
 
-        const Song song(u"id-1"_s, u"שיר"_s,
-                        {.versions = OrderedStringMap{{u"רגיל"_s, QString()}, {u"אחר"_s, QString()}},
-                         .originalKey = originalKey,
-                         .versionKeys = versionKeys});
+        const Song song(
+            u"id-1"_s, u"שיר"_s,
+            {.versions = OrderedStringMap{{u"רגיל"_s, QString()}, {u"אחר"_s, QString()}},
+             .originalKey = originalKey,
+             .versionKeys = versionKeys});
         const std::optional<QString> current =
             hasCurrentVersion ? std::optional<QString>(u"רגיל"_s) : std::nullopt;
 
