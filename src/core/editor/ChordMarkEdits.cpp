@@ -1,0 +1,68 @@
+#include "ChordMarkEdits.h"
+
+#include "editor/ChordMarkScanner.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A mark trades places with a whole character: splitting a surrogate pair
+// would leave two lone halves, which the store cannot encode and would turn
+// into replacement characters. Everything else is one code unit.
+qsizetype neighbourWidthBefore(QStringView text, qsizetype markStart)
+{
+    if (markStart >= 2 && text[markStart - 1].isLowSurrogate() &&
+        text[markStart - 2].isHighSurrogate())
+        return 2;
+    return 1;
+}
+
+qsizetype neighbourWidthAfter(QStringView text, qsizetype markEnd)
+{
+    if (markEnd + 1 < text.size() && text[markEnd].isHighSurrogate() &&
+        text[markEnd + 1].isLowSurrogate())
+        return 2;
+    return 1;
+}
+
+} // namespace
+
+EditedText ChordMarkEdits::insertChord(const QString &text, qsizetype caret, const QString &name)
+{
+    const qsizetype at = (caret < 0 || caret > text.size()) ? text.size() : caret;
+    const QString mark = u'[' + name + u']';
+    return EditedText{text.first(at) + mark + text.sliced(at), at + mark.size()};
+}
+
+std::optional<EditedText> ChordMarkEdits::nudgeChord(const QString &text, qsizetype caret,
+                                                     int direction)
+{
+    if (direction != -1 && direction != 1)
+        return std::nullopt;
+    if (caret < 0 || caret > text.size())
+        return std::nullopt;
+    const std::optional<ChordMark> found = ChordMarkScanner::markAtCaret(text, caret);
+    if (!found)
+        return std::nullopt;
+
+    const ChordMark mark = *found;
+    const QStringView all(text);
+    const QStringView markText = all.sliced(mark.start, mark.length());
+    EditedText edit;
+    if (direction < 0) {
+        if (mark.start < 1)
+            return std::nullopt;
+        const qsizetype width = neighbourWidthBefore(all, mark.start);
+        edit.text = all.first(mark.start - width) + markText +
+                    all.sliced(mark.start - width, width) + all.sliced(mark.end);
+        edit.caret = caret - width;
+    } else {
+        if (mark.end >= text.size())
+            return std::nullopt;
+        const qsizetype width = neighbourWidthAfter(all, mark.end);
+        edit.text = all.first(mark.start) + all.sliced(mark.end, width) + markText +
+                    all.sliced(mark.end + width);
+        edit.caret = caret + width;
+    }
+    return edit;
+}

@@ -1,0 +1,76 @@
+#include "editor/ChordBarChords.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestChordBarChords : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void names_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("customNames");
+        QTest::addColumn<QStringList>("expected");
+
+        const QStringList am = {u"Am"_s, u"Bdim"_s, u"C"_s, u"Dm"_s, u"Em"_s, u"F"_s, u"G"_s};
+        QTest::newRow("diatonic only") << u"Am"_s << QStringList{} << am;
+        QTest::newRow("diatonic then custom, in order")
+            << u"Am"_s << QStringList{u"Am7"_s, u"Esus4"_s}
+            << am + QStringList{u"Am7"_s, u"Esus4"_s};
+        QTest::newRow("no key: custom only")
+            << QString() << QStringList{u"X"_s} << QStringList{u"X"_s};
+        QTest::newRow("flat key is no key")
+            << u"Bb"_s << QStringList{u"X"_s} << QStringList{u"X"_s};
+        QTest::newRow("nothing at all") << QString() << QStringList{} << QStringList{};
+    }
+
+    void names()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, customNames);
+        QFETCH(QStringList, expected);
+        QCOMPARE(ChordBarChords::names(key, customNames), expected);
+    }
+
+    void indexOfCustomChord_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("customIds");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<qsizetype>("expected"); // -1 for none
+
+        QTest::newRow("no key, first custom")
+            << QString() << QStringList{u"c1"_s} << u"c1"_s << qsizetype(0);
+        QTest::newRow("after the seven of Am")
+            << u"Am"_s << QStringList{u"c1"_s, u"c2"_s} << u"c2"_s << qsizetype(8);
+        QTest::newRow("key outside the table")
+            << u"Bb"_s << QStringList{u"c1"_s, u"c2"_s} << u"c2"_s << qsizetype(1);
+        QTest::newRow("unknown id") << u"Am"_s << QStringList{u"c1"_s} << u"zz"_s << qsizetype(-1);
+        QTest::newRow("no custom chords") << u"Am"_s << QStringList{} << QString() << qsizetype(-1);
+    }
+
+    void indexOfCustomChord()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, customIds);
+        QFETCH(QString, id);
+        QFETCH(qsizetype, expected);
+
+        const std::optional<qsizetype> index =
+            ChordBarChords::indexOfCustomChord(key, customIds, id);
+        QCOMPARE(index.value_or(-1), expected);
+        // The index picks that chord from the bar's list.
+        if (index) {
+            QStringList names = customIds;
+            for (QString &name : names)
+                name.prepend(u"name of "_s);
+            QCOMPARE(ChordBarChords::names(key, names).at(*index), u"name of "_s + id);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestChordBarChords)
+#include "tst_chord_bar_chords.moc"
