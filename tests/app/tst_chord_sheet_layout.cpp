@@ -607,6 +607,35 @@ private Q_SLOTS:
             QCOMPARE(QFontInfo(run.font).family(), drawnIn);
     }
 
+    // The editor's preview lays the sheet out again after every keystroke
+    // through a cache: the result must be the uncached one, only the
+    // edited line laid out anew, and other measures must not reuse lines.
+    void aCachedLayoutEqualsAFreshOne()
+    {
+        ChordSheetLayout::Options options;
+        options.text = u"##פזמון\n"_s + kLongLine + u"\n\n[C]שורה [G]שנייה\n"_s + kLongLine;
+        options.width = 420;
+        ChordLineCache cache;
+        ChordSheetLayout::layout(options, &cache);
+        QCOMPARE(cache.misses(), 2); // the long line twice is laid out once
+
+        options.text.replace(u"שנייה"_s, u"שנייה!"_s);
+        const ChordSheetLayout cached = ChordSheetLayout::layout(options, &cache);
+        QCOMPARE(cache.misses(), 1);
+        const ChordSheetLayout fresh = ChordSheetLayout::layout(options);
+        QCOMPARE(cached.size(), fresh.size());
+        QCOMPARE(cached.runs().size(), fresh.runs().size());
+        for (qsizetype i = 0; i < fresh.runs().size(); ++i) {
+            QCOMPARE(cached.runs().at(i).text, fresh.runs().at(i).text);
+            QCOMPARE(cached.runs().at(i).rect, fresh.runs().at(i).rect);
+            QCOMPARE(cached.runs().at(i).baseline, fresh.runs().at(i).baseline);
+        }
+
+        options.width = 300;
+        ChordSheetLayout::layout(options, &cache);
+        QCOMPARE(cache.misses(), 2);
+    }
+
     void baselineSitsInsideItsLine()
     {
         const ChordSheetLayout sheet = sheetOf(u"## כותרת\n[Am]שלום"_s);

@@ -116,7 +116,7 @@ void ChordSheetItem::relayout()
     // without limit.
     if (widthValid())
         options.width = width();
-    m_sheet = ChordSheetLayout::layout(options);
+    m_sheet = ChordSheetLayout::layout(options, &m_lineCache);
     setImplicitSize(m_sheet.naturalWidth(), m_sheet.size().height());
     placeTiles();
     repaintTiles();

@@ -96,6 +96,9 @@ private:
 
     ChordSheetLayout::Options m_options;
     ChordSheetLayout m_sheet;
+    // The lines of the last layout: an edit lays out only the lines it
+    // changed.
+    ChordLineCache m_lineCache;
     QColor m_chordColor = QColor::fromRgba(TunevaultColors::kFallbackChordColor);
     QColor m_textColor = Qt::black;
     QList<SheetTile *> m_tiles;

@@ -56,7 +56,7 @@ QString ChordSheetLayout::isolateChords(const QString &title)
     return result;
 }
 
-ChordSheetLayout ChordSheetLayout::layout(const Options &options)
+ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache *cache)
 {
     const ChordSheetStyle style(options.fontSize, options.chordFontSize, options.fontFamily,
                                 options.textScale);
@@ -79,6 +79,10 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options)
     QList<Pending> pending;
     qreal columnWidth = 0;
     qreal naturalWidth = 0;
+    if (cache) {
+        cache->begin({options.fontSize, options.chordFontSize, options.fontFamily,
+                      options.textScale, available});
+    }
     const QStringList lines = text.split(u'\n');
     pending.reserve(lines.size());
     for (const QString &line : lines) {
@@ -98,7 +102,8 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options)
         } else {
             item.row.kind = RowKind::ChordLine;
             item.row.spaceBelow = ChordSheetStyle::kLineSpaceBelow;
-            item.line = ChordLineLayout::layout(ChordParser::parseLine(line), style, available);
+            item.line = cache ? cache->line(line, style)
+                              : ChordLineLayout::layout(ChordParser::parseLine(line), style, available);
             item.size = item.line->size();
             naturalWidth = std::max(naturalWidth, item.line->naturalWidth());
         }

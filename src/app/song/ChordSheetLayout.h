@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChordLineCache.h"
 #include "ChordLineLayout.h"
 #include "SheetRun.h"
 
@@ -58,7 +59,9 @@ public:
         QList<int> blockRows;
     };
 
-    static ChordSheetLayout layout(const Options &options);
+    // With a cache, lines laid out by an earlier call at the same measures
+    // are taken from it (the result is the same).
+    static ChordSheetLayout layout(const Options &options, ChordLineCache *cache = nullptr);
 
     // The sheet: the column plus the inset on every side.
     QSizeF size() const { return m_size; }

@@ -2,12 +2,14 @@
 
 #include "SongLibrary.h"
 
+#include <algorithm>
+
 LibraryView::LibraryView(SongLibrary &library, QObject *parent)
     : QObject(parent)
     , m_library(library)
 {
     connect(&m_library, &SongLibrary::songsReset, this, &LibraryView::rebuildIndex);
-    connect(&m_library, &SongLibrary::songChanged, this, &LibraryView::rebuildIndex);
+    connect(&m_library, &SongLibrary::songChanged, this, &LibraryView::followSong);
     // The library may have been read before this view was made.
     if (m_library.isReady())
         rebuildIndex();
@@ -64,6 +66,33 @@ void LibraryView::rebuildIndex()
 {
     m_index = SongSearchIndex(m_library.songs());
     refilter();
+}
+
+void LibraryView::followSong(const QString &id)
+{
+    // The common case is a keystroke in a song's text: the song is where it
+    // was, and nothing the search or the sort reads has changed. The shown
+    // list then keeps its members and order and only takes the new record.
+    const QList<std::shared_ptr<const Song>> &songs = m_library.songs();
+    const auto at = std::lower_bound(songs.cbegin(), songs.cend(), id,
+                                     [](const auto &song, const QString &key) { return song->id < key; });
+    const qsizetype position = at - songs.cbegin();
+    if (songs.size() != m_index.songs().size() || at == songs.cend() || (*at)->id != id) {
+        rebuildIndex();
+        return;
+    }
+    const std::shared_ptr<const Song> old = m_index.songs().at(position);
+    if (!m_index.replaceIfSameKeys(position, *at)) {
+        rebuildIndex();
+        return;
+    }
+    for (auto &shown : m_shown) {
+        if (shown == old) {
+            shown = *at;
+            break;
+        }
+    }
+    Q_EMIT shownSongsChanged();
 }
 
 void LibraryView::refilter()

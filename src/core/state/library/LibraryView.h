@@ -64,6 +64,7 @@ Q_SIGNALS:
 
 private:
     void rebuildIndex();
+    void followSong(const QString &id);
     void refilter();
 
     SongLibrary &m_library;

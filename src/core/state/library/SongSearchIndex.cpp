@@ -137,6 +137,19 @@ SongSearchIndex::SongSearchIndex(QList<std::shared_ptr<const Song>> songs)
         m_byArtist[slot[static_cast<size_t>(rawArtistOf[static_cast<size_t>(song)])]++] = song;
 }
 
+bool SongSearchIndex::replaceIfSameKeys(qsizetype position,
+                                        const std::shared_ptr<const Song> &song)
+{
+    if (position < 0 || position >= m_songs.size() || !song)
+        return false;
+    const Song &old = *m_songs.at(position);
+    if (old.id != song->id || old.title != song->title || old.artist != song->artist
+        || old.tags != song->tags)
+        return false;
+    m_songs[position] = song;
+    return true;
+}
+
 QList<std::shared_ptr<const Song>> SongSearchIndex::filter(const QString &query,
                                                      const std::optional<QString> &tagFilter,
                                                      SortMode mode) const

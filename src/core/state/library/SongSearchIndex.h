@@ -32,6 +32,12 @@ public:
 
     const QList<std::shared_ptr<const Song>> &songs() const { return m_songs; }
 
+    // Puts `song` in place of the song at `position` when nothing the
+    // search, filter or sort reads differs (title, artist, tags): the index
+    // then stays valid as it is. A keystroke in a song's text costs this,
+    // not a rebuild. Returns false, changing nothing, otherwise.
+    bool replaceIfSameKeys(qsizetype position, const std::shared_ptr<const Song> &song);
+
     QList<std::shared_ptr<const Song>>
     filter(const QString &query, const std::optional<QString> &tagFilter, SortMode mode) const;
 
