@@ -12,6 +12,8 @@ PACKAGES=(
   nlohmann-json3-dev
   # the fuzz build: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
+  # the C++ style check (scripts/check-format.sh); .clang-format is tuned for 14
+  clang-format
   # Qt 6: the C++ libraries and the QML modules a Material application loads
   qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-translations-l10n
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models

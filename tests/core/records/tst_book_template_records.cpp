@@ -136,6 +136,9 @@ private Q_SLOTS:
         entry.transposeSteps = -3;
         entry.startOnNewPage = true;
         entry.twoColumns = true;
+        // Byte layouts are kept as written, a field number and its value to a
+        // line: clang-format would put every call of the chain on its own line.
+        // clang-format off
         QTest::newRow("song entry, every field")
             << recordValue(entry)
             << Bytes().u8(39).u8(6).u8(1).string(u"s"_s).u8(2).string(u"v"_s).u8(3).integer(-3)
@@ -161,6 +164,7 @@ private Q_SLOTS:
             << Bytes().u8(36).u8(9).u8(0).boolean(false).u8(1).boolean(false).u8(2).boolean(true)
                    .u8(3).string(u"אינדקס א-ב"_s).u8(4).string(u"אינדקס אמנים"_s).u8(5).string(u"אינדקס תגיות"_s)
                    .u8(6).stringList({u"a"_s, u"ב"_s}).u8(7).integer(1).u8(8).boolean(true).bytes();
+        // clang-format on
     }
 
     void sectionAndIndexBytes()
@@ -176,6 +180,7 @@ private Q_SLOTS:
         BookTemplate book = sampleTemplate();
         book.sections = {std::make_shared<SongEntry>(u"s"_s), std::make_shared<SectionDivider>(u"d"_s)};
         book.indexOptions = IndexOptions();
+        // clang-format off
         const QByteArray expected =
             Bytes()
                 .u8(40).u8(34)
@@ -215,6 +220,7 @@ private Q_SLOTS:
                 .u8(31).string(u"ריק"_s)
                 .u8(32).string(u"רגיל"_s)
                 .u8(33).integer(5);
+        // clang-format on
         QCOMPARE(ValueCodec().encode(recordValue(book)).toHex(' '), expected.toHex(' '));
     }
 
@@ -223,8 +229,10 @@ private Q_SLOTS:
     void storedTypeTextIsIgnored()
     {
         const ValueCodec codec;
+        // clang-format off
         const auto divider = codec.decodeRecord<SectionDivider>(
             Bytes().u8(38).u8(3).u8(0).string(u"song"_s).u8(1).string(u"x"_s).u8(4).boolean(true).bytes());
+        // clang-format on
         QVERIFY(divider);
         QCOMPARE(divider->type(), u"divider"_s);
         QCOMPARE(divider->title, u"x"_s);
@@ -244,6 +252,7 @@ private Q_SLOTS:
     {
         const ValueCodec codec;
         Bytes body;
+        // clang-format off
         body.u8(36).u8(8).u8(0).boolean(true).u8(1).boolean(false).u8(2).boolean(false)
             .u8(3).string(u"a"_s).u8(4).string(u"b"_s).u8(5).string(u"c"_s).u8(7).integer(5)
             .u8(8).boolean(false);
@@ -257,12 +266,14 @@ private Q_SLOTS:
                  Bytes().u8(36).u8(9).u8(0).boolean(true).u8(1).boolean(false).u8(2).boolean(false)
                      .u8(3).string(u"a"_s).u8(4).string(u"b"_s).u8(5).string(u"c"_s).u8(6).null()
                      .u8(7).integer(1).u8(8).boolean(false).bytes().toHex(' '));
+        // clang-format on
     }
 
     void sectionReadersRequireTheirFields_data()
     {
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QString>("error");
+        // clang-format off
         QTest::newRow("entry without song id")
             << Bytes().u8(39).u8(1).u8(4).boolean(false).bytes() << u"Cannot read SongEntry: field 1 is missing."_s;
         QTest::newRow("entry without field 4")
@@ -280,6 +291,7 @@ private Q_SLOTS:
             << u"Cannot read IndexOptions: field 8 is missing."_s;
         QTest::newRow("body cut short")
             << Bytes().u8(39).u8(6).u8(1).string(u"s"_s).bytes() << u"Not enough bytes available."_s;
+        // clang-format on
     }
 
     void sectionReadersRequireTheirFields()

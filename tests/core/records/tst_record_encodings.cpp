@@ -110,6 +110,9 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("record");
         QTest::addColumn<QByteArray>("bytes");
 
+        // Byte layouts are kept as written, a field number and its value to a
+        // line: clang-format would put every call of the chain on its own line.
+        // clang-format off
         QTest::newRow("song") << recordValue(sampleSong())
                               << Bytes()
                                      .u8(32).u8(10)
@@ -166,6 +169,7 @@ private Q_SLOTS:
         QTest::newRow("custom chord")
             << recordValue(std::make_shared<CustomChord>(u"c"_s, u"Am7"_s, 12))
             << Bytes().u8(35).u8(3).u8(0).string(u"c"_s).u8(1).string(u"Am7"_s).u8(2).integer(12).bytes();
+        // clang-format on
     }
 
     void writtenBytes()
@@ -224,6 +228,7 @@ private Q_SLOTS:
                }()
             << u"Not enough bytes available."_s;
 
+        // clang-format off
         QTest::newRow("playlist without name")
             << u"playlists"_s << Bytes().u8(33).u8(1).u8(0).string(u"p"_s).bytes()
             << u"Cannot read Playlist: field 1 is missing."_s;
@@ -242,6 +247,7 @@ private Q_SLOTS:
         QTest::newRow("custom chord without order")
             << u"custom_chords"_s << Bytes().u8(35).u8(2).u8(0).string(u"c"_s).u8(1).string(u"G"_s).bytes()
             << u"Cannot read CustomChord: field 2 is missing."_s;
+        // clang-format on
     }
 
     void unreadableBodies()
@@ -309,6 +315,7 @@ private Q_SLOTS:
     void playlistSongsAsAListOfAnyValues()
     {
         RecordStoreFixture f;
+        // clang-format off
         f.write(u"playlists.hive"_s,
                 frame(u"p"_s, Bytes()
                                   .u8(33).u8(3)
@@ -316,6 +323,7 @@ private Q_SLOTS:
                                   .u8(1).string(u"n"_s)
                                   .u8(2).u8(10).u32(2).string(u"s2"_s).string(u"s1"_s)
                                   .bytes()));
+        // clang-format on
         auto playlist = std::dynamic_pointer_cast<Playlist>(
             f.store->openBox(u"playlists"_s)->get(u"p"_s)->value<BoxRecordPtr>());
         QVERIFY(playlist);

@@ -17,6 +17,9 @@
 // left out.
 struct BookTemplateFields
 {
+    // One column of stored field numbers; clang-format would align them in
+    // three runs, broken by the comment lines.
+    // clang-format off
     QString id;                                                  // 0
     QString name;                                                // 1
     qint64 pageSizeIndex = 0;                                    // 2
@@ -53,4 +56,5 @@ struct BookTemplateFields
     QString blankPageLabel;                                      // 31
     QString versionToExport;                                     // 32
     qint64 exportTransposeSteps;                                 // 33
+    // clang-format on
 };
