@@ -15,6 +15,8 @@ echo "== library"
 ./build/release/bin/bench_library
 echo "== library search: one keystroke"
 ./build/release/bin/bench_library_filter
+echo "== song editor: one keystroke"
+QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_editor_keystroke
 echo "== chord-sheet layout"
 QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_chord_layout
 echo "== stage view: one auto-scroll tick"

@@ -1,5 +1,7 @@
 #include "SongExchangeUi.h"
 
+#include "shell/UserMessages.h"
+
 SongExchangeUi::SongExchangeUi(QObject *parent)
     : QObject(parent)
 {
@@ -42,6 +44,11 @@ void SongExchangeUi::chooseOpenFile(const QString &title, const QString &extensi
 void SongExchangeUi::showNotice(const QString &title, const QString &body)
 {
     Q_EMIT noticeRequested(title, body);
+}
+
+void SongExchangeUi::reportFailure(const QString &message)
+{
+    UserMessages::instance()->report(message);
 }
 
 void SongExchangeUi::answerSaveFile(const QString &path)

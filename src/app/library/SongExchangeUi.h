@@ -31,6 +31,8 @@ public:
     void chooseOpenFile(const QString &title, const QString &extension,
                         std::function<void(std::optional<OpenedFile>)> done) override;
     void showNotice(const QString &title, const QString &body) override;
+    // Through UserMessages, like every failure.
+    void reportFailure(const QString &message) override;
     bool isShown() const override { return m_shown; }
     void setShown(bool shown);
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 // What the song import and export need from the screen that starts them:
-// the platform's file dialogs, two notices, and whether the screen is still
+// the platform's file dialogs, notices and failure reports, and whether the screen is still
 // shown when a late answer arrives. The library screen implements it with
 // real dialogs; tests with a fake that answers at once.
 class ExchangeUi
@@ -28,6 +28,10 @@ public:
     // Calls back with the chosen file, or none when the user cancelled.
     virtual void chooseOpenFile(const QString &title, const QString &extension,
                                 std::function<void(std::optional<OpenedFile>)> done) = 0;
+    // A result the user reads and closes (the import's summary, a file the
+    // import refused).
     virtual void showNotice(const QString &title, const QString &body) = 0;
+    // A failure of the action, reported the program's one way for failures.
+    virtual void reportFailure(const QString &message) = 0;
     virtual bool isShown() const = 0;
 };

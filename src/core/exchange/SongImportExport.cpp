@@ -20,7 +20,7 @@ void SongImportExport::exportSongsToJson(const QList<std::shared_ptr<Song>> &son
     }
     const QByteArray bytes = SongExchange::exportBytes(songs, TagRepository().getAll());
     ui.chooseSaveFile(u"שמור קובץ שירים"_s, u"tunevault_export.json"_s, u"json"_s,
-                      [bytes, done](std::optional<QString> path) {
+                      [&ui, bytes, done](std::optional<QString> path) {
                           if (!path) {
                               done(false);
                               return;
@@ -28,10 +28,11 @@ void SongImportExport::exportSongsToJson(const QList<std::shared_ptr<Song>> &son
                           QFile file(*path);
                           if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
                               || file.write(bytes) != bytes.size() || !file.flush()) {
-                              // Said in the log, not thrown: an exception from
-                              // a dialog's answer would end the program.
+                              // Reported, not thrown: an exception from a
+                              // dialog's answer would end the program.
                               qCWarning(lcStore) << "export not written to" << *path << ":"
                                                  << file.errorString();
+                              ui.reportFailure(u"שגיאה בייצוא: "_s + file.errorString());
                               done(false);
                               return;
                           }

@@ -17,7 +17,7 @@ class SongImportExport
 public:
     // Calls back true when a file was written, false when there was nothing
     // to export, the user cancelled, or the file could not be written (that
-    // is logged; nothing is shown).
+    // is reported through the ui). The ui must outlive the dialog.
     static void exportSongsToJson(const QList<std::shared_ptr<Song>> &songs, ExchangeUi &ui,
                                   std::function<void(bool)> done);
 

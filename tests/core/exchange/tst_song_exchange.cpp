@@ -42,6 +42,8 @@ public:
     {
         notices.append(title + u'|' + body);
     }
+    void reportFailure(const QString &message) override { failures.append(message); }
+    QStringList failures;
     bool isShown() const override { return shown; }
 };
 
@@ -293,6 +295,13 @@ private Q_SLOTS:
         const auto one = std::make_shared<Song>(song(u"s1"_s, u"א"_s));
         SongImportExport::exportSongsToJson({one}, ui, [&](bool ok) { written = ok; });
         QCOMPARE(written, false); // cancelled
+
+        // A folder where the file should be: not written, and said so.
+        ui.savePath = dir->path();
+        SongImportExport::exportSongsToJson({one}, ui, [&](bool ok) { written = ok; });
+        QCOMPARE(written, false);
+        QCOMPARE(ui.failures.size(), 1);
+        QVERIFY(ui.failures.first().startsWith(u"שגיאה בייצוא: "_s));
 
         ui.savePath = dir->filePath(u"out.json"_s);
         SongImportExport::exportSongsToJson({one}, ui, [&](bool ok) { written = ok; });
