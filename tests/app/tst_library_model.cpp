@@ -30,16 +30,20 @@ private Q_SLOTS:
     void rowsAreUpdatedInPlaceWhenTheSameSongsComeBack()
     {
         SongListModel model;
-        model.setSongs({song(u"a"_s, u"One"_s), song(u"b"_s, u"Two"_s)});
+        const auto two = song(u"b"_s, u"Two"_s);
+        model.setSongs({song(u"a"_s, u"One"_s), two});
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
         QSignalSpy counts(&model, &SongListModel::countChanged);
 
         // The same ids in the same order (a song edited): no reset, so the
         // list keeps its scroll position, and the new title shows.
-        model.setSongs({song(u"a"_s, u"One, edited"_s), song(u"b"_s, u"Two"_s)});
+        model.setSongs({song(u"a"_s, u"One, edited"_s), two});
         QCOMPARE(resets.size(), 0);
         QCOMPARE(changes.size(), 1);
+        // Only the edited row is told.
+        QCOMPARE(changes.first().at(0).value<QModelIndex>().row(), 0);
+        QCOMPARE(changes.first().at(1).value<QModelIndex>().row(), 0);
         QCOMPARE(model.data(model.index(0), SongListModel::TitleRole).toString(), u"One, edited"_s);
 
         // Another order is another list.

@@ -13,8 +13,20 @@ void SongListModel::setSongs(const QList<std::shared_ptr<const Song>> &songs)
         && std::equal(songs.begin(), songs.end(), m_songs.begin(),
                       [](const auto &a, const auto &b) { return a == b || a->id == b->id; });
     if (sameRows) {
+        // Songs edited in place (a keystroke in the editor changes one): only
+        // their rows are told, so the list keeps its place and its cards.
+        qsizetype first = -1;
+        qsizetype last = -1;
+        for (qsizetype row = 0; row < songs.size(); ++row) {
+            if (songs.at(row) != m_songs.at(row)) {
+                if (first < 0)
+                    first = row;
+                last = row;
+            }
+        }
         m_songs = songs;
-        allRowsChanged({});
+        if (first >= 0)
+            Q_EMIT dataChanged(index(static_cast<int>(first)), index(static_cast<int>(last)));
         return;
     }
     const bool countChanges = songs.size() != m_songs.size();
