@@ -129,6 +129,21 @@ int main(int argc, char *argv[])
                 plainEdit);
     std::printf("ratio %.2f; goal 1.67 ms: %s\n", keystroke / plainEdit,
                 keystroke <= 1.67 ? "met" : "NOT MET");
+
+    // Bad input the editor must survive without freezing: one line of
+    // 100,000 characters with a chord every few words, laid out once and
+    // again after a keystroke (what the preview does).
+    QString longLine;
+    while (longLine.size() < 100000)
+        longLine += u"[Am]שלום עולם ומלואו "_s;
+    ChordSheetLayout::Options huge = preview;
+    huge.text = longLine;
+    ChordLineCache hugeCache;
+    const double hugeFirst = msOf([&] { ChordSheetLayout::layout(huge, &hugeCache); });
+    huge.text += u'א';
+    const double hugeAgain = msOf([&] { ChordSheetLayout::layout(huge, &hugeCache); });
+    std::printf("a 100,000-character line: laid out in %.1f ms, again after a keystroke in %.1f ms\n",
+                hugeFirst, hugeAgain);
     stageViews.clear();
     stageOfEdited.reset();
     edited.reset();
