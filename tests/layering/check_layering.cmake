@@ -27,7 +27,6 @@ endforeach()
 
 set(allowed_imports
   "QtQuick" "QtQuick.Controls" "QtQuick.Controls.Material" "QtQuick.Controls.Material.impl"
-  "QtQuick.Controls.impl"
   "QtQuick.Layouts" "QtQuick.Window" "QtQuick.Templates"
   "Tunevault.App" "Tunevault.Ui")
 file(GLOB_RECURSE qml_files ${SOURCE_DIR}/src/qml/*.qml)
