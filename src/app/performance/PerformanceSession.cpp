@@ -28,7 +28,7 @@ const QString kEditorPath = u"/editor/"_s;
 
 PerformanceSession::PerformanceSession(QObject *parent)
     : PerformanceSession(ProviderContainer::instance(), *AppRouter::instance(),
-                         PerformanceClock::system(), parent)
+                         PerformanceClock::forScreens(), parent)
 {
 }
 
