@@ -1,6 +1,10 @@
 # Fails when a source reaches across a layer boundary.
 #   core (src/core, src/cli): Qt includes from QtCore only
-#   app (src/app): no includes of QML screens
+#   app (src/app): nothing of the QML layer is included (its headers, its
+#                  QML files, the Ui module's generated code) and the Ui
+#                  plugin is not imported, so the app layer builds without
+#                  the layer above it. Loading the root QML file by its
+#                  qrc: URL at run time (FrameLoader) is not an include.
 #   QML (src/qml): imports from an allow-list; no XMLHttpRequest, no
 #                  FolderListModel, no direct file URLs
 
@@ -25,9 +29,40 @@ foreach(file IN LISTS core_sources)
   endforeach()
 endforeach()
 
+# The QML layer's headers by name: an app include path could reach them
+# without naming the folder.
+file(GLOB_RECURSE qml_layer_headers ${SOURCE_DIR}/src/qml/*.h)
+set(qml_layer_header_names "")
+foreach(header IN LISTS qml_layer_headers)
+  get_filename_component(name ${header} NAME)
+  list(APPEND qml_layer_header_names ${name})
+endforeach()
+
+file(GLOB_RECURSE app_sources ${SOURCE_DIR}/src/app/*.h ${SOURCE_DIR}/src/app/*.cpp)
+foreach(file IN LISTS app_sources)
+  get_filename_component(folder ${file} DIRECTORY)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "[<\"]([^>\"]+)[>\"]" _ "${line}")
+    set(included "${CMAKE_MATCH_1}")
+    get_filename_component(name "${included}" NAME)
+    get_filename_component(resolved "${included}" ABSOLUTE BASE_DIR ${folder})
+    string(FIND "${resolved}" "${SOURCE_DIR}/src/qml/" under_qml)
+    list(FIND qml_layer_header_names "${name}" qml_header)
+    if(under_qml EQUAL 0
+       OR NOT qml_header EQUAL -1
+       OR included MATCHES "\\.qml$|(^|/)qml/|tunevault_ui|Tunevault/Ui|Tunevault_Ui")
+      list(APPEND violations "${file}: ${line}")
+    endif()
+  endforeach()
+  file(STRINGS ${file} imports REGEX "Q_IMPORT_QML_PLUGIN[ \t]*\\([ \t]*Tunevault_Ui")
+  foreach(line IN LISTS imports)
+    list(APPEND violations "${file}: ${line}")
+  endforeach()
+endforeach()
+
 set(allowed_imports
   "QtQuick" "QtQuick.Controls" "QtQuick.Controls.Material" "QtQuick.Controls.Material.impl"
-  "QtQuick.Controls.impl"
   "QtQuick.Layouts" "QtQuick.Window" "QtQuick.Templates"
   "Tunevault.App" "Tunevault.Ui")
 file(GLOB_RECURSE qml_files ${SOURCE_DIR}/src/qml/*.qml)

@@ -1,10 +1,13 @@
 // The stage view in the real frame, offscreen: songs stored in the frame's
 // data folder, the screen opened through the router, driven by keys and
-// clicks. Start delays and auto-advance run on real time, kept short (and
-// measured, not slept on) so the tests stay quick and do not depend on the
-// machine's speed. Any QML warning fails a test.
+// clicks. Start delays, scroll ticks and auto-advance run on a clock the test
+// moves by hand (every screen's session takes it), so each wait is checked
+// to the millisecond without sleeping; what the event loop does (frames,
+// fades, page changes) is waited for as a condition. Any QML warning fails a
+// test.
 
 #include "FrameHarness.h"
+#include "ManualClock.h"
 #include "data/repositories/SongRepository.h"
 #include "performance/PerformanceSession.h"
 #include "router/AppRouter.h"
@@ -13,7 +16,6 @@
 #include "state/settings/Settings.h"
 #include "window/WindowControl.h"
 
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
@@ -42,6 +44,7 @@ class TestPerformanceScreen : public QObject
     Q_OBJECT
 
     FrameHarness frame;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
 
     static AppRouter *router() { return AppRouter::instance(); }
 
@@ -92,6 +95,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QTest::failOnWarning(QRegularExpression(u".*"_s));
+        PerformanceClock::setForScreens(clock);
         frame.start();
         QTRY_VERIFY_WITH_TIMEOUT(WindowControl::instance()->isFullScreen(), 5000);
 
@@ -122,6 +126,8 @@ private Q_SLOTS:
         setDelays(std::nullopt, false, 3);
         frame.reset();
     }
+
+    void cleanupTestCase() { PerformanceClock::setForScreens(nullptr); }
 
     // No list: no side buttons, Left and Right do nothing. The screen's own
     // keys stay on the page (Esc leaves it, not full screen), while F11 and
@@ -190,30 +196,32 @@ private Q_SLOTS:
     {
         open(kLong);
         scroller()->setStartDelay(1);
-        QElapsedTimer sinceFirst;
         frame.tap(Qt::Key_Space);
-        sinceFirst.start();
         QVERIFY(scroller()->isActive());
+        QCOMPARE(scroller()->state(), AutoScroller::State::WaitingToStart);
         QTRY_COMPARE(named(u"performanceControls"_s)->isVisible(), false);
-        QTest::qWait(300);
+        clock->advance(300);
         frame.tap(Qt::Key_Space);
         QVERIFY(!scroller()->isActive());
         QTRY_VERIFY(named(u"performanceControls"_s)->opacity() == 1.0);
 
         frame.tap(Qt::Key_Space);
-        QElapsedTimer sinceRestart;
-        sinceRestart.start();
-        const qint64 restartedAt = sinceFirst.elapsed();
-        QTRY_COMPARE(scroller()->state(), AutoScroller::State::Scrolling);
-        // The first wait would have ended 1000 - restartedAt after the
-        // restart; the scrolling began only when the second one did.
-        QVERIFY2(sinceRestart.elapsed() >= 990,
-                 qPrintable(u"started %1 ms after the restart (restart at %2 ms)"_s
-                                .arg(sinceRestart.elapsed())
-                                .arg(restartedAt)));
-        QTRY_VERIFY(songOffset() > 0);
+        // The first wait would have ended 700 ms after the restart; only
+        // the second one's full second counts.
+        clock->advance(700);
+        QCOMPARE(scroller()->state(), AutoScroller::State::WaitingToStart);
+        clock->advance(299);
+        QCOMPARE(scroller()->state(), AutoScroller::State::WaitingToStart);
+        QCOMPARE(songOffset(), 0.0);
+        clock->advance(1);
+        QCOMPARE(scroller()->state(), AutoScroller::State::Scrolling);
+        // Two ticks at the default speed of 3: 1.5 px each.
+        clock->advance(2 * AutoScroller::kTickMs);
+        QCOMPARE(songOffset(), 3.0);
         frame.tap(Qt::Key_Space);
         QVERIFY(!scroller()->isActive());
+        clock->advance(10 * AutoScroller::kTickMs);
+        QCOMPARE(songOffset(), 3.0);
     }
 
     // A global delay of 0 beats the slider's 10 seconds.
@@ -223,8 +231,10 @@ private Q_SLOTS:
         open(kLong);
         scroller()->setStartDelay(10);
         frame.tap(Qt::Key_Space);
-        QTRY_COMPARE_WITH_TIMEOUT(scroller()->state(), AutoScroller::State::Scrolling, 3000);
-        QTRY_VERIFY(songOffset() > 0);
+        clock->advance(0);
+        QCOMPARE(scroller()->state(), AutoScroller::State::Scrolling);
+        clock->advance(AutoScroller::kTickMs);
+        QVERIFY(songOffset() > 0);
         QCOMPARE(named(u"startDelayValue"_s)->property("text").toString(), u"10s"_s);
     }
 
@@ -235,9 +245,11 @@ private Q_SLOTS:
         setDelays(0.0, false, 0);
         open(kShort, list({kShort, kLong}, 0));
         frame.tap(Qt::Key_Space);
-        QTRY_VERIFY(!scroller()->isActive());
+        clock->advance(AutoScroller::kTickMs);
+        QVERIFY(!scroller()->isActive());
         QTRY_VERIFY(named(u"performanceControls"_s)->opacity() == 1.0);
-        QTest::qWait(200);
+        QVERIFY(!scroller()->advancePending());
+        clock->advance(10'000);
         QCOMPARE(router()->currentPath(), u"/performance/"_s + kShort);
     }
 
@@ -249,11 +261,17 @@ private Q_SLOTS:
         open(kShort, list({kShort, kLong}, 0));
         const int depth = frame.stackDepth();
         frame.tap(Qt::Key_Space);
+        // The start, the one tick that finds the end, the advance wait.
+        clock->advance(AutoScroller::kTickMs);
         QTRY_VERIFY(session() && session()->songId() == kLong);
+        // Started once the new page has drawn its first frame.
         QTRY_VERIFY(session()->isLoaded() && scroller()->isActive());
+        frame.waitUntilSettled();
         QCOMPARE(frame.stackDepth(), depth);
         QVERIFY(session()->autoStart());
-        QTRY_VERIFY(songOffset() > 0);
+        clock->advance(AutoScroller::kTickMs);
+        QCOMPARE(scroller()->state(), AutoScroller::State::Scrolling);
+        QVERIFY(songOffset() > 0);
         frame.tap(Qt::Key_Space);
         QVERIFY(!scroller()->isActive());
     }
@@ -263,10 +281,16 @@ private Q_SLOTS:
         setDelays(0.0, true, 0.4);
         open(kShort, list({kShort, kLong}, 0));
         frame.tap(Qt::Key_Space);
-        QTRY_VERIFY(scroller()->advancePending());
+        clock->advance(AutoScroller::kTickMs);
+        QVERIFY(scroller()->advancePending());
+        clock->advance(399 - AutoScroller::kTickMs);
+        QVERIFY(scroller()->advancePending());
         frame.tap(Qt::Key_Escape);
+        // Past the wait's end while the page is still leaving, and after.
+        clock->advance(1'000);
         QTRY_COMPARE(screenName(), u"LibraryScreen"_s);
-        QTest::qWait(800);
+        frame.waitUntilSettled();
+        clock->advance(1'000);
         QCOMPARE(router()->currentPath(), u"/"_s);
         QCOMPARE(frame.stackDepth(), 1);
     }
@@ -319,8 +343,12 @@ private Q_SLOTS:
         QTRY_COMPARE(songOffset(), end - 0.85 * area->height());
         frame.click(named(u"backToTopButton"_s));
         QTRY_COMPARE(songOffset(), 0.0);
+        // At the top, Up goes nowhere.
+        QObject *animation = frame.currentScreen()->findChild<QObject *>(u"scrollAnimation"_s);
+        QVERIFY(animation);
         frame.tap(Qt::Key_Up);
-        QTest::qWait(200);
+        QCOMPARE(animation->property("to").toReal(), 0.0);
+        QTRY_VERIFY(!animation->property("running").toBool());
         QCOMPARE(songOffset(), 0.0);
     }
 

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 class EventLoopTimer final : public PerformanceClock::Timer
@@ -39,4 +41,21 @@ std::shared_ptr<PerformanceClock> PerformanceClock::system()
 {
     static const std::shared_ptr<PerformanceClock> clock = std::make_shared<EventLoopClock>();
     return clock;
+}
+
+std::shared_ptr<PerformanceClock> &PerformanceClock::screenClock()
+{
+    static std::shared_ptr<PerformanceClock> clock;
+    return clock;
+}
+
+std::shared_ptr<PerformanceClock> PerformanceClock::forScreens()
+{
+    const std::shared_ptr<PerformanceClock> &clock = screenClock();
+    return clock ? clock : system();
+}
+
+void PerformanceClock::setForScreens(std::shared_ptr<PerformanceClock> clock)
+{
+    screenClock() = std::move(clock);
 }

@@ -29,4 +29,14 @@ public:
 
     // The event loop's timers (QTimer), shared by every screen.
     static std::shared_ptr<PerformanceClock> system();
+
+    // The clock a stage view's session takes when the screen creates it:
+    // system(), unless a test that drives whole screens has put its own
+    // clock in place (nullptr puts system() back). A session keeps the
+    // clock it was created with.
+    static std::shared_ptr<PerformanceClock> forScreens();
+    static void setForScreens(std::shared_ptr<PerformanceClock> clock);
+
+private:
+    static std::shared_ptr<PerformanceClock> &screenClock();
 };

@@ -23,7 +23,7 @@ const QString kEditorPath = u"/editor/"_s;
 
 PerformanceSession::PerformanceSession(QObject *parent)
     : PerformanceSession(AppState::instance(), *AppRouter::instance(),
-                         PerformanceClock::system(), parent)
+                         PerformanceClock::forScreens(), parent)
 {
 }
 

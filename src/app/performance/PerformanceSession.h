@@ -87,7 +87,8 @@ public:
     static constexpr int kFontSizeStep = 2;
     static constexpr qreal kChordToLyricRatio = 0.85;
 
-    // The program's session: the application's providers, router and timers.
+    // The screen's session: the application's providers and router, and
+    // PerformanceClock::forScreens().
     explicit PerformanceSession(QObject *parent = nullptr);
     PerformanceSession(AppState &state, AppRouter &router,
                        std::shared_ptr<PerformanceClock> clock, QObject *parent = nullptr);

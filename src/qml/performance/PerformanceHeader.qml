@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Controls.impl as ControlsImpl
 import QtQuick.Layouts
 import Tunevault.App
 import Tunevault.Ui
@@ -60,10 +59,11 @@ Rectangle {
                 visible: root.session.isShuffleMode
                 spacing: 4
 
-                ControlsImpl.IconImage {
+                TintedSvg {
                     anchors.verticalCenter: parent.verticalCenter
                     source: Qt.resolvedUrl("icons/shuffle.svg")
-                    sourceSize: Qt.size(16, 16)
+                    implicitWidth: 16
+                    implicitHeight: 16
                     color: Theme.primary
                 }
                 Label {

@@ -230,6 +230,7 @@ Item {
 
         NumberAnimation {
             id: scrollAnimation
+            objectName: "scrollAnimation"
             target: songArea
             property: "contentY"
             easing.type: Easing.OutCubic

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.impl as ControlsImpl
 import QtQuick.Layouts
 import Tunevault.App
 
@@ -23,9 +22,10 @@ RowLayout {
 
     spacing: 4
 
-    ControlsImpl.IconImage {
+    TintedSvg {
         source: Qt.resolvedUrl("icons/" + root.iconName + ".svg")
-        sourceSize: Qt.size(22, 22)
+        implicitWidth: 22
+        implicitHeight: 22
         color: Theme.onSurface
         opacity: 0.8
         Layout.alignment: Qt.AlignVCenter

@@ -17,167 +17,71 @@ import Tunevault.App
 // asks first; the extension is appended when the user left it out.
 //
 // The folder shown is read through FolderListing; the chooser opens where
-// the last one was left during this run of the program, else at home.
+// the last one was left during this run of the program, else at home. What
+// a click, a typed path or a confirm leads to is decided by FileChooser;
+// this file draws its state and forwards the user's moves to it.
 AppDialog {
     id: root
 
-    /// "open" or "save", for the request in progress.
-    property string mode: "open"
-    /// The extension of the files offered, without the dot; empty for all.
-    property string extension
-    /// The name proposed when saving.
-    property string suggestedName
+    readonly property bool saving: chooser.mode === FileChooser.Save
 
     property var pendingCallback: null
-    property bool hasAnswered: true
-
-    readonly property bool saving: mode === "save"
-    readonly property string selectedPath: entryList.currentItem && !entryList.currentItem.isFolder
-                                           ? entryList.currentItem.path : ""
 
     function chooseOpenFile(title, extension, callback) {
-        begin("open", title, "", extension, callback);
+        begin(FileChooser.Open, title, "", extension, callback);
     }
 
     function chooseSaveFile(title, suggestedName, extension, callback) {
-        begin("save", title, suggestedName, extension, callback);
+        begin(FileChooser.Save, title, suggestedName, extension, callback);
     }
 
     function begin(mode, title, suggestedName, extension, callback) {
-        const earlier = root.hasAnswered ? null : root.pendingCallback;
-        root.mode = mode;
-        root.title = title;
-        root.suggestedName = suggestedName ?? "";
-        root.extension = extension ?? "";
+        // A request still pending is answered "" here, to its own callback.
+        chooser.begin(mode, suggestedName ?? "", extension ?? "");
         root.pendingCallback = callback ?? null;
-        root.hasAnswered = false;
-        if (earlier)
-            earlier("");
-
-        // Files may have come and gone since the chooser last showed this
-        // folder: every request reads it afresh.
-        const start = listing.sessionFolder();
-        const unchanged = listing.folder === start && listing.extension === root.extension;
-        listing.extension = root.extension;
-        root.goTo(start);
-        if (unchanged)
-            listing.refresh();
-        nameField.text = root.suggestedName;
-        nameError.text = "";
+        root.title = title;
         root.open();
     }
 
-    // Answers the pending request; later calls do nothing.
-    function finish(path) {
-        if (root.hasAnswered)
-            return;
-        root.hasAnswered = true;
-        listing.rememberFolder(path.length > 0 ? listing.folderOf(path) : listing.folder);
-        const callback = root.pendingCallback;
-        root.pendingCallback = null;
-        root.close();
-        if (callback)
-            callback(path);
+    // A click on a row; a file it made current takes the keys.
+    function pick(row) {
+        chooser.pickEntry(row);
+        if (chooser.currentRow === row)
+            entryList.forceActiveFocus();
     }
 
-    function goTo(folder) {
-        listing.folder = folder;
-        pathField.text = listing.folder;
-        pathError.text = "";
-        entryList.currentIndex = -1;
-        entryList.positionViewAtBeginning();
-    }
+    FileChooser {
+        id: chooser
 
-    // A click: folders open, files are selected (and named, when saving).
-    function select(index) {
-        const item = entryList.itemAtIndex(index);
-        if (!item)
-            return;
-        if (item.isFolder) {
-            root.goTo(item.path);
-            return;
+        onPendingChanged: {
+            if (!chooser.pending)
+                root.close();
         }
-        entryList.currentIndex = index;
-        entryList.forceActiveFocus();
-        if (root.saving)
-            nameField.text = item.name;
-    }
-
-    // A double click or Enter: folders open, files are chosen.
-    function activate(index) {
-        const item = entryList.itemAtIndex(index);
-        if (!item)
-            return;
-        if (item.isFolder)
-            root.goTo(item.path);
-        else if (root.saving)
-            root.save(item.path);
-        else
-            root.finish(item.path);
-    }
-
-    // What the path field holds: a folder is entered, a file is chosen (or,
-    // when saving, written over after asking), a new name in an existing
-    // folder is saved to.
-    function followPath(text) {
-        const target = listing.resolve(listing.folder, text);
-        if (target.length === 0)
-            return;
-        if (listing.isFolder(target)) {
-            root.goTo(target);
-        } else if (root.saving && listing.isFolder(listing.folderOf(target))) {
-            root.save(target);
-        } else if (!root.saving && listing.isFile(target)) {
-            root.finish(target);
-        } else {
-            pathError.text = root.saving ? "התיקייה לא נמצאה" : "הקובץ לא נמצא";
+        onAnswered: path => {
+            const callback = root.pendingCallback;
+            root.pendingCallback = null;
+            if (callback)
+                callback(path);
         }
-    }
-
-    function confirm() {
-        if (root.saving)
-            root.save(nameField.text);
-        else if (root.selectedPath.length > 0)
-            root.finish(root.selectedPath);
-    }
-
-    function save(typed) {
-        let target = listing.resolve(listing.folder, typed);
-        if (target.length === 0) {
-            nameError.text = "יש להקליד שם קובץ";
-            return;
+        onFolderEntered: entryList.positionViewAtBeginning()
+        onReplaceRequested: (title, message, confirmText) => {
+            replaceDialog.show(title, message, confirmText, answer => {
+                chooser.answerReplace(answer === true);
+                if (answer !== true)
+                    nameField.forceActiveFocus();
+            });
         }
-        if (listing.isFolder(target)) {
-            root.goTo(target);
-            nameField.text = root.suggestedName;
-            return;
+        // The fields tell the chooser every change of their text and take
+        // its text only when it differs, so the cursor stays where it is.
+        onPathTextChanged: {
+            if (pathField.text !== chooser.pathText)
+                pathField.text = chooser.pathText;
         }
-        const folder = listing.folderOf(target);
-        target = listing.joinPath(folder, listing.withExtension(listing.fileNameOf(target),
-                                                                 root.extension));
-        if (!listing.isFolder(folder)) {
-            nameError.text = "התיקייה לא נמצאה";
-            return;
+        onNameChanged: {
+            if (nameField.text !== chooser.name)
+                nameField.text = chooser.name;
         }
-        if (listing.isFolder(target)) {
-            nameError.text = "קיימת תיקייה בשם הזה";
-            return;
-        }
-        if (listing.exists(target)) {
-            const mark = String.fromCharCode(0x200E);
-            replaceDialog.show("החלפת קובץ",
-                               "הקובץ " + mark + listing.fileNameOf(target) + mark
-                               + " כבר קיים. להחליף אותו?",
-                               "החלף",
-                               answer => {
-                                   if (answer === true)
-                                       root.finish(target);
-                                   else
-                                       nameField.forceActiveFocus();
-                               });
-            return;
-        }
-        root.finish(target);
+        onCurrentRowChanged: entryList.currentIndex = chooser.currentRow
     }
 
     width: Math.min(680, parent ? parent.width - 48 : 680)
@@ -185,24 +89,15 @@ AppDialog {
     // A click beside the chooser must not throw away the way to a folder.
     closePolicy: Popup.CloseOnEscape
 
-    onAboutToHide: finish("")
+    onAboutToHide: chooser.cancel()
     onOpened: {
         if (root.saving) {
             nameField.forceActiveFocus();
             // The name is selected without its extension, ready to retype.
-            const name = nameField.text;
-            const suffix = "." + root.extension;
-            const keep = root.extension.length > 0
-                         && name.toLowerCase().endsWith(suffix.toLowerCase())
-                         ? name.length - suffix.length : name.length;
-            nameField.select(0, keep);
+            nameField.select(0, chooser.nameStemLength);
         } else {
             entryList.forceActiveFocus();
         }
-    }
-
-    FolderListing {
-        id: listing
     }
 
     ConfirmationDialog {
@@ -221,29 +116,29 @@ AppDialog {
                 objectName: "upButton"
                 iconName: "arrow_up"
                 tooltip: "לתיקייה שמעל"
-                enabled: listing.canGoUp
-                onClicked: root.goTo(listing.parentFolder)
+                enabled: chooser.listing.canGoUp
+                onClicked: chooser.goUp()
             }
 
             Repeater {
-                model: listing.places
+                model: chooser.listing.places
 
                 delegate: ToolButton {
                     required property var modelData
 
                     objectName: "place:" + modelData.path
                     text: modelData.label
-                    icon.source: modelData.path === listing.homeFolder ? "../icons/home.svg"
-                                                                      : "../icons/folder.svg"
+                    icon.source: modelData.path === chooser.listing.homeFolder
+                                 ? "../icons/home.svg" : "../icons/folder.svg"
                     icon.width: 20
                     icon.height: 20
                     icon.color: Theme.onSurface
                     font.pixelSize: 14 * Theme.textScale
-                    highlighted: listing.folder === modelData.path
+                    highlighted: chooser.listing.folder === modelData.path
                     ToolTip.visible: hovered
-                    ToolTip.text: "מעבר אל " + listing.displayPath(modelData.path)
+                    ToolTip.text: "מעבר אל " + chooser.listing.displayPath(modelData.path)
                     ToolTip.delay: 500
-                    onClicked: root.goTo(modelData.path)
+                    onClicked: chooser.enterFolder(modelData.path)
                 }
             }
 
@@ -263,15 +158,15 @@ AppDialog {
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
             selectByMouse: true
             placeholderText: "נתיב"
-            onTextEdited: pathError.text = ""
-            onAccepted: root.followPath(text)
+            onTextChanged: chooser.pathText = text
+            onAccepted: chooser.followPath()
         }
 
         Label {
-            id: pathError
             objectName: "pathError"
             Layout.fillWidth: true
             visible: text.length > 0
+            text: chooser.pathError
             color: Theme.error
             font.pixelSize: 13 * Theme.textScale
             horizontalAlignment: Text.AlignLeft
@@ -292,7 +187,7 @@ AppDialog {
                 anchors.fill: parent
                 anchors.margins: 1
                 clip: true
-                model: listing
+                model: chooser.listing
                 currentIndex: -1
                 keyNavigationEnabled: true
                 boundsBehavior: Flickable.StopAtBounds
@@ -304,12 +199,13 @@ AppDialog {
                     policy: size < 1.0 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                 }
 
-                Keys.onReturnPressed: root.activate(currentIndex)
-                Keys.onEnterPressed: root.activate(currentIndex)
+                // Moved by the keys too: the chooser follows.
+                onCurrentIndexChanged: chooser.currentRow = currentIndex
+                Keys.onReturnPressed: chooser.activateEntry(currentIndex)
+                Keys.onEnterPressed: chooser.activateEntry(currentIndex)
                 Keys.onPressed: event => {
                     if (event.key === Qt.Key_Backspace) {
-                        if (listing.canGoUp)
-                            root.goTo(listing.parentFolder);
+                        chooser.goUp();
                         event.accepted = true;
                     }
                 }
@@ -334,15 +230,8 @@ AppDialog {
                     highlighted: ListView.isCurrentItem
                     focusPolicy: Qt.NoFocus
 
-                    onClicked: root.select(index)
-                    // Only on what the first click selected: a double click
-                    // on a folder opens it at the first click, and the second
-                    // must not choose whatever lies under the pointer in the
-                    // folder that appeared.
-                    onDoubleClicked: {
-                        if (!isFolder && ListView.view.currentIndex === index)
-                            root.activate(index);
-                    }
+                    onClicked: root.pick(index)
+                    onDoubleClicked: chooser.doubleClickEntry(index)
 
                     contentItem: RowLayout {
                         spacing: 12
@@ -385,7 +274,7 @@ AppDialog {
                 objectName: "emptyText"
                 anchors.centerIn: parent
                 width: parent.width - 32
-                visible: listing.count === 0 && listing.error.length === 0
+                visible: chooser.listing.count === 0 && chooser.listing.error.length === 0
                 text: "אין כאן קבצים מתאימים"
                 color: Theme.onSurface
                 opacity: 0.6
@@ -397,8 +286,8 @@ AppDialog {
                 objectName: "folderError"
                 anchors.centerIn: parent
                 width: parent.width - 32
-                visible: listing.error.length > 0
-                text: listing.error
+                visible: chooser.listing.error.length > 0
+                text: chooser.listing.error
                 color: Theme.error
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -422,16 +311,16 @@ AppDialog {
                 Layout.fillWidth: true
                 selectByMouse: true
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                onTextEdited: nameError.text = ""
-                onAccepted: root.save(text)
+                onTextChanged: chooser.name = text
+                onAccepted: chooser.confirm()
             }
         }
 
         Label {
-            id: nameError
             objectName: "nameError"
             Layout.fillWidth: true
             visible: root.saving && text.length > 0
+            text: chooser.nameError
             color: Theme.error
             font.pixelSize: 13 * Theme.textScale
             horizontalAlignment: Text.AlignLeft
@@ -454,7 +343,7 @@ AppDialog {
                 objectName: "chooserCancelButton"
                 text: "ביטול"
                 flat: true
-                onClicked: root.finish("")
+                onClicked: chooser.cancel()
             }
             Button {
                 objectName: "chooserConfirmButton"
@@ -462,9 +351,8 @@ AppDialog {
                 flat: true
                 font.weight: Font.Bold
                 Material.foreground: Theme.primary
-                enabled: root.saving ? nameField.text.trim().length > 0
-                                     : root.selectedPath.length > 0
-                onClicked: root.confirm()
+                enabled: chooser.canConfirm
+                onClicked: chooser.confirm()
             }
         }
     }

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.impl as ControlsImpl
 import Tunevault.App
 
 // A one-colour icon from icons/, tinted like the icons inside buttons so it
 // reads in both themes.
-ControlsImpl.IconImage {
+TintedSvg {
     id: root
 
     /// The icon's file name in icons/, without ".svg".
@@ -13,6 +12,7 @@ ControlsImpl.IconImage {
     property int size: 24
 
     source: Qt.resolvedUrl("../icons/" + iconName + ".svg")
-    sourceSize: Qt.size(size, size)
+    implicitWidth: size
+    implicitHeight: size
     color: Theme.onBackground
 }

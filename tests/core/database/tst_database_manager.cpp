@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,9 +125,38 @@ private Q_SLOTS:
         QVERIFY(DatabaseManager::openBox(u"songs"_s));
     }
 
+    void clearingLocksOfAMissingFolderIsQuiet_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("fileInItsPlace");
+        QTest::newRow("nothing there") << u"does/not/exist"_s << false;
+        QTest::newRow("a file in its place") << u"songs.lock"_s << true;
+    }
+
+    // A data folder that is not there (a first start, a folder removed
+    // under the program): nothing thrown, nothing said, nothing created or
+    // removed in its place.
     void clearingLocksOfAMissingFolderIsQuiet()
     {
-        DatabaseManager::clearStaleLockFiles(dir->filePath(u"does/not/exist"_s));
+        QFETCH(QString, path);
+        QFETCH(bool, fileInItsPlace);
+        const QString missing = dir->filePath(path);
+        if (fileInItsPlace) {
+            QFile file(missing);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("held elsewhere");
+        }
+
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        QVERIFY_THROWS_NO_EXCEPTION(DatabaseManager::clearStaleLockFiles(missing));
+
+        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 fileInItsPlace ? QStringList{path} : QStringList());
+        if (fileInItsPlace) {
+            QFile file(missing);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("held elsewhere"));
+        }
     }
 };
 
