@@ -4,13 +4,13 @@
 
 #include "RecordsTestSupport.h"
 #include "data/records/CustomChord.h"
-#include "data/records/CustomChordAdapter.h"
+#include "data/records/CustomChordEncoding.h"
 #include "data/records/Playlist.h"
-#include "data/records/PlaylistAdapter.h"
+#include "data/records/PlaylistEncoding.h"
 #include "data/records/Song.h"
-#include "data/records/SongAdapter.h"
+#include "data/records/SongEncoding.h"
 #include "data/records/Tag.h"
-#include "data/records/TagAdapter.h"
+#include "data/records/TagEncoding.h"
 
 #include <QTest>
 
@@ -417,13 +417,13 @@ private Q_SLOTS:
     void registerAllSkipsTakenIds()
     {
         BoxStore store;
-        auto foreignTag = std::make_shared<TagAdapter>();
-        store.registerAdapter(foreignTag);
+        auto foreignTag = std::make_shared<TagEncoding>();
+        store.registerEncoding(foreignTag);
         RecordEncodings::registerAll(store);
         RecordEncodings::registerAll(store); // again: nothing left to add
         for (int id = 0; id <= 8; ++id)
-            QVERIFY(store.isAdapterRegistered(id));
-        QVERIFY(!store.isAdapterRegistered(9));
+            QVERIFY(store.isEncodingRegistered(id));
+        QVERIFY(!store.isEncodingRegistered(9));
 
         RecordRegistry registry;
         registry.add(foreignTag);
@@ -434,14 +434,14 @@ private Q_SLOTS:
 
     void encodingsAreEqualByKind()
     {
-        const QList<std::shared_ptr<RecordAdapter>> all = RecordEncodings::all();
+        const QList<std::shared_ptr<RecordEncoding>> all = RecordEncodings::all();
         QCOMPARE(all.size(), 9);
         for (int i = 0; i < all.size(); ++i)
             QCOMPARE(all[i]->typeId(), i);
-        QVERIFY(SongAdapter() == SongAdapter());
-        QVERIFY(!(SongAdapter() == TagAdapter()));
-        QCOMPARE(qHash(PlaylistAdapter()), qHash(1));
-        const CustomChordAdapter chords;
+        QVERIFY(SongEncoding() == SongEncoding());
+        QVERIFY(!(SongEncoding() == TagEncoding()));
+        QCOMPARE(qHash(PlaylistEncoding()), qHash(1));
+        const CustomChordEncoding chords;
         const RecordEncoding &encoding = chords;
         QCOMPARE(qHash(encoding, 7), qHash(3, 7));
     }

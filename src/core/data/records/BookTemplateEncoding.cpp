@@ -1,4 +1,4 @@
-#include "BookTemplateAdapter.h"
+#include "BookTemplateEncoding.h"
 
 #include "BookTemplate.h"
 #include "RecordFields.h"
@@ -36,17 +36,17 @@ QList<BookSectionPtr> sections(const RecordFields &fields, int number)
 
 } // namespace
 
-QString BookTemplateAdapter::typeName() const
+QString BookTemplateEncoding::typeName() const
 {
     return u"BookTemplate"_s;
 }
 
-bool BookTemplateAdapter::canWrite(const BoxRecord &record) const
+bool BookTemplateEncoding::canWrite(const BoxRecord &record) const
 {
     return isExactly<BookTemplate>(record);
 }
 
-void BookTemplateAdapter::write(ValueWriter &writer, const BoxRecord &record) const
+void BookTemplateEncoding::write(ValueWriter &writer, const BoxRecord &record) const
 {
     const auto &book = static_cast<const BookTemplate &>(record);
     const auto &[left, top, right, bottom] = book.marginsLTRB;
@@ -98,7 +98,7 @@ void BookTemplateAdapter::write(ValueWriter &writer, const BoxRecord &record) co
     writer.writeField(33, book.exportTransposeSteps);
 }
 
-BoxRecordPtr BookTemplateAdapter::read(ValueReader &reader) const
+BoxRecordPtr BookTemplateEncoding::read(ValueReader &reader) const
 {
     const RecordFields fields(typeName(), reader.readFields());
     const std::shared_ptr<IndexOptions> indexOptions = fields.optionalRecord<IndexOptions>(24);
