@@ -41,7 +41,7 @@ using bench::msOf;
 
 namespace {
 
-using SongList = QList<std::shared_ptr<Song>>;
+using SongList = QList<std::shared_ptr<const Song>>;
 
 // Titles and artists as a Hebrew songbook has them, some in Latin letters;
 // tag ids are UUID texts from a pool of a dozen tags, 0 to 3 per song.

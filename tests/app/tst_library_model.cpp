@@ -13,7 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::shared_ptr<Song> song(const QString &id, const QString &title, const QStringList &tags = {})
+std::shared_ptr<const Song> song(const QString &id, const QString &title,
+                                 const QStringList &tags = {})
 {
     Song::Options options;
     options.tags = tags;

@@ -7,7 +7,7 @@ SongListModel::SongListModel(QObject *parent)
 {
 }
 
-void SongListModel::setSongs(const QList<std::shared_ptr<Song>> &songs)
+void SongListModel::setSongs(const QList<std::shared_ptr<const Song>> &songs)
 {
     const bool sameRows = songs.size() == m_songs.size()
         && std::equal(songs.begin(), songs.end(), m_songs.begin(),
@@ -25,7 +25,7 @@ void SongListModel::setSongs(const QList<std::shared_ptr<Song>> &songs)
         Q_EMIT countChanged();
 }
 
-void SongListModel::setTags(const QList<std::shared_ptr<Tag>> &tags)
+void SongListModel::setTags(const QList<std::shared_ptr<const Tag>> &tags)
 {
     m_tagsById.clear();
     m_tagsById.reserve(tags.size());

@@ -49,14 +49,14 @@ public:
     explicit SongListModel(QObject *parent = nullptr);
 
     int count() const { return static_cast<int>(m_songs.size()); }
-    const QList<std::shared_ptr<Song>> &songs() const { return m_songs; }
+    const QList<std::shared_ptr<const Song>> &songs() const { return m_songs; }
 
     // Replaces the rows. When the new list holds the same songs in the same
     // order (a song was edited in place) the rows are updated rather than
     // reset, so the list keeps its scroll position.
-    void setSongs(const QList<std::shared_ptr<Song>> &songs);
+    void setSongs(const QList<std::shared_ptr<const Song>> &songs);
     // The loaded tags; an empty list while they are not loaded.
-    void setTags(const QList<std::shared_ptr<Tag>> &tags);
+    void setTags(const QList<std::shared_ptr<const Tag>> &tags);
     // How to tell a selected song; call selectionChanged() when its answers
     // change.
     void setSelectionTest(SelectionTest test) { m_isSelected = std::move(test); }
@@ -73,7 +73,7 @@ private:
     QVariantList tagsOf(const Song &song) const;
     void allRowsChanged(const QList<int> &roles);
 
-    QList<std::shared_ptr<Song>> m_songs;
-    QHash<QString, std::shared_ptr<Tag>> m_tagsById;
+    QList<std::shared_ptr<const Song>> m_songs;
+    QHash<QString, std::shared_ptr<const Tag>> m_tagsById;
     SelectionTest m_isSelected;
 };

@@ -95,7 +95,7 @@ void PerformanceSession::rebuildTags()
     // (a tag deleted elsewhere) are skipped.
     if (m_song && allTags.status() == AsyncProvider::Status::Data) {
         QHash<QString, const Tag *> byId;
-        for (const std::shared_ptr<Tag> &tag : allTags.tags())
+        for (const std::shared_ptr<const Tag> &tag : allTags.tags())
             byId.insert(tag->id, tag.get());
         for (const QString &id : std::as_const(m_song->tags)) {
             const Tag *tag = byId.value(id);

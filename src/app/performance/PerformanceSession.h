@@ -187,7 +187,7 @@ private:
 
     PerformanceSongProvider *m_songProvider = nullptr;
     QMetaObject::Connection m_songConnection;
-    std::shared_ptr<Song> m_song;
+    std::shared_ptr<const Song> m_song;
     // Unset until the first song arrives, then its first version.
     std::optional<QString> m_chosenVersion;
     QVariantList m_tags;

@@ -377,7 +377,7 @@ private Q_SLOTS:
         const BookTemplate book = sampleTemplate();
         f.store->openBox(u"book_templates"_s, u"BookTemplate"_s)->put(book.id, recordValue(book));
         f.reopenStore();
-        const auto read = std::dynamic_pointer_cast<BookTemplate>(
+        const auto read = std::dynamic_pointer_cast<const BookTemplate>(
             f.store->openBox(u"book_templates"_s, u"BookTemplate"_s)->get(u"book"_s)->value<BoxRecordPtr>());
         QVERIFY(read);
         QCOMPARE(read->sections.size(), 3);

@@ -26,7 +26,7 @@ QVariant recordValue(BoxRecordPtr record)
 const qint64 kCreatedMs = 1709647629123;   // 2024-03-05T14:07:09.123Z
 const qint64 kUpdatedMs = 1709712000000;   // 2024-03-06T08:00:00.000Z
 
-std::shared_ptr<Song> sampleSong()
+std::shared_ptr<const Song> sampleSong()
 {
     return std::make_shared<Song>(
         u"s1"_s, u"שיר"_s,
@@ -267,7 +267,7 @@ private Q_SLOTS:
         RecordStoreFixture f;
         f.write(u"songs.hive"_s, frame(u"s1"_s, songValue(requiredSongFields())));
         const Timestamp before = Timestamp::now();
-        auto song = std::dynamic_pointer_cast<Song>(
+        auto song = std::dynamic_pointer_cast<const Song>(
             f.store->openBox(u"songs"_s)->get(u"s1"_s)->value<BoxRecordPtr>());
         const Timestamp after = Timestamp::now();
         QVERIFY(song);
@@ -297,7 +297,7 @@ private Q_SLOTS:
         fields.append({255, Bytes().u8(10).u32(1).integer(7)});
         std::reverse(fields.begin(), fields.end());
         f.write(u"songs.hive"_s, frame(u"s1"_s, songValue(fields)));
-        auto song = std::dynamic_pointer_cast<Song>(
+        auto song = std::dynamic_pointer_cast<const Song>(
             f.store->openBox(u"songs"_s)->get(u"s1"_s)->value<BoxRecordPtr>());
         QVERIFY(song);
         QCOMPARE(song->title, u"title"_s);
@@ -316,7 +316,7 @@ private Q_SLOTS:
                                   .u8(1).string(u"n"_s)
                                   .u8(2).u8(10).u32(2).string(u"s2"_s).string(u"s1"_s)
                                   .bytes()));
-        auto playlist = std::dynamic_pointer_cast<Playlist>(
+        auto playlist = std::dynamic_pointer_cast<const Playlist>(
             f.store->openBox(u"playlists"_s)->get(u"p"_s)->value<BoxRecordPtr>());
         QVERIFY(playlist);
         QCOMPARE(playlist->songIds, (QStringList{u"s2"_s, u"s1"_s}));
@@ -329,7 +329,8 @@ private Q_SLOTS:
         RecordStoreFixture f;
         f.write(u"tags.hive"_s,
                 frame(u"t"_s, Bytes().u8(34).u8(2).u8(1).string(u"n"_s).u8(0).string(u"t"_s).bytes()));
-        auto tag = std::dynamic_pointer_cast<Tag>(f.store->openBox(u"tags"_s)->get(u"t"_s)->value<BoxRecordPtr>());
+        auto tag = std::dynamic_pointer_cast<const Tag>(
+            f.store->openBox(u"tags"_s)->get(u"t"_s)->value<BoxRecordPtr>());
         QVERIFY(tag);
         QCOMPARE(tag->name, u"n"_s);
         QCOMPARE(tag->color, std::nullopt);
@@ -354,7 +355,7 @@ private Q_SLOTS:
         f.store->openBox(u"custom_chords"_s)->put(u"c"_s, recordValue(std::make_shared<CustomChord>(u"c"_s, u"Dm"_s, 4)));
         f.reopenStore();
 
-        auto readSong = std::dynamic_pointer_cast<Song>(
+        auto readSong = std::dynamic_pointer_cast<const Song>(
             f.store->openBox(u"songs"_s, u"Song"_s)->get(u"s1"_s)->value<BoxRecordPtr>());
         QVERIFY(readSong);
         QCOMPARE(readSong->title, song->title);
@@ -368,9 +369,8 @@ private Q_SLOTS:
         QCOMPARE(readSong->createdAt.microsecond(), 0);
         QVERIFY(!readSong->createdAt.isUtc());
         QCOMPARE(readSong->updatedAt.toIsoString(), u"2024-03-06T08:00:00.000Z"_s);
-        QVERIFY(readSong->isInBox());
 
-        auto readPlaylist = std::dynamic_pointer_cast<Playlist>(
+        auto readPlaylist = std::dynamic_pointer_cast<const Playlist>(
             f.store->openBox(u"playlists"_s)->get(u"p"_s)->value<BoxRecordPtr>());
         QVERIFY(readPlaylist);
         QCOMPARE(readPlaylist->name, u"ערב"_s);
@@ -380,22 +380,22 @@ private Q_SLOTS:
         QCOMPARE(readPlaylist->createdAt.timeSpec(), Qt::UTC);
 
         auto box = f.store->openBox(u"tags"_s);
-        auto t1 = std::dynamic_pointer_cast<Tag>(box->get(u"t1"_s)->value<BoxRecordPtr>());
-        auto t2 = std::dynamic_pointer_cast<Tag>(box->get(u"t2"_s)->value<BoxRecordPtr>());
+        auto t1 = std::dynamic_pointer_cast<const Tag>(box->get(u"t1"_s)->value<BoxRecordPtr>());
+        auto t2 = std::dynamic_pointer_cast<const Tag>(box->get(u"t2"_s)->value<BoxRecordPtr>());
         QVERIFY(t1 && t2);
         QCOMPARE(t1->color, u"#123456"_s);
         QCOMPARE(t2->name, u"פופ"_s);
         QCOMPARE(t2->color, std::nullopt);
 
-        auto chord = std::dynamic_pointer_cast<CustomChord>(
+        auto chord = std::dynamic_pointer_cast<const CustomChord>(
             f.store->openBox(u"custom_chords"_s)->get(u"c"_s)->value<BoxRecordPtr>());
         QVERIFY(chord);
         QCOMPARE(chord->name, u"Dm"_s);
         QCOMPARE(chord->order, 4);
     }
 
-    // A change is a new record: the copy is stored nowhere until it is put,
-    // and putting it replaces the stored one.
+    // A change is a new record: putting it replaces the stored one for later
+    // reads, and the song read before stays as it was.
     void copyOfAStoredSongIsANewRecord()
     {
         RecordStoreFixture f;
@@ -403,13 +403,10 @@ private Q_SLOTS:
         auto song = sampleSong();
         box->put(song->id, recordValue(song));
         auto edited = std::make_shared<Song>(song->copyWith({.title = u"חדש"_s}));
-        QVERIFY(song->isInBox());
-        QVERIFY(!edited->isInBox());
         box->put(edited->id, recordValue(edited));
-        QVERIFY(edited->isInBox());
-        QVERIFY(!song->isInBox());
+        QCOMPARE(song->title, sampleSong()->title);
         f.reopenStore();
-        auto read = std::dynamic_pointer_cast<Song>(
+        auto read = std::dynamic_pointer_cast<const Song>(
             f.store->openBox(u"songs"_s)->get(u"s1"_s)->value<BoxRecordPtr>());
         QCOMPARE(read->title, u"חדש"_s);
     }

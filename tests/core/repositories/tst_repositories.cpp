@@ -102,14 +102,18 @@ private Q_SLOTS:
         QCOMPARE(RepositoryBoxes::songs()->writeOffset(), songsBefore);
     }
 
-    void savingAnExistingTagChangesTheStoredObject()
+    // Saving replaces the whole tag, a colour it no longer has included;
+    // a tag read before keeps what it had.
+    void savingAnExistingTagReplacesIt()
     {
         tags.save(Tag(u"t"_s, u"רוק"_s, u"#FF0000"_s));
         const auto held = tags.getAll().first();
         tags.save(Tag(u"t"_s, u"פופ"_s));
-        QCOMPARE(tags.getAll().first(), held);
-        QCOMPARE(held->name, u"פופ"_s);
-        QVERIFY(!held->color);
+        QCOMPARE(tags.getAll().size(), 1);
+        QCOMPARE(tags.getAll().first()->name, u"פופ"_s);
+        QVERIFY(!tags.getAll().first()->color);
+        QCOMPARE(held->name, u"רוק"_s);
+        QCOMPARE(held->color, u"#FF0000"_s);
 
         DatabaseManager::closeAll();
         const auto reread = tags.getAll().first();

@@ -26,7 +26,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using SongList = QList<std::shared_ptr<Song>>;
+using SongList = QList<std::shared_ptr<const Song>>;
 using Status = AsyncProvider::Status;
 
 namespace {
@@ -37,8 +37,8 @@ const QString kCoffee = u"c0ffee00-0000-4000-8000-00000000beef"_s;
 const QString kOther = u"0a1b2c3d-0000-4000-8000-000000000002"_s;
 const QString kUpper = u"FACADE00-0000-4000-8000-000000000003"_s;
 
-std::shared_ptr<Song> song(const QString &id, const QString &title, const QString &artist,
-                           const QStringList &tags = {})
+std::shared_ptr<const Song> song(const QString &id, const QString &title, const QString &artist,
+                                 const QStringList &tags = {})
 {
     Song::Options options;
     options.artist = artist;
@@ -83,7 +83,7 @@ class TestLibraryProviders : public QObject
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<ProviderContainer> container;
 
-    void store(const std::shared_ptr<Song> &s) { SongRepository().save(*s); }
+    void store(const std::shared_ptr<const Song> &s) { SongRepository().save(*s); }
 
     AllSongsProvider &loadedSongs()
     {
@@ -307,10 +307,9 @@ private Q_SLOTS:
         QCOMPARE(idsOf(filtered.songs()), (QStringList{u"4"_s, u"1"_s}));
     }
 
-    // Taking a tag off every song changes the stored song objects in place:
-    // after the invalidation the filter sees the new tags, although the
-    // reloaded list holds the very same objects.
-    void aTagTakenOffInPlaceIsSeenAfterTheReload()
+    // Taking a tag off every song stores new songs: after the invalidation
+    // the filter sees the new tags, and the list read before keeps its own.
+    void aTagTakenOffIsSeenAfterTheReload()
     {
         store(song(u"1"_s, u"One"_s, u""_s, {kCoffee}));
         store(song(u"2"_s, u"Two"_s, u""_s, {kCoffee, kOther}));
@@ -323,7 +322,8 @@ private Q_SLOTS:
         TagRepository().removeFromAllSongs(kCoffee);
         all.invalidate();
         QTRY_VERIFY(!all.isReloading());
-        QCOMPARE(all.songs(), before);
+        QVERIFY(all.songs() != before);
+        QVERIFY(before.first()->tags.contains(kCoffee));
         QCOMPARE(filtered.count(), 0);
         container->read<SearchQueryProvider>().set(u"c0ffee"_s);
         container->read<SelectedTagFilterProvider>().set(std::nullopt);

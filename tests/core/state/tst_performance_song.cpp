@@ -88,7 +88,7 @@ private Q_SLOTS:
         waitForLoad();
         QSignalSpy changed(&first, &PerformanceSongProvider::changed);
 
-        const std::shared_ptr<Song> before = first.song();
+        const std::shared_ptr<const Song> before = first.song();
         songs.save(before->copyWith({.title = u"ירושלים"_s}));
         allSongs().invalidate();
         QVERIFY(allSongs().isReloading());
@@ -97,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(first.song()->title, u"ירושלים"_s);
         QCOMPARE(changed.count(), 1);
 
-        const std::shared_ptr<Song> other = songFor(kSecond).song();
+        const std::shared_ptr<const Song> other = songFor(kSecond).song();
         songs.save(other->copyWith({.artist = u"Leonard Cohen"_s}));
         allSongs().invalidate();
         waitForLoad();

@@ -50,15 +50,12 @@ void BookTemplateEncoding::write(ValueWriter &writer, const BoxRecord &record) c
 {
     const auto &book = static_cast<const BookTemplate &>(record);
     const auto &[left, top, right, bottom] = book.marginsLTRB;
-    // The store takes nested records as BoxRecordPtr. Sections are const
-    // and shared; encoding only reads them, so casting the const away is
-    // safe. The index options are held by value and travel as a copy.
+    // Nested records travel as BoxRecordPtr: the sections as the shared
+    // objects they are, the index options (held by value) as a copy.
     QVariantList sectionValues;
     sectionValues.reserve(book.sections.size());
-    for (const BookSectionPtr &section : book.sections) {
-        sectionValues.append(
-            QVariant::fromValue<BoxRecordPtr>(std::const_pointer_cast<BookSection>(section)));
-    }
+    for (const BookSectionPtr &section : book.sections)
+        sectionValues.append(QVariant::fromValue<BoxRecordPtr>(section));
 
     writer.writeFieldCount(34);
     writer.writeField(0, book.id);
@@ -101,7 +98,8 @@ void BookTemplateEncoding::write(ValueWriter &writer, const BoxRecord &record) c
 BoxRecordPtr BookTemplateEncoding::read(ValueReader &reader) const
 {
     const RecordFields fields(typeName(), reader.readFields());
-    const std::shared_ptr<IndexOptions> indexOptions = fields.optionalRecord<IndexOptions>(24);
+    const std::shared_ptr<const IndexOptions> indexOptions =
+        fields.optionalRecord<IndexOptions>(24);
     return std::make_shared<BookTemplate>(BookTemplateFields{
         .id = fields.requiredString(0),
         .name = fields.requiredString(1),

@@ -17,7 +17,7 @@
 // exchanged as JSON.
 //
 // A song is a value: a change builds a new song with copyWith and stores it
-// whole. Copies are stored nowhere until they are put (see BoxRecord).
+// whole through SongRepository; the stored song itself is const.
 class Song : public BoxRecord
 {
 public:

@@ -22,7 +22,7 @@ public:
 
     // The current list: the previous one during a reload, empty before the
     // first load or after an error.
-    const QList<std::shared_ptr<CustomChord>> &customChords() const { return m_chords; }
+    const QList<std::shared_ptr<const CustomChord>> &customChords() const { return m_chords; }
     int count() const { return static_cast<int>(m_chords.size()); }
 
 protected:
@@ -30,5 +30,5 @@ protected:
 
 private:
     CustomChordRepository m_repository;
-    QList<std::shared_ptr<CustomChord>> m_chords;
+    QList<std::shared_ptr<const CustomChord>> m_chords;
 };

@@ -23,7 +23,7 @@ public:
 
     // The current list: the previous one during a reload, empty before the
     // first load or after an error. Callers that cannot wait use it as is.
-    const QList<std::shared_ptr<Song>> &songs() const { return m_songs; }
+    const QList<std::shared_ptr<const Song>> &songs() const { return m_songs; }
     int count() const { return static_cast<int>(m_songs.size()); }
 
     // How many times the store has been read (failed reads included). A
@@ -35,6 +35,6 @@ protected:
 
 private:
     SongRepositoryProvider &m_repository;
-    QList<std::shared_ptr<Song>> m_songs;
+    QList<std::shared_ptr<const Song>> m_songs;
     int m_loads = 0;
 };

@@ -22,7 +22,7 @@ public:
 
     // The current list: the previous one during a reload, empty before the
     // first load or after an error.
-    const QList<std::shared_ptr<Tag>> &tags() const { return m_tags; }
+    const QList<std::shared_ptr<const Tag>> &tags() const { return m_tags; }
     int count() const { return static_cast<int>(m_tags.size()); }
 
 protected:
@@ -30,5 +30,5 @@ protected:
 
 private:
     TagRepositoryProvider &m_repository;
-    QList<std::shared_ptr<Tag>> m_tags;
+    QList<std::shared_ptr<const Tag>> m_tags;
 };

@@ -39,7 +39,7 @@ public:
     AsyncProvider::Status status() const { return m_status; }
     QString error() const { return m_error; }
     // The current result; empty while loading or after an error.
-    const QList<std::shared_ptr<Song>> &songs() const { return m_songs; }
+    const QList<std::shared_ptr<const Song>> &songs() const { return m_songs; }
     int count() const { return static_cast<int>(m_songs.size()); }
 
 Q_SIGNALS:
@@ -59,5 +59,5 @@ private:
     int m_indexedLoad = -1;
     AsyncProvider::Status m_status = AsyncProvider::Status::Loading;
     QString m_error;
-    QList<std::shared_ptr<Song>> m_songs;
+    QList<std::shared_ptr<const Song>> m_songs;
 };

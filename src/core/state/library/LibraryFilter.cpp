@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-QList<std::shared_ptr<Song>> LibraryFilter::apply(const QList<std::shared_ptr<Song>> &songs,
-                                                  const QString &query,
-                                                  const std::optional<QString> &tagFilter,
-                                                  SortMode mode)
+QList<std::shared_ptr<const Song>>
+LibraryFilter::apply(const QList<std::shared_ptr<const Song>> &songs, const QString &query,
+                     const std::optional<QString> &tagFilter, SortMode mode)
 {
     const QString lowerQuery = query.toLower();
-    QList<std::shared_ptr<Song>> out;
+    QList<std::shared_ptr<const Song>> out;
     for (const auto &song : songs) {
         if (passesTagFilter(*song, tagFilter) && matchesSearch(*song, lowerQuery))
             out.append(song);

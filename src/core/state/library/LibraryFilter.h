@@ -24,10 +24,10 @@
 class LibraryFilter
 {
 public:
-    static QList<std::shared_ptr<Song>> apply(const QList<std::shared_ptr<Song>> &songs,
-                                              const QString &query,
-                                              const std::optional<QString> &tagFilter,
-                                              SortMode mode);
+    static QList<std::shared_ptr<const Song>> apply(const QList<std::shared_ptr<const Song>> &songs,
+                                                    const QString &query,
+                                                    const std::optional<QString> &tagFilter,
+                                                    SortMode mode);
 
     // The search test alone; lowerQuery is the query already lower-cased.
     static bool matchesSearch(const Song &song, const QString &lowerQuery);

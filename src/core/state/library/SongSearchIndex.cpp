@@ -45,7 +45,7 @@ struct TitleKey
 
 } // namespace
 
-SongSearchIndex::SongSearchIndex(QList<std::shared_ptr<Song>> songs)
+SongSearchIndex::SongSearchIndex(QList<std::shared_ptr<const Song>> songs)
     : m_songs(std::move(songs))
 {
     const auto n = static_cast<size_t>(m_songs.size());
@@ -137,9 +137,9 @@ SongSearchIndex::SongSearchIndex(QList<std::shared_ptr<Song>> songs)
         m_byArtist[slot[static_cast<size_t>(rawArtistOf[static_cast<size_t>(song)])]++] = song;
 }
 
-QList<std::shared_ptr<Song>> SongSearchIndex::filter(const QString &query,
-                                                     const std::optional<QString> &tagFilter,
-                                                     SortMode mode) const
+QList<std::shared_ptr<const Song>> SongSearchIndex::filter(const QString &query,
+                                                           const std::optional<QString> &tagFilter,
+                                                           SortMode mode) const
 {
     const size_t n = m_artistOf.size();
     int filterTag = -1;
@@ -184,7 +184,7 @@ QList<std::shared_ptr<Song>> SongSearchIndex::filter(const QString &query,
 
     if (count == 0)
         return {};
-    QList<std::shared_ptr<Song>> out;
+    QList<std::shared_ptr<const Song>> out;
     out.reserve(count);
     for (const int i : mode == SortMode::Artist ? m_byArtist : m_byTitle) {
         if (passes[static_cast<size_t>(i)])

@@ -28,18 +28,18 @@ class SongSearchIndex
 {
 public:
     SongSearchIndex() = default;
-    explicit SongSearchIndex(QList<std::shared_ptr<Song>> songs);
+    explicit SongSearchIndex(QList<std::shared_ptr<const Song>> songs);
 
-    const QList<std::shared_ptr<Song>> &songs() const { return m_songs; }
+    const QList<std::shared_ptr<const Song>> &songs() const { return m_songs; }
 
-    QList<std::shared_ptr<Song>>
+    QList<std::shared_ptr<const Song>>
     filter(const QString &query, const std::optional<QString> &tagFilter, SortMode mode) const;
 
 private:
     // Sets hits[i] for each song whose lower-cased title holds lowerQuery.
     void markTitleHits(const QString &lowerQuery, std::vector<char> &hits) const;
 
-    QList<std::shared_ptr<Song>> m_songs;
+    QList<std::shared_ptr<const Song>> m_songs;
     // Per song, by position in m_songs:
     // the lower-cased titles, each followed by a line break; song i's title
     // starts at m_titleStart[i] and ends one before m_titleStart[i + 1].

@@ -12,11 +12,11 @@ PerformanceSongProvider::PerformanceSongProvider(AllSongsProvider &allSongs, QSt
 
 void PerformanceSongProvider::recompute()
 {
-    std::shared_ptr<Song> found;
+    std::shared_ptr<const Song> found;
     // While a reload runs the status stays Data and the previous list is
     // kept: the stage view does not blink back to its loading page.
     if (m_allSongs.status() == AsyncProvider::Status::Data) {
-        for (const std::shared_ptr<Song> &song : m_allSongs.songs()) {
+        for (const std::shared_ptr<const Song> &song : m_allSongs.songs()) {
             if (song && song->id == m_songId) {
                 found = song;
                 break;

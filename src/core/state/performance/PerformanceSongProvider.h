@@ -25,7 +25,7 @@ public:
 
     const QString &songId() const { return m_songId; }
     // The song, or null while there is none with this id.
-    const std::shared_ptr<Song> &song() const { return m_song; }
+    const std::shared_ptr<const Song> &song() const { return m_song; }
 
 Q_SIGNALS:
     // The answer is another record (or none): records are values, so the
@@ -37,5 +37,5 @@ private:
 
     AllSongsProvider &m_allSongs;
     QString m_songId;
-    std::shared_ptr<Song> m_song;
+    std::shared_ptr<const Song> m_song;
 };
