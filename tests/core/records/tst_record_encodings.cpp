@@ -29,8 +29,9 @@ const qint64 kUpdatedMs = 1709712000000;   // 2024-03-06T08:00:00.000Z
 std::shared_ptr<const Song> sampleSong()
 {
     return std::make_shared<Song>(
-        u"s1"_s, u"שיר"_s,
-        Song::Options{
+        u"s1"_s,
+        Song::Changes{
+            .title = u"שיר"_s,
             .artist = u"אמן"_s,
             .tags = QStringList{u"t2"_s, u"t1"_s},
             .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]לה"_s}, {u"קל"_s, u""_s}, {u"A"_s, u"x"_s}},
@@ -126,8 +127,9 @@ private Q_SLOTS:
                                      .bytes();
         QTest::newRow("song without tags or versions")
             << recordValue(std::make_shared<Song>(
-                   u"s"_s, u"t"_s,
-                   Song::Options{.versions = OrderedStringMap(),
+                   u"s"_s,
+                   Song::Changes{.title = u"t"_s,
+                                 .versions = OrderedStringMap(),
                                  .createdAt = Timestamp(QDateTime::fromMSecsSinceEpoch(-1, Qt::UTC)),
                                  .updatedAt = Timestamp(QDateTime::fromMSecsSinceEpoch(0, Qt::UTC))}))
             << Bytes()
@@ -145,8 +147,9 @@ private Q_SLOTS:
                    .bytes();
         QTest::newRow("playlist")
             << recordValue(std::make_shared<Playlist>(
-                   u"p"_s, u"ערב"_s,
-                   Playlist::Options{.songIds = QStringList{u"s2"_s, u"s1"_s},
+                   u"p"_s,
+                   Playlist::Changes{.name = u"ערב"_s,
+                                     .songIds = QStringList{u"s2"_s, u"s1"_s},
                                      .createdAt = QDateTime::fromMSecsSinceEpoch(kCreatedMs, Qt::LocalTime),
                                      .songVersions = OrderedStringMap{{u"s2"_s, u"קל"_s}}}))
             << Bytes()
@@ -343,8 +346,9 @@ private Q_SLOTS:
         RecordStoreFixture f;
         const auto song = sampleSong();
         const auto playlist = std::make_shared<Playlist>(
-            u"p"_s, u"ערב"_s,
-            Playlist::Options{.songIds = QStringList{u"s1"_s, u"s1"_s},
+            u"p"_s,
+            Playlist::Changes{.name = u"ערב"_s,
+                              .songIds = QStringList{u"s1"_s, u"s1"_s},
                               .createdAt = QDateTime::fromMSecsSinceEpoch(kCreatedMs, Qt::UTC),
                               .songVersions = OrderedStringMap{{u"s1"_s, u"קל"_s}, {u"a"_s, u"b"_s}}});
         f.store->openBox(u"songs"_s, u"Song"_s)->put(song->id, recordValue(song));

@@ -19,17 +19,12 @@ namespace {
 
 Song songWithTags(const QString &id, const QStringList &tags)
 {
-    Song::Options options;
-    options.tags = tags;
-    return Song(id, u"שיר "_s + id, options);
+    return Song(id, {.title = u"שיר "_s + id, .tags = tags});
 }
 
 Playlist playlist(const QString &id, const QStringList &songIds, const OrderedStringMap &versions = {})
 {
-    Playlist::Options options;
-    options.songIds = songIds;
-    options.songVersions = versions;
-    return Playlist(id, u"רשימה "_s + id, options);
+    return Playlist(id, {.name = u"רשימה "_s + id, .songIds = songIds, .songVersions = versions});
 }
 
 } // namespace

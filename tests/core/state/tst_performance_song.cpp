@@ -47,8 +47,8 @@ private Q_SLOTS:
         dir = std::make_unique<QTemporaryDir>();
         DatabaseManager::setDataFolderOverride(dir->path());
         DatabaseManager::closeAll();
-        songs.save(Song(kFirst, u"ירושלים של זהב"_s));
-        songs.save(Song(kSecond, u"Hallelujah"_s));
+        songs.save(Song(kFirst, {.title = u"ירושלים של זהב"_s}));
+        songs.save(Song(kSecond, {.title = u"Hallelujah"_s}));
         container = std::make_unique<ProviderContainer>();
     }
 

@@ -32,9 +32,9 @@ BoxRecordPtr PlaylistEncoding::read(ValueReader &reader) const
 {
     const RecordFields fields(typeName(), reader.readFields());
     QString id = fields.requiredString(0);
-    QString name = fields.requiredString(1);
-    return std::make_shared<Playlist>(std::move(id), std::move(name),
-                                      Playlist::Options{
+    return std::make_shared<Playlist>(std::move(id),
+                                      Playlist::Changes{
+                                          .name = fields.requiredString(1),
                                           .songIds = fields.optionalStringList(2),
                                           .createdAt = fields.optionalDateTime(3),
                                           .songVersions = fields.optionalStringMap(4),

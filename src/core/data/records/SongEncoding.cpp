@@ -43,8 +43,9 @@ BoxRecordPtr SongEncoding::read(ValueReader &reader) const
     const std::optional<QDateTime> createdAt = fields.optionalDateTime(7);
     const std::optional<QDateTime> updatedAt = fields.optionalDateTime(8);
     return std::make_shared<Song>(
-        std::move(id), std::move(title),
-        Song::Options{
+        std::move(id),
+        Song::Changes{
+            .title = std::move(title),
             .artist = fields.requiredString(2),
             .tags = fields.optionalStringList(3),
             .versions = fields.optionalStringMap(4),
