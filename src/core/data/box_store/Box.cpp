@@ -145,7 +145,11 @@ void Box::load()
         // either way, and the machines this runs on have at least two cores.
         const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 2);
         BoxFileReader::Result read = BoxFileReader::readAll(bytes, m_registry, threads);
+        Q_ASSERT(read.validEnd >= 0 && read.validEnd <= bytes.size());
         for (BoxFrame &frame : read.frames) {
+            // Good frames lie wholly before where the good frames end.
+            Q_ASSERT(frame.length >= kMinFrameLength);
+            Q_ASSERT(frame.offset >= 0 && frame.offset + frame.length <= read.validEnd);
             auto it = m_entries.find(frame.key);
             if (frame.isDeletion()) {
                 if (it != m_entries.end()) {
@@ -170,6 +174,7 @@ void Box::load()
             if (!m_append.resize(m_writeOffset))
                 throw BoxError(u"Cannot repair %1: %2"_s.arg(data, m_append.errorString()));
         }
+        Q_ASSERT(m_append.size() == m_writeOffset);
         if (m_syncer)
             m_syncToken = m_syncer->attach(m_append.handle());
         m_open = true;
@@ -304,6 +309,8 @@ void Box::write(const QList<Change> &changes)
         present[key] = value.has_value();
         const qint64 at = buffer.size();
         const quint32 length = BoxFrame::append(buffer, key, value, m_registry);
+        // The call's frames follow each other with nothing between them.
+        Q_ASSERT(length >= kMinFrameLength && at + length == buffer.size());
         planned.push_back({key, value, at, length});
     }
     if (planned.empty())
@@ -355,6 +362,10 @@ void Box::write(const QList<Change> &changes)
         throw BoxError(u"Cannot write to the box \"%1\": %2"_s.arg(m_name, reason));
     }
     m_writeOffset += buffer.size();
+    // The file ends exactly at writeOffset(): every later frame's offset is
+    // computed from it.
+    Q_ASSERT(m_append.size() == m_writeOffset);
+    Q_ASSERT(m_obsolete >= obsoleteBefore);
     if (m_syncer)
         m_syncer->markDirty(m_syncToken);
 
@@ -409,6 +420,9 @@ void Box::compact()
         newOffsets.push_back(newOffset);
         newOffset += length;
     }
+    // Only live frames were copied, each once.
+    Q_ASSERT(newOffsets.size() == m_entries.size());
+    Q_ASSERT(newOffset <= m_writeOffset);
     // The copy must be on the disk before it replaces the original.
     syncFile(out);
     out.close();
@@ -432,6 +446,7 @@ void Box::compact()
         live[i].second->second.offset = newOffsets[i];
     m_writeOffset = newOffset;
     m_obsolete = 0;
+    Q_ASSERT(m_append.size() == m_writeOffset);
     qCDebug(lcStore) << "compacted" << m_name << "to" << newOffset << "bytes";
 }
 
