@@ -56,13 +56,13 @@ inline Song librarySong(int i)
         text += line % 8 == 0 ? u"## בית %1\n"_s.arg(line / 8 + 1)
                               : u"[Am]שורה %1 של [G]השיר [F]הזה [E7]והנה\n"_s.arg(line);
     }
-    Song::Options options;
-    options.artist = u"אמן %1"_s.arg(i % 300);
-    options.tags = QStringList{u"tag-%1"_s.arg(i % 12)};
-    options.versions = OrderedStringMap{{u"רגיל"_s, text}, {u"קל"_s, text.left(500)}};
-    options.originalKey = u"Am"_s;
-    return Song(u"%1-0000-4000-8000-000000000000"_s.arg(i, 8, 10, QChar(u'0')), u"שיר %1"_s.arg(i),
-                options);
+    Song::Changes fields;
+    fields.title = u"שיר %1"_s.arg(i);
+    fields.artist = u"אמן %1"_s.arg(i % 300);
+    fields.tags = QStringList{u"tag-%1"_s.arg(i % 12)};
+    fields.versions = OrderedStringMap{{u"רגיל"_s, text}, {u"קל"_s, text.left(500)}};
+    fields.originalKey = u"Am"_s;
+    return Song(u"%1-0000-4000-8000-000000000000"_s.arg(i, 8, 10, QChar(u'0')), fields);
 }
 
 // Stores `count` library songs in the box "songs" of the current data

@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
     const QString id = u"00000000-edit-4000-8000-000000000000"_s;
     QString text = bench::song200();
     {
-        Song song(id, u"שיר ארוך"_s, {.versions = OrderedStringMap{{u"רגיל"_s, text}}});
+        Song song(id, {.title = u"שיר ארוך"_s, .versions = OrderedStringMap{{u"רגיל"_s, text}}});
         AppState::instance().library().saveSong(song);
     }
 

@@ -64,17 +64,17 @@ Song makeSong(int i, QRandomGenerator &random, const QStringList &tagPool)
         title.append(words.at(random.bounded(words.size())));
     // About 300 artists, a few songs without one.
     const int artist = (i * 7919) % 300;
-    Song::Options options;
-    options.artist = artist < 5 ? u""_s
-                                : firstNames.at(artist % firstNames.size()) + u' ' +
-                                      lastNames.at((artist / firstNames.size()) % lastNames.size());
+    Song::Changes fields;
+    fields.title = title.join(u' ');
+    fields.artist = artist < 5 ? u""_s
+                               : firstNames.at(artist % firstNames.size()) + u' ' +
+                                     lastNames.at((artist / firstNames.size()) % lastNames.size());
     QStringList tags;
     for (int t = random.bounded(4); t > 0; --t)
         tags.append(tagPool.at(random.bounded(tagPool.size())));
-    options.tags = tags;
-    options.versions = OrderedStringMap{{u"רגיל"_s, u"[Am]שורה [G]אחת\n"_s}};
-    return Song(u"%1-0000-4000-8000-000000000000"_s.arg(i, 8, 10, QChar(u'0')), title.join(u' '),
-                options);
+    fields.tags = tags;
+    fields.versions = OrderedStringMap{{u"רגיל"_s, u"[Am]שורה [G]אחת\n"_s}};
+    return Song(u"%1-0000-4000-8000-000000000000"_s.arg(i, 8, 10, QChar(u'0')), fields);
 }
 
 struct Keystroke

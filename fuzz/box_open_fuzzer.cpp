@@ -9,7 +9,7 @@
 #include "data/box_store/BoxError.h"
 #include "data/box_store/BoxStore.h"
 #include "data/box_store/Crc32.h"
-#include "data/box_store/RecordAdapter.h"
+#include "data/box_store/RecordEncoding.h"
 #include "data/box_store/RecordRegistry.h"
 #include "data/box_store/ValueReader.h"
 #include "data/box_store/ValueWriter.h"

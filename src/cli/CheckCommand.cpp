@@ -1,6 +1,7 @@
 #include "CheckCommand.h"
 
 #include "data/box_store/BoxError.h"
+#include "data/box_store/BoxFormat.h"
 #include "data/box_store/BoxInspector.h"
 #include "data/box_store/BoxStore.h"
 #include "data/database/DatabaseManager.h"
@@ -36,12 +37,15 @@ int run(CliApp::Context &context)
     // The record encodings come with the store's set-up.
     DatabaseManager::initialize();
 
+    const QLatin1StringView dataSuffix(BoxFormat::kDataSuffix);
+    const QLatin1StringView compactSuffix(BoxFormat::kCompactSuffix);
+    const QDir dir(folder);
     QStringList names;
-    for (const QString &file : QDir(folder).entryList({u"*.hive"_s}, QDir::Files, QDir::Name))
-        names.append(file.chopped(5));
+    for (const QString &file : dir.entryList({u"*"_s + dataSuffix}, QDir::Files, QDir::Name))
+        names.append(file.chopped(dataSuffix.size()));
     QStringList orphans;
-    for (const QString &file : QDir(folder).entryList({u"*.hivec"_s}, QDir::Files, QDir::Name)) {
-        if (!names.contains(file.chopped(6)))
+    for (const QString &file : dir.entryList({u"*"_s + compactSuffix}, QDir::Files, QDir::Name)) {
+        if (!names.contains(file.chopped(compactSuffix.size())))
             orphans.append(file);
     }
 

@@ -41,7 +41,7 @@ int run(CliApp::Context &context)
     if (!context.dataDir.isEmpty())
         DatabaseManager::setDataFolderOverride(context.dataDir);
     const SongRepository songs;
-    QList<std::shared_ptr<Song>> chosen;
+    QList<std::shared_ptr<const Song>> chosen;
     if (ids.isEmpty()) {
         chosen = songs.getAll();
     } else {

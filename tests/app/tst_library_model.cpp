@@ -13,11 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::shared_ptr<Song> song(const QString &id, const QString &title, const QStringList &tags = {})
+std::shared_ptr<const Song> song(const QString &id, const QString &title,
+                                 const QStringList &tags = {})
 {
-    Song::Options options;
-    options.tags = tags;
-    return std::make_shared<Song>(id, title, options);
+    return std::make_shared<Song>(id, Song::Changes{.title = title, .tags = tags});
 }
 
 } // namespace

@@ -33,9 +33,10 @@ const QString kRock = u"7a9e0000-0000-4000-8000-0000000000aa"_s;
 const QString kSlow = u"7a9e0000-0000-4000-8000-0000000000bb"_s;
 const QString kGone = u"7a9e0000-0000-4000-8000-0000000000cc"_s;
 
-Song songWith(const QString &id, const QString &title, const Song::Options &options)
+Song songWith(const QString &id, const QString &title, Song::Changes fields)
 {
-    return Song(id, title, options);
+    fields.title = title;
+    return Song(id, fields);
 }
 } // namespace
 

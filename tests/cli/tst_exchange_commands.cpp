@@ -52,10 +52,8 @@ class TestExchangeCommands : public QObject
     {
         DatabaseManager::setDataFolderOverride(dir->path());
         TagRepository().save(Tag(u"t"_s, u"רוק"_s));
-        Song::Options options;
-        options.tags = QStringList{u"t"_s};
-        SongRepository().save(Song(u"b"_s, u"שני"_s, options));
-        SongRepository().save(Song(u"a"_s, u"ראשון"_s));
+        SongRepository().save(Song(u"b"_s, {.title = u"שני"_s, .tags = QStringList{u"t"_s}}));
+        SongRepository().save(Song(u"a"_s, {.title = u"ראשון"_s}));
         DatabaseManager::closeAll();
     }
 

@@ -70,10 +70,7 @@ class TestLibraryScreen : public QObject
         for (const auto &tag : tagRepo.getAll())
             tagRepo.remove(tag->id);
         for (const SongSeed &s : songs) {
-            Song::Options options;
-            options.artist = s.artist;
-            options.tags = s.tags;
-            songRepo.save(Song(s.id, s.title, options));
+            songRepo.save(Song(s.id, {.title = s.title, .artist = s.artist, .tags = s.tags}));
         }
         for (const Tag &tag : tags)
             tagRepo.save(tag);

@@ -100,17 +100,17 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(WindowControl::instance()->isFullScreen(), 5000);
 
         SongRepository songs;
-        songs.save(Song(kLong, u"שיר ארוך"_s,
-                        {.versions = OrderedStringMap{{u"רגיל"_s, longText()}}}));
-        songs.save(Song(kShort, u"שיר קצר"_s,
-                        {.versions = OrderedStringMap{{u"רגיל"_s, u"[C]לה [G]לה"_s}}}));
-        songs.save(Song(kKeyed, u"בסולם"_s,
-                        {.artist = u"להקה"_s,
-                         .versions = OrderedStringMap{{u"רגיל"_s, u"[Bb]שלום [F]עולם"_s},
-                                                      {u"קל"_s, u"[A]שלום [E]עולם"_s}},
-                         .originalKey = u"Bb"_s}));
+        songs.save(Song(kLong, {.title = u"שיר ארוך"_s,
+                                .versions = OrderedStringMap{{u"רגיל"_s, longText()}}}));
+        songs.save(Song(kShort, {.title = u"שיר קצר"_s,
+                                 .versions = OrderedStringMap{{u"רגיל"_s, u"[C]לה [G]לה"_s}}}));
+        songs.save(Song(kKeyed, {.title = u"בסולם"_s,
+                                 .artist = u"להקה"_s,
+                                 .versions = OrderedStringMap{{u"רגיל"_s, u"[Bb]שלום [F]עולם"_s},
+                                                              {u"קל"_s, u"[A]שלום [E]עולם"_s}},
+                                 .originalKey = u"Bb"_s}));
         // As an import of a song file with an empty "versions" object leaves it.
-        songs.save(Song(kNoVersions, u"בלי גרסאות"_s, {.versions = OrderedStringMap{}}));
+        songs.save(Song(kNoVersions, {.title = u"בלי גרסאות"_s, .versions = OrderedStringMap{}}));
         // Written behind the library's back, so read again.
         AppState::instance().library().load();
     }
@@ -357,7 +357,7 @@ private Q_SLOTS:
     {
         SongRepository songs;
         const QString id = u"1a000000-0000-4000-8000-0000000000de"_s;
-        AppState::instance().library().saveSong(Song(id, u"למחיקה"_s));
+        AppState::instance().library().saveSong(Song(id, {.title = u"למחיקה"_s}));
         open(id, list({kLong, id}, 1));
         router()->goHome();
         router()->pushReplacement(u"/performance/"_s + id);

@@ -11,8 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-QByteArray SongExchange::exportBytes(const QList<std::shared_ptr<Song>> &songs,
-                                     const QList<std::shared_ptr<Tag>> &tags)
+QByteArray SongExchange::exportBytes(const QList<std::shared_ptr<const Song>> &songs,
+                                     const QList<std::shared_ptr<const Tag>> &tags)
 {
     QHash<QString, QString> names;
     for (const auto &tag : tags)
@@ -53,8 +53,8 @@ SongExchange::ImportResult SongExchange::importBytes(const QByteArray &bytes,
     QSet<QString> knownIds;
     for (const auto &song : songs.getAll())
         knownIds.insert(song->id);
-    QHash<QString, std::shared_ptr<Tag>> tagsById;
-    QHash<QString, std::shared_ptr<Tag>> tagsByName;
+    QHash<QString, std::shared_ptr<const Tag>> tagsById;
+    QHash<QString, std::shared_ptr<const Tag>> tagsByName;
     for (const auto &tag : tags.getAll()) {
         tagsById.insert(tag->id, tag);
         tagsByName.insert(tag->name, tag); // the later in key order wins

@@ -36,8 +36,8 @@ public:
     // record's order, non-ASCII text as it is, no line break at the end. Each
     // tag id becomes the name of the stored tag with that id, or stays the id
     // when no such tag exists.
-    static QByteArray exportBytes(const QList<std::shared_ptr<Song>> &songs,
-                                  const QList<std::shared_ptr<Tag>> &tags);
+    static QByteArray exportBytes(const QList<std::shared_ptr<const Song>> &songs,
+                                  const QList<std::shared_ptr<const Tag>> &tags);
 
     // Adds the songs of a file the library does not have yet. Tags are
     // matched by id, then by name; a name that matches nothing becomes one

@@ -11,8 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-void SongImportExport::exportSongsToJson(const QList<std::shared_ptr<Song>> &songs, ExchangeUi &ui,
-                                         std::function<void(bool)> done)
+void SongImportExport::exportSongsToJson(const QList<std::shared_ptr<const Song>> &songs,
+                                         ExchangeUi &ui, std::function<void(bool)> done)
 {
     if (songs.isEmpty()) {
         done(false);

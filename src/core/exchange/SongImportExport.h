@@ -18,7 +18,7 @@ public:
     // Calls back true when a file was written, false when there was nothing
     // to export, the user cancelled, or the file could not be written (that
     // is reported through the ui). The ui must outlive the dialog.
-    static void exportSongsToJson(const QList<std::shared_ptr<Song>> &songs, ExchangeUi &ui,
+    static void exportSongsToJson(const QList<std::shared_ptr<const Song>> &songs, ExchangeUi &ui,
                                   std::function<void(bool)> done);
 
     // Picks a file, imports it into the library (whose lists then follow by

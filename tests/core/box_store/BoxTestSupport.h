@@ -7,7 +7,7 @@
 
 #include "data/box_store/BoxError.h"
 #include "data/box_store/BoxStore.h"
-#include "data/box_store/RecordAdapter.h"
+#include "data/box_store/RecordEncoding.h"
 #include "data/box_store/ValueReader.h"
 #include "data/box_store/ValueWriter.h"
 
@@ -33,7 +33,7 @@ public:
     std::optional<QString> color;
 };
 
-class TestTagAdapter : public RecordAdapter
+class TestTagEncoding : public RecordEncoding
 {
 public:
     int typeId() const override { return 2; }
@@ -80,7 +80,7 @@ struct StoreFixture
     Registrar registrar;
 
     explicit StoreFixture(Registrar encodings = [](BoxStore &s) {
-        s.registerAdapter(std::make_shared<TestTagAdapter>());
+        s.registerEncoding(std::make_shared<TestTagEncoding>());
     })
         : registrar(std::move(encodings))
     {

@@ -282,42 +282,31 @@ private Q_SLOTS:
         }
     }
 
-    // A stored record is one object: reads return it, changes show without
-    // a write, save() writes it, and it cannot live in two places.
-    void recordsAreSharedObjectsThatKnowTheirPlace()
+    // A stored record is one shared const object: every read returns it, and
+    // a new value put under its key is what later reads see, while whoever
+    // holds the old one keeps it as it was.
+    void recordsAreSharedValues()
     {
         StoreFixture f;
         auto tags = f.store->openBox(u"tags"_s, u"Tag"_s);
-        auto tag = std::make_shared<TestTag>(u"t1"_s, u"רוק"_s);
-        tags->put(u"t1"_s, QVariant::fromValue<BoxRecordPtr>(tag));
-        QCOMPARE(tags->get(u"t1"_s)->value<BoxRecordPtr>(), BoxRecordPtr(tag));
-        QVERIFY(tag->isInBox());
-        QCOMPARE(tag->key()->string(), u"t1"_s);
+        const BoxRecordPtr rock = std::make_shared<TestTag>(u"t1"_s, u"רוק"_s, u"#FF0000"_s);
+        tags->put(u"t1"_s, QVariant::fromValue(rock));
+        const auto held = tags->get(u"t1"_s)->value<BoxRecordPtr>();
+        QCOMPARE(held, rock);
+        QCOMPARE(tags->get(u"t1"_s)->value<BoxRecordPtr>(), held);
 
-        const qint64 before = tags->writeOffset();
-        tag->name = u"פופ"_s;
-        QCOMPARE(tags->writeOffset(), before);
-        tag->save();
-        QVERIFY(tags->writeOffset() > before);
-
-        QVERIFY_THROWS_EXCEPTION(BoxError,
-                                 tags->put(u"t2"_s, QVariant::fromValue<BoxRecordPtr>(tag)));
-        auto other = f.store->openBox(u"other"_s, u"Tag"_s);
-        QVERIFY_THROWS_EXCEPTION(BoxError,
-                                 other->put(u"t1"_s, QVariant::fromValue<BoxRecordPtr>(tag)));
-        QVERIFY(!tags->contains(u"t2"_s));
+        tags->put(u"t1"_s,
+                  QVariant::fromValue<BoxRecordPtr>(std::make_shared<TestTag>(u"t1"_s, u"פופ"_s)));
+        const auto heldTag = std::dynamic_pointer_cast<const TestTag>(held);
+        QCOMPARE(heldTag->name, u"רוק"_s);
+        QCOMPARE(heldTag->color, u"#FF0000"_s);
 
         f.reopenStore();
-        auto reread = f.store->openBox(u"tags"_s, u"Tag"_s);
-        auto back = std::dynamic_pointer_cast<TestTag>(reread->get(u"t1"_s)->value<BoxRecordPtr>());
+        auto back = std::dynamic_pointer_cast<const TestTag>(
+            f.store->openBox(u"tags"_s, u"Tag"_s)->get(u"t1"_s)->value<BoxRecordPtr>());
         QVERIFY(back);
         QCOMPARE(back->name, u"פופ"_s);
         QVERIFY(!back->color);
-
-        // Deleted, it forgets its place and may be stored elsewhere.
-        reread->remove(u"t1"_s);
-        QVERIFY(!back->isInBox());
-        QVERIFY_THROWS_EXCEPTION(BoxError, back->save());
     }
 
     // A write the system refuses (here: the file-size limit, a real EFBIG

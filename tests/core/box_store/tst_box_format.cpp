@@ -179,10 +179,10 @@ private Q_SLOTS:
 
     void typeIdsOutsideTheRangeAreRefused()
     {
-        class Adapter : public TestTagAdapter
+        class IdEncoding : public TestTagEncoding
         {
         public:
-            explicit Adapter(int id)
+            explicit IdEncoding(int id)
                 : m_id(id)
             {
             }
@@ -191,14 +191,14 @@ private Q_SLOTS:
         };
         RecordRegistry registry;
         try {
-            registry.add(std::make_shared<Adapter>(224));
+            registry.add(std::make_shared<IdEncoding>(224));
             QFAIL("224 accepted");
         } catch (const BoxError &e) {
             QCOMPARE(e.message(), u"TypeId 224 not allowed."_s);
         }
-        registry.add(std::make_shared<Adapter>(223));
+        registry.add(std::make_shared<IdEncoding>(223));
         QVERIFY(registry.contains(223));
-        QVERIFY_THROWS_EXCEPTION(BoxError, registry.add(std::make_shared<Adapter>(223)));
+        QVERIFY_THROWS_EXCEPTION(BoxError, registry.add(std::make_shared<IdEncoding>(223)));
     }
 
     // Frames whose checksum is right but whose content is not: the box does

@@ -66,8 +66,9 @@ private Q_SLOTS:
         QFETCH(QString, expectedLabel);
 
         const Song song(
-            u"id-1"_s, u"שיר"_s,
-            {.versions = OrderedStringMap{{u"רגיל"_s, QString()}, {u"אחר"_s, QString()}},
+            u"id-1"_s,
+            {.title = u"שיר"_s,
+             .versions = OrderedStringMap{{u"רגיל"_s, QString()}, {u"אחר"_s, QString()}},
              .originalKey = originalKey,
              .versionKeys = versionKeys});
         const std::optional<QString> current =

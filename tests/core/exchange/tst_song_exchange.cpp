@@ -49,13 +49,16 @@ public:
 
 Song song(const QString &id, const QString &title, const QStringList &tags = {})
 {
-    Song::Options options;
-    options.artist = u"אריק"_s;
-    options.tags = tags;
-    options.versions = OrderedStringMap{{u"רגיל"_s, u"[Am]שלום \"עולם\"\n## פזמון"_s}};
-    options.createdAt = Timestamp(QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC), 0);
-    options.updatedAt = Timestamp(QDateTime(QDate(2024, 3, 2), QTime(8, 30, 0, 5), Qt::UTC), 7);
-    return Song(id, title, options);
+    return Song(
+        id,
+        {
+            .title = title,
+            .artist = u"אריק"_s,
+            .tags = tags,
+            .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]שלום \"עולם\"\n## פזמון"_s}},
+            .createdAt = Timestamp(QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC), 0),
+            .updatedAt = Timestamp(QDateTime(QDate(2024, 3, 2), QTime(8, 30, 0, 5), Qt::UTC), 7),
+        });
 }
 
 QStringList tagNames(const TagRepository &tags)

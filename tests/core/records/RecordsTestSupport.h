@@ -60,9 +60,9 @@ public:
     }
 
     template <class Record>
-    std::shared_ptr<Record> decodeRecord(const QByteArray &bytes) const
+    std::shared_ptr<const Record> decodeRecord(const QByteArray &bytes) const
     {
-        return std::dynamic_pointer_cast<Record>(decode(bytes).value<BoxRecordPtr>());
+        return std::dynamic_pointer_cast<const Record>(decode(bytes).value<BoxRecordPtr>());
     }
 
 private:

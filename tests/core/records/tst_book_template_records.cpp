@@ -389,7 +389,7 @@ private Q_SLOTS:
         const BookTemplate book = sampleTemplate();
         f.store->openBox(u"book_templates"_s, u"BookTemplate"_s)->put(book.id, recordValue(book));
         f.reopenStore();
-        const auto read = std::dynamic_pointer_cast<BookTemplate>(
+        const auto read = std::dynamic_pointer_cast<const BookTemplate>(
             f.store->openBox(u"book_templates"_s, u"BookTemplate"_s)->get(u"book"_s)->value<BoxRecordPtr>());
         QVERIFY(read);
         QCOMPARE(read->sections.size(), 3);
@@ -415,11 +415,8 @@ private Q_SLOTS:
     void copyWithKeepsTheId()
     {
         const BookTemplate book = sampleTemplate();
-        const BookTemplate copy = book.copyWith([](BookTemplateFields &fields) {
-            fields.id = u"other"_s;
-            fields.fontSize = 14.0;
-            fields.sections.removeFirst();
-        });
+        const BookTemplate copy =
+            book.copyWith({.fontSize = 14.0, .sections = book.sections.sliced(1)});
         QCOMPARE(copy.id, u"book"_s);
         QCOMPARE(copy.fontSize, 14.0);
         QCOMPARE(copy.sections.size(), 2);
@@ -427,10 +424,23 @@ private Q_SLOTS:
         QCOMPARE(book.fontSize, 12.0);
 
         const SongEntry entry(u"s"_s);
-        const SongEntry moved = entry.copyWith([](SongEntry &e) { e.transposeSteps = 2; });
+        const SongEntry moved = entry.copyWith({.transposeSteps = 2});
         QCOMPARE(moved.transposeSteps, 2);
         QCOMPARE(moved.type(), u"song"_s);
         QCOMPARE(entry.transposeSteps, std::nullopt);
+
+        const SectionDivider divider =
+            SectionDivider(u"חלק"_s).copyWith({.subtitle = u"א"_s, .startOnNewPage = true});
+        QCOMPARE(divider.title, u"חלק"_s);
+        QCOMPARE(divider.subtitle, u"א"_s);
+        QCOMPARE(divider.imagePath, std::nullopt);
+        QVERIFY(divider.startOnNewPage);
+
+        const IndexOptions index =
+            IndexOptions().copyWith({.tagsIndex = true, .tagsTitle = u"t"_s});
+        QVERIFY(index.tagsIndex && !index.artistsIndex);
+        QCOMPARE(index.tagsTitle, u"t"_s);
+        QCOMPARE(index.artistsTitle, IndexOptions().artistsTitle);
     }
 };
 

@@ -42,10 +42,10 @@ private Q_SLOTS:
     void playlistCopyWithKeepsVersionsAndCreation()
     {
         const QDateTime created(QDate(2023, 1, 2), QTime(3, 4, 5, 6), Qt::LocalTime);
-        const Playlist playlist(u"p"_s, u"ערב"_s,
-                                {.songIds = QStringList{u"s1"_s, u"s2"_s},
-                                 .createdAt = created,
-                                 .songVersions = OrderedStringMap{{u"s2"_s, u"קל"_s}}});
+        const Playlist playlist(u"p"_s, {.name = u"ערב"_s,
+                                         .songIds = QStringList{u"s1"_s, u"s2"_s},
+                                         .createdAt = created,
+                                         .songVersions = OrderedStringMap{{u"s2"_s, u"קל"_s}}});
         const Playlist copy = playlist.copyWith({.songIds = QStringList{u"s2"_s}});
         QCOMPARE(copy.id, u"p"_s);
         QCOMPARE(copy.name, u"ערב"_s);
@@ -62,7 +62,7 @@ private Q_SLOTS:
     void newPlaylistDefaults()
     {
         const QDateTime before = QDateTime::currentDateTime();
-        const Playlist playlist(u"p"_s, u"n"_s);
+        const Playlist playlist(u"p"_s, {.name = u"n"_s});
         QVERIFY(playlist.songIds.isEmpty());
         QVERIFY(playlist.songVersions.isEmpty());
         QCOMPARE(playlist.createdAt.timeSpec(), Qt::LocalTime);

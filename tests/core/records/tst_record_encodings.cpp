@@ -4,13 +4,13 @@
 
 #include "RecordsTestSupport.h"
 #include "data/records/CustomChord.h"
-#include "data/records/CustomChordAdapter.h"
+#include "data/records/CustomChordEncoding.h"
 #include "data/records/Playlist.h"
-#include "data/records/PlaylistAdapter.h"
+#include "data/records/PlaylistEncoding.h"
 #include "data/records/Song.h"
-#include "data/records/SongAdapter.h"
+#include "data/records/SongEncoding.h"
 #include "data/records/Tag.h"
-#include "data/records/TagAdapter.h"
+#include "data/records/TagEncoding.h"
 
 #include <QTest>
 
@@ -26,11 +26,12 @@ QVariant recordValue(BoxRecordPtr record)
 const qint64 kCreatedMs = 1709647629123;   // 2024-03-05T14:07:09.123Z
 const qint64 kUpdatedMs = 1709712000000;   // 2024-03-06T08:00:00.000Z
 
-std::shared_ptr<Song> sampleSong()
+std::shared_ptr<const Song> sampleSong()
 {
     return std::make_shared<Song>(
-        u"s1"_s, u"שיר"_s,
-        Song::Options{
+        u"s1"_s,
+        Song::Changes{
+            .title = u"שיר"_s,
             .artist = u"אמן"_s,
             .tags = QStringList{u"t2"_s, u"t1"_s},
             .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]לה"_s}, {u"קל"_s, u""_s}, {u"A"_s, u"x"_s}},
@@ -129,8 +130,9 @@ private Q_SLOTS:
                                      .bytes();
         QTest::newRow("song without tags or versions")
             << recordValue(std::make_shared<Song>(
-                   u"s"_s, u"t"_s,
-                   Song::Options{.versions = OrderedStringMap(),
+                   u"s"_s,
+                   Song::Changes{.title = u"t"_s,
+                                 .versions = OrderedStringMap(),
                                  .createdAt = Timestamp(QDateTime::fromMSecsSinceEpoch(-1, Qt::UTC)),
                                  .updatedAt = Timestamp(QDateTime::fromMSecsSinceEpoch(0, Qt::UTC))}))
             << Bytes()
@@ -148,8 +150,9 @@ private Q_SLOTS:
                    .bytes();
         QTest::newRow("playlist")
             << recordValue(std::make_shared<Playlist>(
-                   u"p"_s, u"ערב"_s,
-                   Playlist::Options{.songIds = QStringList{u"s2"_s, u"s1"_s},
+                   u"p"_s,
+                   Playlist::Changes{.name = u"ערב"_s,
+                                     .songIds = QStringList{u"s2"_s, u"s1"_s},
                                      .createdAt = QDateTime::fromMSecsSinceEpoch(kCreatedMs, Qt::LocalTime),
                                      .songVersions = OrderedStringMap{{u"s2"_s, u"קל"_s}}}))
             << Bytes()
@@ -273,7 +276,7 @@ private Q_SLOTS:
         RecordStoreFixture f;
         f.write(u"songs.hive"_s, frame(u"s1"_s, songValue(requiredSongFields())));
         const Timestamp before = Timestamp::now();
-        auto song = std::dynamic_pointer_cast<Song>(
+        auto song = std::dynamic_pointer_cast<const Song>(
             f.store->openBox(u"songs"_s)->get(u"s1"_s)->value<BoxRecordPtr>());
         const Timestamp after = Timestamp::now();
         QVERIFY(song);
@@ -303,7 +306,7 @@ private Q_SLOTS:
         fields.append({255, Bytes().u8(10).u32(1).integer(7)});
         std::reverse(fields.begin(), fields.end());
         f.write(u"songs.hive"_s, frame(u"s1"_s, songValue(fields)));
-        auto song = std::dynamic_pointer_cast<Song>(
+        auto song = std::dynamic_pointer_cast<const Song>(
             f.store->openBox(u"songs"_s)->get(u"s1"_s)->value<BoxRecordPtr>());
         QVERIFY(song);
         QCOMPARE(song->title, u"title"_s);
@@ -324,7 +327,7 @@ private Q_SLOTS:
                                   .u8(2).u8(10).u32(2).string(u"s2"_s).string(u"s1"_s)
                                   .bytes()));
         // clang-format on
-        auto playlist = std::dynamic_pointer_cast<Playlist>(
+        auto playlist = std::dynamic_pointer_cast<const Playlist>(
             f.store->openBox(u"playlists"_s)->get(u"p"_s)->value<BoxRecordPtr>());
         QVERIFY(playlist);
         QCOMPARE(playlist->songIds, (QStringList{u"s2"_s, u"s1"_s}));
@@ -337,7 +340,8 @@ private Q_SLOTS:
         RecordStoreFixture f;
         f.write(u"tags.hive"_s,
                 frame(u"t"_s, Bytes().u8(34).u8(2).u8(1).string(u"n"_s).u8(0).string(u"t"_s).bytes()));
-        auto tag = std::dynamic_pointer_cast<Tag>(f.store->openBox(u"tags"_s)->get(u"t"_s)->value<BoxRecordPtr>());
+        auto tag = std::dynamic_pointer_cast<const Tag>(
+            f.store->openBox(u"tags"_s)->get(u"t"_s)->value<BoxRecordPtr>());
         QVERIFY(tag);
         QCOMPARE(tag->name, u"n"_s);
         QCOMPARE(tag->color, std::nullopt);
@@ -350,8 +354,9 @@ private Q_SLOTS:
         RecordStoreFixture f;
         const auto song = sampleSong();
         const auto playlist = std::make_shared<Playlist>(
-            u"p"_s, u"ערב"_s,
-            Playlist::Options{.songIds = QStringList{u"s1"_s, u"s1"_s},
+            u"p"_s,
+            Playlist::Changes{.name = u"ערב"_s,
+                              .songIds = QStringList{u"s1"_s, u"s1"_s},
                               .createdAt = QDateTime::fromMSecsSinceEpoch(kCreatedMs, Qt::UTC),
                               .songVersions = OrderedStringMap{{u"s1"_s, u"קל"_s}, {u"a"_s, u"b"_s}}});
         f.store->openBox(u"songs"_s, u"Song"_s)->put(song->id, recordValue(song));
@@ -362,7 +367,7 @@ private Q_SLOTS:
         f.store->openBox(u"custom_chords"_s)->put(u"c"_s, recordValue(std::make_shared<CustomChord>(u"c"_s, u"Dm"_s, 4)));
         f.reopenStore();
 
-        auto readSong = std::dynamic_pointer_cast<Song>(
+        auto readSong = std::dynamic_pointer_cast<const Song>(
             f.store->openBox(u"songs"_s, u"Song"_s)->get(u"s1"_s)->value<BoxRecordPtr>());
         QVERIFY(readSong);
         QCOMPARE(readSong->title, song->title);
@@ -376,9 +381,8 @@ private Q_SLOTS:
         QCOMPARE(readSong->createdAt.microsecond(), 0);
         QVERIFY(!readSong->createdAt.isUtc());
         QCOMPARE(readSong->updatedAt.toIsoString(), u"2024-03-06T08:00:00.000Z"_s);
-        QVERIFY(readSong->isInBox());
 
-        auto readPlaylist = std::dynamic_pointer_cast<Playlist>(
+        auto readPlaylist = std::dynamic_pointer_cast<const Playlist>(
             f.store->openBox(u"playlists"_s)->get(u"p"_s)->value<BoxRecordPtr>());
         QVERIFY(readPlaylist);
         QCOMPARE(readPlaylist->name, u"ערב"_s);
@@ -388,22 +392,22 @@ private Q_SLOTS:
         QCOMPARE(readPlaylist->createdAt.timeSpec(), Qt::UTC);
 
         auto box = f.store->openBox(u"tags"_s);
-        auto t1 = std::dynamic_pointer_cast<Tag>(box->get(u"t1"_s)->value<BoxRecordPtr>());
-        auto t2 = std::dynamic_pointer_cast<Tag>(box->get(u"t2"_s)->value<BoxRecordPtr>());
+        auto t1 = std::dynamic_pointer_cast<const Tag>(box->get(u"t1"_s)->value<BoxRecordPtr>());
+        auto t2 = std::dynamic_pointer_cast<const Tag>(box->get(u"t2"_s)->value<BoxRecordPtr>());
         QVERIFY(t1 && t2);
         QCOMPARE(t1->color, u"#123456"_s);
         QCOMPARE(t2->name, u"פופ"_s);
         QCOMPARE(t2->color, std::nullopt);
 
-        auto chord = std::dynamic_pointer_cast<CustomChord>(
+        auto chord = std::dynamic_pointer_cast<const CustomChord>(
             f.store->openBox(u"custom_chords"_s)->get(u"c"_s)->value<BoxRecordPtr>());
         QVERIFY(chord);
         QCOMPARE(chord->name, u"Dm"_s);
         QCOMPARE(chord->order, 4);
     }
 
-    // A change is a new record: the copy is stored nowhere until it is put,
-    // and putting it replaces the stored one.
+    // A change is a new record: putting it replaces the stored one for later
+    // reads, and the song read before stays as it was.
     void copyOfAStoredSongIsANewRecord()
     {
         RecordStoreFixture f;
@@ -411,13 +415,10 @@ private Q_SLOTS:
         auto song = sampleSong();
         box->put(song->id, recordValue(song));
         auto edited = std::make_shared<Song>(song->copyWith({.title = u"חדש"_s}));
-        QVERIFY(song->isInBox());
-        QVERIFY(!edited->isInBox());
         box->put(edited->id, recordValue(edited));
-        QVERIFY(edited->isInBox());
-        QVERIFY(!song->isInBox());
+        QCOMPARE(song->title, sampleSong()->title);
         f.reopenStore();
-        auto read = std::dynamic_pointer_cast<Song>(
+        auto read = std::dynamic_pointer_cast<const Song>(
             f.store->openBox(u"songs"_s)->get(u"s1"_s)->value<BoxRecordPtr>());
         QCOMPARE(read->title, u"חדש"_s);
     }
@@ -425,13 +426,13 @@ private Q_SLOTS:
     void registerAllSkipsTakenIds()
     {
         BoxStore store;
-        auto foreignTag = std::make_shared<TagAdapter>();
-        store.registerAdapter(foreignTag);
+        auto foreignTag = std::make_shared<TagEncoding>();
+        store.registerEncoding(foreignTag);
         RecordEncodings::registerAll(store);
         RecordEncodings::registerAll(store); // again: nothing left to add
         for (int id = 0; id <= 8; ++id)
-            QVERIFY(store.isAdapterRegistered(id));
-        QVERIFY(!store.isAdapterRegistered(9));
+            QVERIFY(store.isEncodingRegistered(id));
+        QVERIFY(!store.isEncodingRegistered(9));
 
         RecordRegistry registry;
         registry.add(foreignTag);
@@ -442,14 +443,14 @@ private Q_SLOTS:
 
     void encodingsAreEqualByKind()
     {
-        const QList<std::shared_ptr<RecordAdapter>> all = RecordEncodings::all();
+        const QList<std::shared_ptr<RecordEncoding>> all = RecordEncodings::all();
         QCOMPARE(all.size(), 9);
         for (int i = 0; i < all.size(); ++i)
             QCOMPARE(all[i]->typeId(), i);
-        QVERIFY(SongAdapter() == SongAdapter());
-        QVERIFY(!(SongAdapter() == TagAdapter()));
-        QCOMPARE(qHash(PlaylistAdapter()), qHash(1));
-        const CustomChordAdapter chords;
+        QVERIFY(SongEncoding() == SongEncoding());
+        QVERIFY(!(SongEncoding() == TagEncoding()));
+        QCOMPARE(qHash(PlaylistEncoding()), qHash(1));
+        const CustomChordEncoding chords;
         const RecordEncoding &encoding = chords;
         QCOMPARE(qHash(encoding, 7), qHash(3, 7));
     }

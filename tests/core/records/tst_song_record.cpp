@@ -31,8 +31,9 @@ Timestamp local(int y, int mo, int d, int h, int mi, int s, int ms, int us = 0)
 // A song with every field set, maps in an order that is not sorted.
 Song fullSong()
 {
-    return Song(u"0b6f3c1e-5d2a-4c8e-9f10-2a3b4c5d6e7f"_s, u"שיר \"ישן\""_s,
+    return Song(u"0b6f3c1e-5d2a-4c8e-9f10-2a3b4c5d6e7f"_s,
                 {
+                    .title = u"שיר \"ישן\""_s,
                     .artist = u"אמן"_s,
                     .tags = QStringList{u"t1"_s, u"t2"_s},
                     .versions = OrderedStringMap{{u"רגיל"_s, u"## פתיחה\n[Am]שלום [C]עולם"_s},
@@ -72,7 +73,7 @@ private Q_SLOTS:
     void newSongDefaults()
     {
         const Timestamp before = Timestamp::now();
-        const Song song(u"id"_s, u"title"_s);
+        const Song song(u"id"_s, {.title = u"title"_s});
         const Timestamp after = Timestamp::now();
         QCOMPARE(song.artist, QString());
         QVERIFY(song.tags.isEmpty());

@@ -170,18 +170,21 @@ private Q_SLOTS:
     void libraryReadByAnIndependentDecoder()
     {
         RecordStoreFixture f;
-        const Song first(u"a-1"_s, u"ירושלים של זהב"_s,
-                         {.artist = u"נעמי שמר"_s,
-                          .tags = QStringList{u"t-2"_s, u"t-1"_s},
-                          .versions = OrderedStringMap{{u"רגיל"_s, u"## בית\n[Am]אויר [E]הרים"_s},
-                                                       {u"קל"_s, u"[C]"_s}},
-                          .originalKey = u"Am"_s,
-                          .scrollSpeed = 4.0,
-                          .versionKeys = OrderedStringMap{{u"קל"_s, u"C"_s}, {u"ישן"_s, u""_s}},
-                          .createdAt = Timestamp(QDateTime::fromMSecsSinceEpoch(1600000000123, Qt::LocalTime), 999),
-                          .updatedAt = Timestamp(QDateTime::fromMSecsSinceEpoch(1700000000456, Qt::UTC))});
-        const Song second(u"b-2"_s, u"Hallelujah"_s);
-        const Song doomed(u"c-3"_s, u"to delete"_s);
+        const Song first(
+            u"a-1"_s,
+            {.title = u"ירושלים של זהב"_s,
+             .artist = u"נעמי שמר"_s,
+             .tags = QStringList{u"t-2"_s, u"t-1"_s},
+             .versions =
+                 OrderedStringMap{{u"רגיל"_s, u"## בית\n[Am]אויר [E]הרים"_s}, {u"קל"_s, u"[C]"_s}},
+             .originalKey = u"Am"_s,
+             .scrollSpeed = 4.0,
+             .versionKeys = OrderedStringMap{{u"קל"_s, u"C"_s}, {u"ישן"_s, u""_s}},
+             .createdAt =
+                 Timestamp(QDateTime::fromMSecsSinceEpoch(1600000000123, Qt::LocalTime), 999),
+             .updatedAt = Timestamp(QDateTime::fromMSecsSinceEpoch(1700000000456, Qt::UTC))});
+        const Song second(u"b-2"_s, {.title = u"Hallelujah"_s});
+        const Song doomed(u"c-3"_s, {.title = u"to delete"_s});
         {
             auto songs = f.store->openBox(u"songs"_s, u"Song"_s);
             songs->put(first.id, songValue(first));

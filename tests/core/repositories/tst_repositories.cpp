@@ -19,17 +19,12 @@ namespace {
 
 Song songWithTags(const QString &id, const QStringList &tags)
 {
-    Song::Options options;
-    options.tags = tags;
-    return Song(id, u"שיר "_s + id, options);
+    return Song(id, {.title = u"שיר "_s + id, .tags = tags});
 }
 
 Playlist playlist(const QString &id, const QStringList &songIds, const OrderedStringMap &versions = {})
 {
-    Playlist::Options options;
-    options.songIds = songIds;
-    options.songVersions = versions;
-    return Playlist(id, u"רשימה "_s + id, options);
+    return Playlist(id, {.name = u"רשימה "_s + id, .songIds = songIds, .songVersions = versions});
 }
 
 } // namespace
@@ -102,14 +97,18 @@ private Q_SLOTS:
         QCOMPARE(RepositoryBoxes::songs()->writeOffset(), songsBefore);
     }
 
-    void savingAnExistingTagChangesTheStoredObject()
+    // Saving replaces the whole tag, a colour it no longer has included;
+    // a tag read before keeps what it had.
+    void savingAnExistingTagReplacesIt()
     {
         tags.save(Tag(u"t"_s, u"רוק"_s, u"#FF0000"_s));
         const auto held = tags.getAll().first();
         tags.save(Tag(u"t"_s, u"פופ"_s));
-        QCOMPARE(tags.getAll().first(), held);
-        QCOMPARE(held->name, u"פופ"_s);
-        QVERIFY(!held->color);
+        QCOMPARE(tags.getAll().size(), 1);
+        QCOMPARE(tags.getAll().first()->name, u"פופ"_s);
+        QVERIFY(!tags.getAll().first()->color);
+        QCOMPARE(held->name, u"רוק"_s);
+        QCOMPARE(held->color, u"#FF0000"_s);
 
         DatabaseManager::closeAll();
         const auto reread = tags.getAll().first();

@@ -42,8 +42,7 @@ private Q_SLOTS:
         dir = std::make_unique<QTemporaryDir>();
         DatabaseManager::closeAll();
         DatabaseManager::setDataFolderOverride(dir->path());
-        SongRepository().save(Song(kSong, u"שיר"_s,
-                                   {.artist = u"אמן"_s,
+        SongRepository().save(Song(kSong, {.title = u"שיר"_s, .artist = u"אמן"_s,
                                     .tags = QStringList{u"t1"_s},
                                     .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]שלום"_s},
                                                                  {u"קל"_s, u"[C]שלום"_s}},

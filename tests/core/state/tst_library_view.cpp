@@ -33,10 +33,7 @@ const QString kUpper = u"FACADE00-0000-4000-8000-000000000003"_s;
 std::shared_ptr<const Song> song(const QString &id, const QString &title, const QString &artist,
                            const QStringList &tags = {})
 {
-    Song::Options options;
-    options.artist = artist;
-    options.tags = tags;
-    return std::make_shared<const Song>(id, title, options);
+    return std::make_shared<const Song>(id, Song::Changes{.title = title, .artist = artist, .tags = tags});
 }
 
 // Titles and artists chosen so that code-unit order differs from any

@@ -53,8 +53,8 @@ private Q_SLOTS:
         dir = std::make_unique<QTemporaryDir>();
         DatabaseManager::closeAll();
         DatabaseManager::setDataFolderOverride(dir->path());
-        SongRepository().save(Song(kThird, u"ירושלים של זהב"_s));
-        SongRepository().save(Song(kFirst, u"Hallelujah"_s));
+        SongRepository().save(Song(kThird, {.title = u"ירושלים של זהב"_s}));
+        SongRepository().save(Song(kFirst, {.title = u"Hallelujah"_s}));
         library = std::make_unique<SongLibrary>();
     }
 
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(library->songs().last()->title, u"שיר אחר"_s);
         QCOMPARE(count.count(), 0);
 
-        library->saveSong(Song(kSecond, u"Middle"_s));
+        library->saveSong(Song(kSecond, {.title = u"Middle"_s}));
         QCOMPARE(idsOf(library->songs()), (QStringList{kFirst, kSecond, kThird}));
         QCOMPARE(library->songCount(), 3);
         QCOMPARE(count.count(), 1);
@@ -119,7 +119,7 @@ private Q_SLOTS:
 
     void aRemovalTakesTheSongOutOfTheListsAndPlaylists()
     {
-        PlaylistRepository().save(Playlist(u"p"_s, u"ערב"_s, {.songIds = QStringList{kFirst, kThird}}));
+        PlaylistRepository().save(Playlist(u"p"_s, {.name = u"ערב"_s, .songIds = QStringList{kFirst, kThird}}));
         library->load();
         QSignalSpy changed(library.get(), &SongLibrary::songChanged);
         library->removeSong(kFirst);
@@ -136,7 +136,7 @@ private Q_SLOTS:
         const auto before = library->songs();
         breakTheSongsBox();
         QSignalSpy changed(library.get(), &SongLibrary::songChanged);
-        QVERIFY_THROWS_EXCEPTION(std::exception, library->saveSong(Song(kSecond, u"x"_s)));
+        QVERIFY_THROWS_EXCEPTION(std::exception, library->saveSong(Song(kSecond, {.title = u"x"_s})));
         QVERIFY_THROWS_EXCEPTION(std::exception, library->removeSong(kFirst));
         QCOMPARE(library->songs(), before);
         QVERIFY(library->song(kFirst));

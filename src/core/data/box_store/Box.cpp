@@ -1,11 +1,10 @@
 #include "Box.h"
 
 #include "BoxError.h"
-#include "CoreLogging.h"
 #include "BoxFileReader.h"
 #include "BoxFormat.h"
 #include "BoxFrame.h"
-#include "BoxRecord.h"
+#include "CoreLogging.h"
 #include "DiskSyncer.h"
 #include "RecordRegistry.h"
 
@@ -146,8 +145,11 @@ void Box::load()
         // either way, and the machines this runs on have at least two cores.
         const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 2);
         BoxFileReader::Result read = BoxFileReader::readAll(bytes, m_registry, threads);
-        m_open = true; // records read below attach to this box
+        Q_ASSERT(read.validEnd >= 0 && read.validEnd <= bytes.size());
         for (BoxFrame &frame : read.frames) {
+            // Good frames lie wholly before where the good frames end.
+            Q_ASSERT(frame.length >= kMinFrameLength);
+            Q_ASSERT(frame.offset >= 0 && frame.offset + frame.length <= read.validEnd);
             auto it = m_entries.find(frame.key);
             if (frame.isDeletion()) {
                 if (it != m_entries.end()) {
@@ -172,10 +174,10 @@ void Box::load()
             if (!m_append.resize(m_writeOffset))
                 throw BoxError(u"Cannot repair %1: %2"_s.arg(data, m_append.errorString()));
         }
-        for (auto &[key, entry] : m_entries)
-            attachRecord(entry.value, key);
+        Q_ASSERT(m_append.size() == m_writeOffset);
         if (m_syncer)
             m_syncToken = m_syncer->attach(m_append.handle());
+        m_open = true;
     } catch (...) {
         m_open = false;
         m_entries.clear();
@@ -268,42 +270,6 @@ void Box::removeAll(const QList<BoxKey> &keys)
     write(changes);
 }
 
-void Box::checkRecordPlacement(const QVariant &value, const BoxKey &key) const
-{
-    if (value.metaType() != QMetaType::fromType<BoxRecordPtr>())
-        return;
-    const BoxRecordPtr record = value.value<BoxRecordPtr>();
-    if (!record || !record->m_key)
-        return;
-    const std::shared_ptr<Box> home = record->m_box.lock();
-    if (home && home.get() != this)
-        throw BoxError(u"The same record cannot be stored in two different boxes."_s);
-    if (home && !(*record->m_key == key)) {
-        throw BoxError(u"The same record cannot be stored with two different keys (\"%1\" and \"%2\")."_s
-                           .arg(record->m_key->toString(), key.toString()));
-    }
-}
-
-void Box::attachRecord(const QVariant &value, const BoxKey &key)
-{
-    if (value.metaType() != QMetaType::fromType<BoxRecordPtr>())
-        return;
-    if (const BoxRecordPtr record = value.value<BoxRecordPtr>()) {
-        record->m_box = weak_from_this();
-        record->m_key = key;
-    }
-}
-
-void Box::detachRecord(const QVariant &value)
-{
-    if (value.metaType() != QMetaType::fromType<BoxRecordPtr>())
-        return;
-    if (const BoxRecordPtr record = value.value<BoxRecordPtr>()) {
-        record->m_box.reset();
-        record->m_key.reset();
-    }
-}
-
 bool Box::shouldCompact() const
 {
     if (m_obsolete <= kCompactionMinObsolete)
@@ -341,10 +307,10 @@ void Box::write(const QList<Change> &changes)
         if (!value && !isPresent(key))
             continue; // deleting what is not there writes nothing
         present[key] = value.has_value();
-        if (value)
-            checkRecordPlacement(*value, key);
         const qint64 at = buffer.size();
         const quint32 length = BoxFrame::append(buffer, key, value, m_registry);
+        // The call's frames follow each other with nothing between them.
+        Q_ASSERT(length >= kMinFrameLength && at + length == buffer.size());
         planned.push_back({key, value, at, length});
     }
     if (planned.empty())
@@ -396,21 +362,12 @@ void Box::write(const QList<Change> &changes)
         throw BoxError(u"Cannot write to the box \"%1\": %2"_s.arg(m_name, reason));
     }
     m_writeOffset += buffer.size();
+    // The file ends exactly at writeOffset(): every later frame's offset is
+    // computed from it.
+    Q_ASSERT(m_append.size() == m_writeOffset);
+    Q_ASSERT(m_obsolete >= obsoleteBefore);
     if (m_syncer)
         m_syncer->markDirty(m_syncToken);
-
-    // The records' own bookkeeping follows the write that made it true.
-    for (size_t i = 0; i < planned.size(); ++i) {
-        const std::optional<Entry> &before = undo[i].before;
-        const bool sameObject = before && planned[i].value
-            && before->value.metaType() == QMetaType::fromType<BoxRecordPtr>()
-            && planned[i].value->metaType() == QMetaType::fromType<BoxRecordPtr>()
-            && before->value.value<BoxRecordPtr>() == planned[i].value->value<BoxRecordPtr>();
-        if (before && !sameObject)
-            detachRecord(before->value);
-        if (planned[i].value)
-            attachRecord(*planned[i].value, planned[i].key);
-    }
 
     if (shouldCompact())
         compact();
@@ -463,6 +420,9 @@ void Box::compact()
         newOffsets.push_back(newOffset);
         newOffset += length;
     }
+    // Only live frames were copied, each once.
+    Q_ASSERT(newOffsets.size() == m_entries.size());
+    Q_ASSERT(newOffset <= m_writeOffset);
     // The copy must be on the disk before it replaces the original.
     syncFile(out);
     out.close();
@@ -486,6 +446,7 @@ void Box::compact()
         live[i].second->second.offset = newOffsets[i];
     m_writeOffset = newOffset;
     m_obsolete = 0;
+    Q_ASSERT(m_append.size() == m_writeOffset);
     qCDebug(lcStore) << "compacted" << m_name << "to" << newOffset << "bytes";
 }
 
@@ -494,8 +455,6 @@ void Box::close()
     if (!m_open)
         return;
     m_open = false;
-    for (auto &[key, entry] : m_entries)
-        detachRecord(entry.value);
     m_entries.clear();
     if (m_syncer && m_syncToken >= 0)
         m_syncer->detach(m_syncToken);

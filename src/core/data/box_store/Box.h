@@ -27,8 +27,10 @@ class RecordRegistry;
 //  - the file ends exactly at writeOffset(): a failed append is cut back.
 //
 // Writes apply to memory first, so reads see them at once, then append all
-// frames of the call in one write. Reads never touch the disk.
-class Box : public std::enable_shared_from_this<Box>
+// frames of the call in one write. Reads never touch the disk. A record
+// value is a BoxRecordPtr to a const record: get() hands out the stored
+// object itself, and the only way to change it is to put another value.
+class Box
 {
 public:
     using Diagnostics = std::function<void(const QString &line)>;
@@ -92,9 +94,6 @@ private:
     void openDataFile();
     void write(const QList<Change> &changes);
     void ensureOpen() const;
-    void attachRecord(const QVariant &value, const BoxKey &key);
-    void detachRecord(const QVariant &value);
-    void checkRecordPlacement(const QVariant &value, const BoxKey &key) const;
     bool shouldCompact() const;
     QString path(const char *suffix) const;
 

@@ -35,6 +35,7 @@ std::optional<BoxFrame> BoxFileReader::next()
         m_done = true;
         return std::nullopt;
     }
+    Q_ASSERT(m_pos + length <= m_file.size());
     const QByteArrayView frame = m_file.sliced(m_pos, length);
     const quint32 stored = qFromLittleEndian<quint32>(frame.data() + length - kCrcSize);
     if (Crc32::of(frame.first(length - kCrcSize)) != stored) {
@@ -45,12 +46,17 @@ std::optional<BoxFrame> BoxFileReader::next()
     // From here the bytes are exactly as written.
     BoxFrame out = decodeFrame(m_file, m_pos, length, m_registry);
     m_pos += length;
+    // The walk stays on frame boundaries: validEnd() is always one.
+    Q_ASSERT(m_pos <= m_file.size());
     return out;
 }
 
 BoxFrame BoxFileReader::decodeFrame(QByteArrayView file, qint64 offset, quint32 length,
                                     const RecordRegistry &registry)
 {
+    // Callers pass only lengths already checked against the file.
+    Q_ASSERT(length >= kMinFrameLength);
+    Q_ASSERT(offset >= 0 && offset + length <= file.size());
     const QByteArrayView frame = file.sliced(offset, length);
     ValueReader reader(frame.sliced(kLengthSize, length - kMinFrameLength), registry);
     BoxFrame out{BoxKey(0u), std::nullopt, offset, length};
@@ -88,6 +94,7 @@ BoxFileReader::Result BoxFileReader::readAll(QByteArrayView file, const RecordRe
         pos += length;
     }
     const qint64 structureEnd = pos;
+    Q_ASSERT(structureEnd <= file.size());
     const size_t count = bounds.size();
 
     // Small files are not worth a thread.
@@ -108,11 +115,15 @@ BoxFileReader::Result BoxFileReader::readAll(QByteArrayView file, const RecordRe
     for (size_t w = 0; w < chunks.size(); ++w) {
         chunks[w].first = count * w / chunks.size();
         chunks[w].end = count * (w + 1) / chunks.size();
+        // Consecutive chunks cover every frame once, in order.
+        Q_ASSERT(w == 0 ? chunks[w].first == 0 : chunks[w].first == chunks[w - 1].end);
     }
+    Q_ASSERT(chunks.back().end == count);
     const auto work = [&](Chunk &chunk) {
         chunk.frames.reserve(chunk.end - chunk.first);
         for (size_t i = chunk.first; i < chunk.end; ++i) {
             const auto [offset, length] = bounds[i];
+            Q_ASSERT(length >= kMinFrameLength && offset + length <= file.size());
             const QByteArrayView frame = file.sliced(offset, length);
             const quint32 stored = qFromLittleEndian<quint32>(frame.data() + length - kCrcSize);
             if (Crc32::of(frame.first(length - kCrcSize)) != stored) {

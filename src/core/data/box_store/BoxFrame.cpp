@@ -40,5 +40,7 @@ quint32 BoxFrame::append(QByteArray &out, const BoxKey &key, const std::optional
     char crcBytes[4];
     qToLittleEndian(crc, crcBytes);
     out.append(crcBytes, 4);
+    // The length field counts the whole frame, itself and the checksum too.
+    Q_ASSERT(out.size() - start == length);
     return length;
 }

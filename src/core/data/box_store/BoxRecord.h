@@ -1,46 +1,29 @@
 #pragma once
 
-#include "BoxKey.h"
-
 #include <QMetaType>
 
 #include <memory>
-#include <optional>
 
-class Box;
-
-// The base of every record kept in a box. A stored record is one shared
-// object: reading its key returns this same object every time, and changing
-// it changes what later reads see, without writing anything until it is put
-// again (save()).
-//
-// A record remembers the box and key it is stored under, so it belongs to at
-// most one place: putting it into a second box, or under a second key, is
-// refused. It forgets them when its entry is replaced or deleted.
+// The base of every record kind a box can hold. A record is a value: the box
+// keeps it as a shared const object, reads hand out that same object, and
+// nobody can change what is stored except by putting a new value under its
+// key. Holders therefore share records freely, and a value once read stays
+// what it was, whatever is written later.
 class BoxRecord
 {
 public:
-    BoxRecord() = default;
-    // A copy is a new record: it is stored nowhere until it is put. This is
-    // what lets records be values (copyWith) while the stored object keeps
-    // its place; assigning into a stored record keeps that record's place.
-    BoxRecord(const BoxRecord &) {}
-    BoxRecord &operator=(const BoxRecord &) { return *this; }
     virtual ~BoxRecord();
 
-    bool isInBox() const;
-    std::optional<BoxKey> key() const { return m_key; }
-    std::shared_ptr<Box> box() const { return m_box.lock(); }
-
-    // Puts this record again under its key. Throws BoxError when it is
-    // stored in no box or its box has been closed.
-    void save();
-
-private:
-    friend class Box;
-    std::weak_ptr<Box> m_box;
-    std::optional<BoxKey> m_key;
+protected:
+    // Only as part of a record kind: a bare BoxRecord carries nothing, and
+    // copying through the base would slice.
+    BoxRecord() = default;
+    BoxRecord(const BoxRecord &) = default;
+    BoxRecord(BoxRecord &&) = default;
+    BoxRecord &operator=(const BoxRecord &) = default;
+    BoxRecord &operator=(BoxRecord &&) = default;
 };
 
-using BoxRecordPtr = std::shared_ptr<BoxRecord>;
+// How a record travels inside a box value (a QVariant).
+using BoxRecordPtr = std::shared_ptr<const BoxRecord>;
 Q_DECLARE_METATYPE(BoxRecordPtr)

@@ -28,9 +28,9 @@ void BoxStore::init(const QString &homeDir)
     m_homeDir = dir;
 }
 
-void BoxStore::registerAdapter(std::shared_ptr<RecordAdapter> adapter)
+void BoxStore::registerEncoding(std::shared_ptr<RecordEncoding> encoding)
 {
-    m_registry.add(std::move(adapter));
+    m_registry.add(std::move(encoding));
 }
 
 std::shared_ptr<Box> BoxStore::openBox(const QString &name, const QString &recordType)

@@ -26,8 +26,8 @@ public:
     QString homeDir() const { return m_homeDir; }
 
     // Record encodings: ids 0..223, one encoding per id.
-    void registerAdapter(std::shared_ptr<RecordAdapter> adapter);
-    bool isAdapterRegistered(int typeId) const { return m_registry.contains(typeId); }
+    void registerEncoding(std::shared_ptr<RecordEncoding> encoding);
+    bool isEncodingRegistered(int typeId) const { return m_registry.contains(typeId); }
     const RecordRegistry &registry() const { return m_registry; }
 
     // Opens the box, or returns it when it is already open. `recordType`

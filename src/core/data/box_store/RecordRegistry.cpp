@@ -5,16 +5,16 @@
 
 using namespace Qt::StringLiterals;
 
-RecordAdapter::~RecordAdapter() = default;
+RecordEncoding::~RecordEncoding() = default;
 
-void RecordRegistry::add(std::shared_ptr<RecordAdapter> adapter)
+void RecordRegistry::add(std::shared_ptr<RecordEncoding> encoding)
 {
-    const int id = adapter->typeId();
+    const int id = encoding->typeId();
     if (id < 0 || id > BoxFormat::kMaxRecordTypeId)
         throw BoxError(u"TypeId %1 not allowed."_s.arg(id));
-    if (m_adapters[static_cast<size_t>(id)])
+    if (m_encodings[static_cast<size_t>(id)])
         throw BoxError(u"There is already a TypeAdapter for typeId %1."_s.arg(id));
-    m_adapters[static_cast<size_t>(id)] = std::move(adapter);
+    m_encodings[static_cast<size_t>(id)] = std::move(encoding);
 }
 
 bool RecordRegistry::contains(int typeId) const
@@ -22,18 +22,18 @@ bool RecordRegistry::contains(int typeId) const
     return byTypeId(typeId) != nullptr;
 }
 
-const RecordAdapter *RecordRegistry::byTypeId(int typeId) const
+const RecordEncoding *RecordRegistry::byTypeId(int typeId) const
 {
     if (typeId < 0 || typeId > BoxFormat::kMaxRecordTypeId)
         return nullptr;
-    return m_adapters[static_cast<size_t>(typeId)].get();
+    return m_encodings[static_cast<size_t>(typeId)].get();
 }
 
-const RecordAdapter *RecordRegistry::forRecord(const BoxRecord &record) const
+const RecordEncoding *RecordRegistry::forRecord(const BoxRecord &record) const
 {
-    for (const auto &adapter : m_adapters) {
-        if (adapter && adapter->canWrite(record))
-            return adapter.get();
+    for (const auto &encoding : m_encodings) {
+        if (encoding && encoding->canWrite(record))
+            return encoding.get();
     }
     return nullptr;
 }

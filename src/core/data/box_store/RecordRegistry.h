@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordAdapter.h"
+#include "RecordEncoding.h"
 
 #include <array>
 #include <memory>
@@ -11,11 +11,11 @@ class RecordRegistry
 public:
     // Throws BoxError "TypeId {id} not allowed." for an id outside 0..223,
     // and when the id already has an encoding.
-    void add(std::shared_ptr<RecordAdapter> adapter);
+    void add(std::shared_ptr<RecordEncoding> encoding);
     bool contains(int typeId) const;
-    const RecordAdapter *byTypeId(int typeId) const;
-    const RecordAdapter *forRecord(const BoxRecord &record) const;
+    const RecordEncoding *byTypeId(int typeId) const;
+    const RecordEncoding *forRecord(const BoxRecord &record) const;
 
 private:
-    std::array<std::shared_ptr<RecordAdapter>, 224> m_adapters;
+    std::array<std::shared_ptr<RecordEncoding>, 224> m_encodings;
 };

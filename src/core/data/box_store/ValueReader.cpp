@@ -208,8 +208,8 @@ QVariant ValueReader::readValue()
         break;
     }
     if (type >= kRecordTypeOffset) {
-        if (const RecordAdapter *adapter = m_registry.byTypeId(type - kRecordTypeOffset)) {
-            BoxRecordPtr record = adapter->read(*this);
+        if (const RecordEncoding *encoding = m_registry.byTypeId(type - kRecordTypeOffset)) {
+            BoxRecordPtr record = encoding->read(*this);
             return QVariant::fromValue(record);
         }
     }

@@ -192,10 +192,10 @@ void ValueWriter::writeValue(const QVariant &value)
     }
     if (type == QMetaType::fromType<BoxRecordPtr>()) {
         const BoxRecordPtr record = value.value<BoxRecordPtr>();
-        const RecordAdapter *adapter = record ? m_registry.forRecord(*record) : nullptr;
-        if (adapter) {
-            writeU8(static_cast<quint8>(adapter->typeId() + kRecordTypeOffset));
-            adapter->write(*this, *record);
+        const RecordEncoding *encoding = record ? m_registry.forRecord(*record) : nullptr;
+        if (encoding) {
+            writeU8(static_cast<quint8>(encoding->typeId() + kRecordTypeOffset));
+            encoding->write(*this, *record);
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "CoreLogging.h"
 #include "data/box_store/BoxError.h"
+#include "data/box_store/BoxFormat.h"
 #include "data/box_store/BoxStore.h"
 #include "data/box_store/FileLock.h"
 #include "data/records/RecordEncodings.h"
@@ -104,7 +105,7 @@ void DatabaseManager::clearStaleLockFiles(const QString &folder)
                                 | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         const QString path = it.next();
-        if (!path.endsWith(u".lock"_s))
+        if (!path.endsWith(QLatin1StringView(BoxFormat::kLockSuffix)))
             continue;
         const QFileInfo info = it.fileInfo();
         if (info.isSymLink()) {

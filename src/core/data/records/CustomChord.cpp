@@ -1,5 +1,7 @@
 #include "CustomChord.h"
 
+#include "RecordChanges.h"
+
 CustomChord::CustomChord(QString chordId, QString chordName, qint64 chordOrder)
     : id(std::move(chordId))
     , name(std::move(chordName))
@@ -9,5 +11,8 @@ CustomChord::CustomChord(QString chordId, QString chordName, qint64 chordOrder)
 
 CustomChord CustomChord::copyWith(const Changes &changes) const
 {
-    return CustomChord(id, changes.name.value_or(name), changes.order.value_or(order));
+    CustomChord copy(*this);
+    applyChange(copy.name, changes.name);
+    applyChange(copy.order, changes.order);
+    return copy;
 }

@@ -1,5 +1,7 @@
 #include "IndexOptions.h"
 
+#include "RecordChanges.h"
+
 using namespace Qt::StringLiterals;
 
 IndexOptions::IndexOptions()
@@ -9,9 +11,16 @@ IndexOptions::IndexOptions()
 {
 }
 
-IndexOptions IndexOptions::copyWith(const std::function<void(IndexOptions &)> &edit) const
+IndexOptions IndexOptions::copyWith(const Changes &changes) const
 {
     IndexOptions copy(*this);
-    edit(copy);
+    applyChange(copy.alphabeticalIndex, changes.alphabeticalIndex);
+    applyChange(copy.artistsIndex, changes.artistsIndex);
+    applyChange(copy.tagsIndex, changes.tagsIndex);
+    applyChange(copy.alphabeticalTitle, changes.alphabeticalTitle);
+    applyChange(copy.artistsTitle, changes.artistsTitle);
+    applyChange(copy.tagsTitle, changes.tagsTitle);
+    applyChange(copy.tagsIndexTags, changes.tagsIndexTags);
+    applyChange(copy.showPageNumbers, changes.showPageNumbers);
     return copy;
 }

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 // Which indexes a songbook has and what they are called. A value inside a
@@ -20,10 +19,22 @@ public:
     // Every IndexOptions carries this format number; a stored one is ignored.
     static constexpr qint64 kFormatVersion = 1;
 
+    // What copyWith may replace; what is left out is kept.
+    struct Changes
+    {
+        std::optional<bool> alphabeticalIndex = {};
+        std::optional<bool> artistsIndex = {};
+        std::optional<bool> tagsIndex = {};
+        std::optional<QString> alphabeticalTitle = {};
+        std::optional<QString> artistsTitle = {};
+        std::optional<QString> tagsTitle = {};
+        std::optional<QStringList> tagsIndexTags = {};
+        std::optional<bool> showPageNumbers = {};
+    };
+
     IndexOptions();
 
-    // A copy changed by `edit`.
-    IndexOptions copyWith(const std::function<void(IndexOptions &)> &edit) const;
+    IndexOptions copyWith(const Changes &changes) const;
 
     bool alphabeticalIndex = false;
     bool artistsIndex = false;

@@ -1,25 +1,30 @@
 #include "Playlist.h"
 
-Playlist::Playlist(QString playlistId, QString playlistName)
-    : Playlist(std::move(playlistId), std::move(playlistName), Options{})
+#include "RecordChanges.h"
+
+Playlist::Playlist(QString playlistId)
+    : Playlist(std::move(playlistId), Changes{})
 {
 }
 
-Playlist::Playlist(QString playlistId, QString playlistName, const Options &options)
+Playlist::Playlist(QString playlistId, const Changes &fields)
     : id(std::move(playlistId))
-    , name(std::move(playlistName))
-    , songIds(options.songIds.value_or(QStringList()))
-    , createdAt(options.createdAt ? *options.createdAt : QDateTime::currentDateTime())
-    , songVersions(options.songVersions.value_or(OrderedStringMap()))
+    , createdAt(fields.createdAt ? *fields.createdAt : QDateTime::currentDateTime())
 {
+    apply(fields);
 }
 
 Playlist Playlist::copyWith(const Changes &changes) const
 {
-    return Playlist(id, changes.name.value_or(name),
-                    {
-                        .songIds = changes.songIds.value_or(songIds),
-                        .createdAt = createdAt,
-                        .songVersions = changes.songVersions.value_or(songVersions),
-                    });
+    Playlist copy(*this);
+    copy.apply(changes);
+    return copy;
+}
+
+void Playlist::apply(const Changes &changes)
+{
+    applyChange(name, changes.name);
+    applyChange(songIds, changes.songIds);
+    applyChange(createdAt, changes.createdAt);
+    applyChange(songVersions, changes.songVersions);
 }

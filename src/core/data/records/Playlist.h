@@ -16,24 +16,20 @@
 class Playlist : public BoxRecord
 {
 public:
-    struct Options
-    {
-        std::optional<QStringList> songIds = {};
-        // Default: the current local time.
-        std::optional<QDateTime> createdAt = {};
-        std::optional<OrderedStringMap> songVersions = {};
-    };
-
-    // The id and creation time are always carried over.
+    // The fields of a playlist besides its id, each optional. Given to the
+    // constructor, what is left out takes its default: no name, no songs,
+    // no versions, created now (local time). Given to copyWith, what is
+    // left out is kept; the program never changes the creation time.
     struct Changes
     {
         std::optional<QString> name = {};
         std::optional<QStringList> songIds = {};
+        std::optional<QDateTime> createdAt = {};
         std::optional<OrderedStringMap> songVersions = {};
     };
 
-    Playlist(QString id, QString name);
-    Playlist(QString id, QString name, const Options &options);
+    explicit Playlist(QString id);
+    Playlist(QString id, const Changes &fields);
 
     Playlist copyWith(const Changes &changes) const;
 
@@ -45,4 +41,7 @@ public:
     QDateTime createdAt;
     // Song id to the name of the version this playlist plays for it.
     OrderedStringMap songVersions;
+
+private:
+    void apply(const Changes &changes);
 };

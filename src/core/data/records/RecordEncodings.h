@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/box_store/RecordAdapter.h"
+#include "data/box_store/RecordEncoding.h"
 
 #include <QList>
 
@@ -18,7 +18,7 @@ class RecordEncodings
 {
 public:
     // One of each, in type-id order.
-    static QList<std::shared_ptr<RecordAdapter>> all();
+    static QList<std::shared_ptr<RecordEncoding>> all();
 
     // Registers each encoding whose type id has none yet; ids already taken
     // (by an earlier call, say) are left as they are.

@@ -45,7 +45,7 @@ public:
     std::optional<QVariantList> optionalList(int number) const;
     // A record of kind Record (a nested record's value).
     template <class Record>
-    std::shared_ptr<Record> optionalRecord(int number) const;
+    std::shared_ptr<const Record> optionalRecord(int number) const;
 
     // Throws BoxError naming the record and the field.
     [[noreturn]] void fail(int number, const QString &what) const;
@@ -63,14 +63,14 @@ private:
 };
 
 template <class Record>
-std::shared_ptr<Record> RecordFields::optionalRecord(int number) const
+std::shared_ptr<const Record> RecordFields::optionalRecord(int number) const
 {
     const std::optional<QVariant> value = present(number);
     if (!value)
         return nullptr;
-    std::shared_ptr<Record> record;
+    std::shared_ptr<const Record> record;
     if (value->metaType() == QMetaType::fromType<BoxRecordPtr>())
-        record = std::dynamic_pointer_cast<Record>(value->value<BoxRecordPtr>());
+        record = std::dynamic_pointer_cast<const Record>(value->value<BoxRecordPtr>());
     if (!record)
         fail(number, QStringLiteral("is not a record of the expected kind"));
     return record;

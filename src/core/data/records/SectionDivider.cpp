@@ -1,5 +1,7 @@
 #include "SectionDivider.h"
 
+#include "RecordChanges.h"
+
 using namespace Qt::StringLiterals;
 
 SectionDivider::SectionDivider(QString dividerTitle)
@@ -8,9 +10,12 @@ SectionDivider::SectionDivider(QString dividerTitle)
 {
 }
 
-SectionDivider SectionDivider::copyWith(const std::function<void(SectionDivider &)> &edit) const
+SectionDivider SectionDivider::copyWith(const Changes &changes) const
 {
     SectionDivider copy(*this);
-    edit(copy);
+    applyChange(copy.title, changes.title);
+    applyChange(copy.subtitle, changes.subtitle);
+    applyChange(copy.imagePath, changes.imagePath);
+    applyChange(copy.startOnNewPage, changes.startOnNewPage);
     return copy;
 }

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 // A divider page between the songs of a songbook template. Its type is
@@ -13,10 +12,18 @@
 class SectionDivider : public BookSection
 {
 public:
+    // What copyWith may replace; what is left out is kept.
+    struct Changes
+    {
+        std::optional<QString> title = {};
+        std::optional<QString> subtitle = {};
+        std::optional<QString> imagePath = {};
+        std::optional<bool> startOnNewPage = {};
+    };
+
     explicit SectionDivider(QString title);
 
-    // A copy changed by `edit`.
-    SectionDivider copyWith(const std::function<void(SectionDivider &)> &edit) const;
+    SectionDivider copyWith(const Changes &changes) const;
 
     QString title;
     std::optional<QString> subtitle;

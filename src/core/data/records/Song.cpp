@@ -1,6 +1,7 @@
 #include "Song.h"
 
 #include "JsonFields.h"
+#include "RecordChanges.h"
 #include "RecordId.h"
 
 using namespace Qt::StringLiterals;
@@ -30,48 +31,49 @@ QString Song::defaultVersionName()
     return u"רגיל"_s;
 }
 
-Song::Song(QString songId, QString songTitle)
-    : Song(std::move(songId), std::move(songTitle), Options{})
+Song::Song(QString songId)
+    : Song(std::move(songId), Changes{})
 {
 }
 
-Song::Song(QString songId, QString songTitle, const Options &options)
+Song::Song(QString songId, const Changes &fields)
     : id(std::move(songId))
-    , title(std::move(songTitle))
-    , artist(options.artist.value_or(QString()))
-    , tags(options.tags.value_or(QStringList()))
-    , versions(options.versions.value_or(OrderedStringMap{{defaultVersionName(), QString()}}))
-    , originalKey(options.originalKey.value_or(QString()))
-    , scrollSpeed(options.scrollSpeed.value_or(kDefaultScrollSpeed))
-    , versionKeys(options.versionKeys.value_or(OrderedStringMap()))
-    , createdAt(options.createdAt ? *options.createdAt : Timestamp::now())
-    , updatedAt(options.updatedAt ? *options.updatedAt : Timestamp::now())
+    , versions(fields.versions ? *fields.versions
+                               : OrderedStringMap{{defaultVersionName(), QString()}})
+    , createdAt(fields.createdAt ? *fields.createdAt : Timestamp::now())
+    , updatedAt(fields.updatedAt ? *fields.updatedAt : Timestamp::now())
 {
+    apply(fields);
 }
 
 Song Song::createNew()
 {
-    return Song(RecordId::generate(), u"שיר חדש"_s);
+    return Song(RecordId::generate(), {.title = u"שיר חדש"_s});
 }
 
 Song Song::placeholderFor(const QString &missingId)
 {
-    return Song(missingId, u"(שיר לא נמצא)"_s);
+    return Song(missingId, {.title = u"(שיר לא נמצא)"_s});
 }
 
 Song Song::copyWith(const Changes &changes) const
 {
-    return Song(id, changes.title.value_or(title),
-                {
-                    .artist = changes.artist.value_or(artist),
-                    .tags = changes.tags.value_or(tags),
-                    .versions = changes.versions.value_or(versions),
-                    .originalKey = originalKey,
-                    .scrollSpeed = changes.scrollSpeed.value_or(scrollSpeed),
-                    .versionKeys = changes.versionKeys.value_or(versionKeys),
-                    .createdAt = createdAt,
-                    .updatedAt = changes.updatedAt.value_or(updatedAt),
-                });
+    Song copy(*this);
+    copy.apply(changes);
+    return copy;
+}
+
+void Song::apply(const Changes &changes)
+{
+    applyChange(title, changes.title);
+    applyChange(artist, changes.artist);
+    applyChange(tags, changes.tags);
+    applyChange(versions, changes.versions);
+    applyChange(originalKey, changes.originalKey);
+    applyChange(scrollSpeed, changes.scrollSpeed);
+    applyChange(versionKeys, changes.versionKeys);
+    applyChange(createdAt, changes.createdAt);
+    applyChange(updatedAt, changes.updatedAt);
 }
 
 QString Song::keyOfVersion(const QString &versionName) const
@@ -102,8 +104,8 @@ Song Song::fromJson(const nlohmann::ordered_json &json)
     // Everything is read before the song is built, so a bad value anywhere
     // refuses the object as a whole.
     QString songId = fields.requiredString("id");
-    QString songTitle = fields.requiredString("title");
-    Options options{
+    const Changes read{
+        .title = fields.requiredString("title"),
         .artist = fields.optionalString("artist"),
         .tags = fields.optionalStringList("tags"),
         .versions = fields.optionalStringMap("versions"),
@@ -113,5 +115,5 @@ Song Song::fromJson(const nlohmann::ordered_json &json)
         .createdAt = fields.optionalTimestamp("createdAt"),
         .updatedAt = fields.optionalTimestamp("updatedAt"),
     };
-    return Song(std::move(songId), std::move(songTitle), options);
+    return Song(std::move(songId), read);
 }

@@ -17,7 +17,7 @@
 // exchanged as JSON.
 //
 // A song is a value: a change builds a new song with copyWith and stores it
-// whole. Copies are stored nowhere until they are put (see BoxRecord).
+// whole through SongRepository; the stored song itself is const.
 class Song : public BoxRecord
 {
 public:
@@ -25,12 +25,15 @@ public:
     static QString defaultVersionName();
     static constexpr double kDefaultScrollSpeed = 3.0;
 
-    // Everything a new song may be given besides its id and title; what is
-    // left out takes its default: no artist, no tags, the single empty
-    // version "רגיל", no key, speed 3.0, no version keys, and the current
-    // time for each date (read separately).
-    struct Options
+    // The fields of a song besides its id, each optional. Given to the
+    // constructor, what is left out takes its default: no title or artist,
+    // no tags, the single empty version "רגיל", no key, speed 3.0, no
+    // version keys, and the current time for each date (read separately).
+    // Given to copyWith, what is left out is kept. The program never changes
+    // a song's original key or creation time once it is made.
+    struct Changes
     {
+        std::optional<QString> title = {};
         std::optional<QString> artist = {};
         std::optional<QStringList> tags = {};
         std::optional<OrderedStringMap> versions = {};
@@ -41,21 +44,8 @@ public:
         std::optional<Timestamp> updatedAt = {};
     };
 
-    // What copyWith may replace. The id, the original key and the creation
-    // time are not among them: they never change after a song is made.
-    struct Changes
-    {
-        std::optional<QString> title = {};
-        std::optional<QString> artist = {};
-        std::optional<QStringList> tags = {};
-        std::optional<OrderedStringMap> versions = {};
-        std::optional<double> scrollSpeed = {};
-        std::optional<OrderedStringMap> versionKeys = {};
-        std::optional<Timestamp> updatedAt = {};
-    };
-
-    Song(QString id, QString title);
-    Song(QString id, QString title, const Options &options);
+    explicit Song(QString id);
+    Song(QString id, const Changes &fields);
 
     // A new song for the library: a fresh id and the title "שיר חדש".
     static Song createNew();
@@ -97,4 +87,7 @@ public:
     OrderedStringMap versionKeys;
     Timestamp createdAt;
     Timestamp updatedAt;
+
+private:
+    void apply(const Changes &changes);
 };

@@ -1,5 +1,7 @@
 #include "SongEntry.h"
 
+#include "RecordChanges.h"
+
 using namespace Qt::StringLiterals;
 
 SongEntry::SongEntry(QString entrySongId)
@@ -8,9 +10,13 @@ SongEntry::SongEntry(QString entrySongId)
 {
 }
 
-SongEntry SongEntry::copyWith(const std::function<void(SongEntry &)> &edit) const
+SongEntry SongEntry::copyWith(const Changes &changes) const
 {
     SongEntry copy(*this);
-    edit(copy);
+    applyChange(copy.songId, changes.songId);
+    applyChange(copy.versionName, changes.versionName);
+    applyChange(copy.transposeSteps, changes.transposeSteps);
+    applyChange(copy.startOnNewPage, changes.startOnNewPage);
+    applyChange(copy.twoColumns, changes.twoColumns);
     return copy;
 }

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 // A song section of a songbook template: which song, and how it is laid out.
@@ -13,10 +12,19 @@
 class SongEntry : public BookSection
 {
 public:
+    // What copyWith may replace; what is left out is kept.
+    struct Changes
+    {
+        std::optional<QString> songId = {};
+        std::optional<QString> versionName = {};
+        std::optional<qint64> transposeSteps = {};
+        std::optional<bool> startOnNewPage = {};
+        std::optional<bool> twoColumns = {};
+    };
+
     explicit SongEntry(QString songId);
 
-    // A copy changed by `edit`.
-    SongEntry copyWith(const std::function<void(SongEntry &)> &edit) const;
+    SongEntry copyWith(const Changes &changes) const;
 
     QString songId;
     // The version to print instead of the template's versionToExport.

@@ -1,5 +1,7 @@
 #include "Tag.h"
 
+#include "RecordChanges.h"
+
 Tag::Tag(QString tagId, QString tagName, std::optional<QString> tagColor)
     : id(std::move(tagId))
     , name(std::move(tagName))
@@ -9,5 +11,8 @@ Tag::Tag(QString tagId, QString tagName, std::optional<QString> tagColor)
 
 Tag Tag::copyWith(const Changes &changes) const
 {
-    return Tag(id, changes.name.value_or(name), changes.color ? changes.color : color);
+    Tag copy(*this);
+    applyChange(copy.name, changes.name);
+    applyChange(copy.color, changes.color);
+    return copy;
 }

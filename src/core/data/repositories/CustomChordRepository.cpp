@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-QList<std::shared_ptr<CustomChord>> CustomChordRepository::getAll() const
+QList<std::shared_ptr<const CustomChord>> CustomChordRepository::getAll() const
 {
     auto chords = RepositoryBoxes::recordsOf<CustomChord>(RepositoryBoxes::customChords()->values());
     std::stable_sort(chords.begin(), chords.end(),
@@ -25,7 +25,7 @@ void CustomChordRepository::reorder(const QStringList &ids) const
         const auto stored = RepositoryBoxes::recordOf<CustomChord>(box->get(ids[i]));
         if (!stored)
             continue;
-        box->put(ids[i], RepositoryBoxes::wrap(CustomChord(ids[i], stored->name, i)));
+        box->put(ids[i], RepositoryBoxes::wrap(stored->copyWith({.order = i})));
     }
 }
 

@@ -13,7 +13,7 @@ class CustomChordRepository
 {
 public:
     // Sorted by order; equal orders keep key order.
-    QList<std::shared_ptr<CustomChord>> getAll() const;
+    QList<std::shared_ptr<const CustomChord>> getAll() const;
     void save(const CustomChord &chord) const;
     // Renumbers the chords by their position in `ids`. An id with no stored
     // chord is skipped and its number given to nobody, leaving a gap.

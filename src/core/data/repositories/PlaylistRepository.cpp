@@ -5,12 +5,12 @@
 
 #include <exception>
 
-QList<std::shared_ptr<Playlist>> PlaylistRepository::getAll() const
+QList<std::shared_ptr<const Playlist>> PlaylistRepository::getAll() const
 {
     return RepositoryBoxes::recordsOf<Playlist>(RepositoryBoxes::playlists()->values());
 }
 
-std::shared_ptr<Playlist> PlaylistRepository::getById(const QString &id) const
+std::shared_ptr<const Playlist> PlaylistRepository::getById(const QString &id) const
 {
     try {
         return RepositoryBoxes::recordOf<Playlist>(RepositoryBoxes::playlists()->get(id));

@@ -11,9 +11,9 @@
 class PlaylistRepository
 {
 public:
-    QList<std::shared_ptr<Playlist>> getAll() const;
+    QList<std::shared_ptr<const Playlist>> getAll() const;
     // Null when absent; never throws.
-    std::shared_ptr<Playlist> getById(const QString &id) const;
+    std::shared_ptr<const Playlist> getById(const QString &id) const;
     void save(const Playlist &playlist) const;
     // Removes the playlist only; its songs stay.
     void remove(const QString &id) const;

@@ -22,14 +22,15 @@ public:
     static std::shared_ptr<Box> customChords();
     static std::shared_ptr<Box> shortcuts();
 
-    // Every value of the box that is a record of type R, in key order.
+    // Every value of the box that is a record of type R, in key order: the
+    // box's own objects, which nobody can change.
     template<class R>
-    static QList<std::shared_ptr<R>> recordsOf(const QVariantList &values)
+    static QList<std::shared_ptr<const R>> recordsOf(const QVariantList &values)
     {
-        QList<std::shared_ptr<R>> out;
+        QList<std::shared_ptr<const R>> out;
         out.reserve(values.size());
         for (const QVariant &value : values) {
-            if (auto record = std::dynamic_pointer_cast<R>(value.value<BoxRecordPtr>()))
+            if (auto record = std::dynamic_pointer_cast<const R>(value.value<BoxRecordPtr>()))
                 out.append(std::move(record));
         }
         return out;
@@ -38,14 +39,14 @@ public:
     // A stored value of the box as a record of type R; null when it is
     // absent or something else.
     template<class R>
-    static std::shared_ptr<R> recordOf(const std::optional<QVariant> &value)
+    static std::shared_ptr<const R> recordOf(const std::optional<QVariant> &value)
     {
         if (!value)
             return nullptr;
-        return std::dynamic_pointer_cast<R>(value->value<BoxRecordPtr>());
+        return std::dynamic_pointer_cast<const R>(value->value<BoxRecordPtr>());
     }
 
-    // A record wrapped for the box: a new shared object, stored nowhere yet.
+    // A record as a box value: a copy of it, shared from now on.
     template<class R>
     static QVariant wrap(const R &record)
     {

@@ -6,12 +6,12 @@
 
 #include <exception>
 
-QList<std::shared_ptr<Song>> SongRepository::getAll() const
+QList<std::shared_ptr<const Song>> SongRepository::getAll() const
 {
     return RepositoryBoxes::recordsOf<Song>(RepositoryBoxes::songs()->values());
 }
 
-std::shared_ptr<Song> SongRepository::getById(const QString &id) const
+std::shared_ptr<const Song> SongRepository::getById(const QString &id) const
 {
     try {
         return RepositoryBoxes::recordOf<Song>(RepositoryBoxes::songs()->get(id));

@@ -8,17 +8,17 @@
 
 // The songs of the library, in the box "songs" under their ids. Stateless:
 // every call works on the box's in-memory table, so any number of these
-// may exist. Records returned are the box's own shared objects; change a
-// song by saving a copy (Song::copyWith). Nobody is notified of a write:
-// callers invalidate what shows the changed data.
+// may exist. Songs returned are the box's own const objects, shared by every
+// reader; a change is a new song (Song::copyWith) saved here. Nobody is
+// notified of a write: callers invalidate what shows the changed data.
 class SongRepository
 {
 public:
     // Every song, in key order.
-    QList<std::shared_ptr<Song>> getAll() const;
+    QList<std::shared_ptr<const Song>> getAll() const;
     // The song with this id, or null; never throws (a box that cannot be
     // opened answers null too).
-    std::shared_ptr<Song> getById(const QString &id) const;
+    std::shared_ptr<const Song> getById(const QString &id) const;
     // Stores the song under its id, replacing any song with that id.
     void save(const Song &song) const;
     // Removes the song, then takes it out of every playlist that lists it.

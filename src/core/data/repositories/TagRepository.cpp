@@ -4,23 +4,14 @@
 #include "data/box_store/Box.h"
 #include "data/records/Song.h"
 
-QList<std::shared_ptr<Tag>> TagRepository::getAll() const
+QList<std::shared_ptr<const Tag>> TagRepository::getAll() const
 {
     return RepositoryBoxes::recordsOf<Tag>(RepositoryBoxes::tags()->values());
 }
 
 void TagRepository::save(const Tag &tag) const
 {
-    const auto box = RepositoryBoxes::tags();
-    const std::optional<QVariant> stored = box->get(tag.id);
-    const std::shared_ptr<Tag> existing = RepositoryBoxes::recordOf<Tag>(stored);
-    if (!existing) {
-        box->put(tag.id, RepositoryBoxes::wrap(tag));
-        return;
-    }
-    existing->name = tag.name;
-    existing->color = tag.color;
-    box->put(tag.id, *stored);
+    RepositoryBoxes::tags()->put(tag.id, RepositoryBoxes::wrap(tag));
 }
 
 void TagRepository::remove(const QString &id) const
@@ -31,13 +22,13 @@ void TagRepository::remove(const QString &id) const
 void TagRepository::removeFromAllSongs(const QString &tagId) const
 {
     const auto box = RepositoryBoxes::songs();
-    for (const QVariant &value : box->values()) {
-        const auto song = std::dynamic_pointer_cast<Song>(value.value<BoxRecordPtr>());
-        if (!song || !song->tags.contains(tagId))
+    for (const auto &song : RepositoryBoxes::recordsOf<Song>(box->values())) {
+        if (!song->tags.contains(tagId))
             continue;
         QStringList tags = song->tags;
         tags.removeOne(tagId);
-        song->tags = tags;
-        box->put(song->id, value);
+        // Not an edit of the song: its updatedAt stays.
+        const Song untagged = song->copyWith({.tags = tags});
+        box->put(untagged.id, RepositoryBoxes::wrap(untagged));
     }
 }

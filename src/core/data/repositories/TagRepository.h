@@ -10,10 +10,9 @@
 class TagRepository
 {
 public:
-    QList<std::shared_ptr<Tag>> getAll() const;
-    // A new tag is stored as given. An existing one is changed in place (its
-    // name and colour) and stored again: the stored object stays the same
-    // object, so whoever holds it sees the new name.
+    QList<std::shared_ptr<const Tag>> getAll() const;
+    // Stores the tag under its id, replacing the tag with that id (its name
+    // and colour, none included). Tags read before keep their old values.
     void save(const Tag &tag) const;
     // Removes the tag record only; songs keep its id until
     // removeFromAllSongs.

@@ -9,19 +9,6 @@
 #include <algorithm>
 #include <exception>
 
-namespace {
-
-template<class R, class List>
-QList<std::shared_ptr<const R>> constList(const List &records)
-{
-    QList<std::shared_ptr<const R>> out;
-    out.reserve(records.size());
-    for (const auto &record : records)
-        out.append(record);
-    return out;
-}
-
-} // namespace
 
 SongLibrary::SongLibrary(QObject *parent)
     : QObject(parent)
@@ -53,9 +40,9 @@ void SongLibrary::load()
     QList<std::shared_ptr<const Tag>> tags;
     QList<std::shared_ptr<const CustomChord>> chords;
     try {
-        songs = constList<Song>(SongRepository().getAll());
-        tags = constList<Tag>(TagRepository().getAll());
-        chords = constList<CustomChord>(CustomChordRepository().getAll());
+        songs = SongRepository().getAll();
+        tags = TagRepository().getAll();
+        chords = CustomChordRepository().getAll();
     } catch (const std::exception &e) {
         replaceSongs({});
         m_tags.clear();
@@ -144,13 +131,13 @@ void SongLibrary::removeSong(const QString &id)
 
 void SongLibrary::reloadTags()
 {
-    m_tags = constList<Tag>(TagRepository().getAll());
+    m_tags = TagRepository().getAll();
     Q_EMIT tagsChanged();
 }
 
 void SongLibrary::reloadCustomChords()
 {
-    m_customChords = constList<CustomChord>(CustomChordRepository().getAll());
+    m_customChords = CustomChordRepository().getAll();
     Q_EMIT customChordsChanged();
 }
 
@@ -172,11 +159,11 @@ void SongLibrary::removeTagFromAllSongs(const QString &tagId)
     try {
         TagRepository().removeFromAllSongs(tagId);
     } catch (...) {
-        replaceSongs(constList<Song>(SongRepository().getAll()));
+        replaceSongs(SongRepository().getAll());
         Q_EMIT songsReset();
         throw;
     }
-    replaceSongs(constList<Song>(SongRepository().getAll()));
+    replaceSongs(SongRepository().getAll());
     Q_EMIT songsReset();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "RecordEncoding.h"
+#include "data/box_store/RecordEncoding.h"
 
 // The stored form of a BookTemplate, type id 8 (type byte 40): fields 0 to
 // 33 in BookTemplateFields' numbering, the index options as a nested record
 // and the sections as a list of nested records. Only fields 12, 18, 24 and
 // 25 are optional; every other field must be there with its exact type.
-class BookTemplateAdapter : public RecordEncoding
+class BookTemplateEncoding : public RecordEncoding
 {
 public:
     static constexpr int kTypeId = 8;

@@ -1,4 +1,4 @@
-#include "IndexOptionsAdapter.h"
+#include "IndexOptionsEncoding.h"
 
 #include "IndexOptions.h"
 #include "RecordFields.h"
@@ -7,17 +7,17 @@
 
 using namespace Qt::StringLiterals;
 
-QString IndexOptionsAdapter::typeName() const
+QString IndexOptionsEncoding::typeName() const
 {
     return u"IndexOptions"_s;
 }
 
-bool IndexOptionsAdapter::canWrite(const BoxRecord &record) const
+bool IndexOptionsEncoding::canWrite(const BoxRecord &record) const
 {
     return isExactly<IndexOptions>(record);
 }
 
-void IndexOptionsAdapter::write(ValueWriter &writer, const BoxRecord &record) const
+void IndexOptionsEncoding::write(ValueWriter &writer, const BoxRecord &record) const
 {
     const auto &options = static_cast<const IndexOptions &>(record);
     writer.writeFieldCount(9);
@@ -32,7 +32,7 @@ void IndexOptionsAdapter::write(ValueWriter &writer, const BoxRecord &record) co
     writer.writeField(8, options.showPageNumbers);
 }
 
-BoxRecordPtr IndexOptionsAdapter::read(ValueReader &reader) const
+BoxRecordPtr IndexOptionsEncoding::read(ValueReader &reader) const
 {
     const RecordFields fields(typeName(), reader.readFields());
     auto options = std::make_shared<IndexOptions>();

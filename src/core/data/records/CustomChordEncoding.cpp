@@ -1,4 +1,4 @@
-#include "CustomChordAdapter.h"
+#include "CustomChordEncoding.h"
 
 #include "CustomChord.h"
 #include "RecordFields.h"
@@ -7,17 +7,17 @@
 
 using namespace Qt::StringLiterals;
 
-QString CustomChordAdapter::typeName() const
+QString CustomChordEncoding::typeName() const
 {
     return u"CustomChord"_s;
 }
 
-bool CustomChordAdapter::canWrite(const BoxRecord &record) const
+bool CustomChordEncoding::canWrite(const BoxRecord &record) const
 {
     return isExactly<CustomChord>(record);
 }
 
-void CustomChordAdapter::write(ValueWriter &writer, const BoxRecord &record) const
+void CustomChordEncoding::write(ValueWriter &writer, const BoxRecord &record) const
 {
     const auto &chord = static_cast<const CustomChord &>(record);
     writer.writeFieldCount(3);
@@ -26,7 +26,7 @@ void CustomChordAdapter::write(ValueWriter &writer, const BoxRecord &record) con
     writer.writeField(2, chord.order);
 }
 
-BoxRecordPtr CustomChordAdapter::read(ValueReader &reader) const
+BoxRecordPtr CustomChordEncoding::read(ValueReader &reader) const
 {
     const RecordFields fields(typeName(), reader.readFields());
     QString id = fields.requiredString(0);

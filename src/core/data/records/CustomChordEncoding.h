@@ -1,13 +1,13 @@
 #pragma once
 
-#include "RecordEncoding.h"
+#include "data/box_store/RecordEncoding.h"
 
-// The stored form of a Tag, type id 2 (type byte 34): fields 0 id, 1 name,
-// 2 colour (a string, or null for none). The colour is optional.
-class TagAdapter : public RecordEncoding
+// The stored form of a CustomChord, type id 3 (type byte 35): fields 0 id,
+// 1 name, 2 order (an integer). All three are required.
+class CustomChordEncoding : public RecordEncoding
 {
 public:
-    static constexpr int kTypeId = 2;
+    static constexpr int kTypeId = 3;
 
     int typeId() const override { return kTypeId; }
     QString typeName() const override;

@@ -1,4 +1,4 @@
-#include "SectionDividerAdapter.h"
+#include "SectionDividerEncoding.h"
 
 #include "RecordFields.h"
 #include "SectionDivider.h"
@@ -7,17 +7,17 @@
 
 using namespace Qt::StringLiterals;
 
-QString SectionDividerAdapter::typeName() const
+QString SectionDividerEncoding::typeName() const
 {
     return u"SectionDivider"_s;
 }
 
-bool SectionDividerAdapter::canWrite(const BoxRecord &record) const
+bool SectionDividerEncoding::canWrite(const BoxRecord &record) const
 {
     return isExactly<SectionDivider>(record);
 }
 
-void SectionDividerAdapter::write(ValueWriter &writer, const BoxRecord &record) const
+void SectionDividerEncoding::write(ValueWriter &writer, const BoxRecord &record) const
 {
     const auto &divider = static_cast<const SectionDivider &>(record);
     // The divider's own fields first, the inherited type last.
@@ -29,7 +29,7 @@ void SectionDividerAdapter::write(ValueWriter &writer, const BoxRecord &record) 
     writer.writeField(0, divider.type());
 }
 
-BoxRecordPtr SectionDividerAdapter::read(ValueReader &reader) const
+BoxRecordPtr SectionDividerEncoding::read(ValueReader &reader) const
 {
     // Field 0 is not read: a divider's type is "divider" whatever was stored.
     const RecordFields fields(typeName(), reader.readFields());

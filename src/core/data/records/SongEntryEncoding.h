@@ -1,13 +1,14 @@
 #pragma once
 
-#include "RecordEncoding.h"
+#include "data/box_store/RecordEncoding.h"
 
-// The stored form of a CustomChord, type id 3 (type byte 35): fields 0 id,
-// 1 name, 2 order (an integer). All three are required.
-class CustomChordAdapter : public RecordEncoding
+// The stored form of a SongEntry, type id 7 (type byte 39): fields 1 to 5,
+// then the inherited type as field 0. The reader requires 1 and 4, and
+// ignores field 0.
+class SongEntryEncoding : public RecordEncoding
 {
 public:
-    static constexpr int kTypeId = 3;
+    static constexpr int kTypeId = 7;
 
     int typeId() const override { return kTypeId; }
     QString typeName() const override;

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "RecordEncoding.h"
+#include "data/box_store/RecordEncoding.h"
 
-// The stored form of a SongEntry, type id 7 (type byte 39): fields 1 to 5,
-// then the inherited type as field 0. The reader requires 1 and 4, and
-// ignores field 0.
-class SongEntryAdapter : public RecordEncoding
+// The stored form of a Tag, type id 2 (type byte 34): fields 0 id, 1 name,
+// 2 colour (a string, or null for none). The colour is optional.
+class TagEncoding : public RecordEncoding
 {
 public:
-    static constexpr int kTypeId = 7;
+    static constexpr int kTypeId = 2;
 
     int typeId() const override { return kTypeId; }
     QString typeName() const override;

@@ -1,4 +1,4 @@
-#include "BookTemplateAdapter.h"
+#include "BookTemplateEncoding.h"
 
 #include "BookTemplate.h"
 #include "RecordFields.h"
@@ -36,29 +36,26 @@ QList<BookSectionPtr> sections(const RecordFields &fields, int number)
 
 } // namespace
 
-QString BookTemplateAdapter::typeName() const
+QString BookTemplateEncoding::typeName() const
 {
     return u"BookTemplate"_s;
 }
 
-bool BookTemplateAdapter::canWrite(const BoxRecord &record) const
+bool BookTemplateEncoding::canWrite(const BoxRecord &record) const
 {
     return isExactly<BookTemplate>(record);
 }
 
-void BookTemplateAdapter::write(ValueWriter &writer, const BoxRecord &record) const
+void BookTemplateEncoding::write(ValueWriter &writer, const BoxRecord &record) const
 {
     const auto &book = static_cast<const BookTemplate &>(record);
     const auto &[left, top, right, bottom] = book.marginsLTRB;
-    // The store takes nested records as BoxRecordPtr. Sections are const
-    // and shared; encoding only reads them, so casting the const away is
-    // safe. The index options are held by value and travel as a copy.
+    // Nested records travel as BoxRecordPtr: the sections as the shared
+    // objects they are, the index options (held by value) as a copy.
     QVariantList sectionValues;
     sectionValues.reserve(book.sections.size());
-    for (const BookSectionPtr &section : book.sections) {
-        sectionValues.append(
-            QVariant::fromValue<BoxRecordPtr>(std::const_pointer_cast<BookSection>(section)));
-    }
+    for (const BookSectionPtr &section : book.sections)
+        sectionValues.append(QVariant::fromValue<BoxRecordPtr>(section));
 
     writer.writeFieldCount(34);
     writer.writeField(0, book.id);
@@ -98,10 +95,11 @@ void BookTemplateAdapter::write(ValueWriter &writer, const BoxRecord &record) co
     writer.writeField(33, book.exportTransposeSteps);
 }
 
-BoxRecordPtr BookTemplateAdapter::read(ValueReader &reader) const
+BoxRecordPtr BookTemplateEncoding::read(ValueReader &reader) const
 {
     const RecordFields fields(typeName(), reader.readFields());
-    const std::shared_ptr<IndexOptions> indexOptions = fields.optionalRecord<IndexOptions>(24);
+    const std::shared_ptr<const IndexOptions> indexOptions =
+        fields.optionalRecord<IndexOptions>(24);
     return std::make_shared<BookTemplate>(BookTemplateFields{
         .id = fields.requiredString(0),
         .name = fields.requiredString(1),

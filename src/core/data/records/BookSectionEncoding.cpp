@@ -1,4 +1,4 @@
-#include "BookSectionAdapter.h"
+#include "BookSectionEncoding.h"
 
 #include "BookSection.h"
 #include "RecordFields.h"
@@ -7,24 +7,24 @@
 
 using namespace Qt::StringLiterals;
 
-QString BookSectionAdapter::typeName() const
+QString BookSectionEncoding::typeName() const
 {
     return u"BookSection"_s;
 }
 
-bool BookSectionAdapter::canWrite(const BoxRecord &record) const
+bool BookSectionEncoding::canWrite(const BoxRecord &record) const
 {
     return isExactly<BookSection>(record);
 }
 
-void BookSectionAdapter::write(ValueWriter &writer, const BoxRecord &record) const
+void BookSectionEncoding::write(ValueWriter &writer, const BoxRecord &record) const
 {
     const auto &section = static_cast<const BookSection &>(record);
     writer.writeFieldCount(1);
     writer.writeField(0, section.type());
 }
 
-BoxRecordPtr BookSectionAdapter::read(ValueReader &reader) const
+BoxRecordPtr BookSectionEncoding::read(ValueReader &reader) const
 {
     const RecordFields fields(typeName(), reader.readFields());
     return std::make_shared<BookSection>(fields.requiredString(0));

@@ -1,4 +1,4 @@
-#include "PlaylistAdapter.h"
+#include "PlaylistEncoding.h"
 
 #include "Playlist.h"
 #include "RecordFields.h"
@@ -7,17 +7,17 @@
 
 using namespace Qt::StringLiterals;
 
-QString PlaylistAdapter::typeName() const
+QString PlaylistEncoding::typeName() const
 {
     return u"Playlist"_s;
 }
 
-bool PlaylistAdapter::canWrite(const BoxRecord &record) const
+bool PlaylistEncoding::canWrite(const BoxRecord &record) const
 {
     return isExactly<Playlist>(record);
 }
 
-void PlaylistAdapter::write(ValueWriter &writer, const BoxRecord &record) const
+void PlaylistEncoding::write(ValueWriter &writer, const BoxRecord &record) const
 {
     const auto &playlist = static_cast<const Playlist &>(record);
     writer.writeFieldCount(5);
@@ -28,13 +28,13 @@ void PlaylistAdapter::write(ValueWriter &writer, const BoxRecord &record) const
     writer.writeField(4, mapValue(playlist.songVersions));
 }
 
-BoxRecordPtr PlaylistAdapter::read(ValueReader &reader) const
+BoxRecordPtr PlaylistEncoding::read(ValueReader &reader) const
 {
     const RecordFields fields(typeName(), reader.readFields());
     QString id = fields.requiredString(0);
-    QString name = fields.requiredString(1);
-    return std::make_shared<Playlist>(std::move(id), std::move(name),
-                                      Playlist::Options{
+    return std::make_shared<Playlist>(std::move(id),
+                                      Playlist::Changes{
+                                          .name = fields.requiredString(1),
                                           .songIds = fields.optionalStringList(2),
                                           .createdAt = fields.optionalDateTime(3),
                                           .songVersions = fields.optionalStringMap(4),

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "RecordEncoding.h"
+#include "data/box_store/RecordEncoding.h"
 
-// The stored form of a SectionDivider, type id 6 (type byte 38): fields 1 to
-// 4, then the inherited type as field 0. The reader requires 1 and 4, and
-// ignores field 0.
-class SectionDividerAdapter : public RecordEncoding
+// The stored form of a plain BookSection, type id 5 (type byte 37): its type
+// text, field 0, required. Song entries and dividers have their own.
+class BookSectionEncoding : public RecordEncoding
 {
 public:
-    static constexpr int kTypeId = 6;
+    static constexpr int kTypeId = 5;
 
     int typeId() const override { return kTypeId; }
     QString typeName() const override;

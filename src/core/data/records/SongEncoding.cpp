@@ -1,4 +1,4 @@
-#include "SongAdapter.h"
+#include "SongEncoding.h"
 
 #include "RecordFields.h"
 #include "Song.h"
@@ -7,17 +7,17 @@
 
 using namespace Qt::StringLiterals;
 
-QString SongAdapter::typeName() const
+QString SongEncoding::typeName() const
 {
     return u"Song"_s;
 }
 
-bool SongAdapter::canWrite(const BoxRecord &record) const
+bool SongEncoding::canWrite(const BoxRecord &record) const
 {
     return isExactly<Song>(record);
 }
 
-void SongAdapter::write(ValueWriter &writer, const BoxRecord &record) const
+void SongEncoding::write(ValueWriter &writer, const BoxRecord &record) const
 {
     const auto &song = static_cast<const Song &>(record);
     // Box dates hold milliseconds: the microseconds of a song's dates stay
@@ -35,7 +35,7 @@ void SongAdapter::write(ValueWriter &writer, const BoxRecord &record) const
     writer.writeField(9, mapValue(song.versionKeys));
 }
 
-BoxRecordPtr SongAdapter::read(ValueReader &reader) const
+BoxRecordPtr SongEncoding::read(ValueReader &reader) const
 {
     const RecordFields fields(typeName(), reader.readFields());
     QString id = fields.requiredString(0);
@@ -43,8 +43,9 @@ BoxRecordPtr SongAdapter::read(ValueReader &reader) const
     const std::optional<QDateTime> createdAt = fields.optionalDateTime(7);
     const std::optional<QDateTime> updatedAt = fields.optionalDateTime(8);
     return std::make_shared<Song>(
-        std::move(id), std::move(title),
-        Song::Options{
+        std::move(id),
+        Song::Changes{
+            .title = std::move(title),
             .artist = fields.requiredString(2),
             .tags = fields.optionalStringList(3),
             .versions = fields.optionalStringMap(4),

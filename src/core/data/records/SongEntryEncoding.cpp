@@ -1,4 +1,4 @@
-#include "SongEntryAdapter.h"
+#include "SongEntryEncoding.h"
 
 #include "RecordFields.h"
 #include "SongEntry.h"
@@ -7,17 +7,17 @@
 
 using namespace Qt::StringLiterals;
 
-QString SongEntryAdapter::typeName() const
+QString SongEntryEncoding::typeName() const
 {
     return u"SongEntry"_s;
 }
 
-bool SongEntryAdapter::canWrite(const BoxRecord &record) const
+bool SongEntryEncoding::canWrite(const BoxRecord &record) const
 {
     return isExactly<SongEntry>(record);
 }
 
-void SongEntryAdapter::write(ValueWriter &writer, const BoxRecord &record) const
+void SongEntryEncoding::write(ValueWriter &writer, const BoxRecord &record) const
 {
     const auto &entry = static_cast<const SongEntry &>(record);
     // The entry's own fields first, the inherited type last.
@@ -30,7 +30,7 @@ void SongEntryAdapter::write(ValueWriter &writer, const BoxRecord &record) const
     writer.writeField(0, entry.type());
 }
 
-BoxRecordPtr SongEntryAdapter::read(ValueReader &reader) const
+BoxRecordPtr SongEntryEncoding::read(ValueReader &reader) const
 {
     // Field 0 is not read: an entry's type is "song" whatever was stored.
     const RecordFields fields(typeName(), reader.readFields());

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "RecordEncoding.h"
+#include "data/box_store/RecordEncoding.h"
 
-// The stored form of IndexOptions, type id 4 (type byte 36), nested in a
-// template: nine fields, 0 to 8. Field 6 is optional; field 7 is written as
-// 1 and never read.
-class IndexOptionsAdapter : public RecordEncoding
+// The stored form of a SectionDivider, type id 6 (type byte 38): fields 1 to
+// 4, then the inherited type as field 0. The reader requires 1 and 4, and
+// ignores field 0.
+class SectionDividerEncoding : public RecordEncoding
 {
 public:
-    static constexpr int kTypeId = 4;
+    static constexpr int kTypeId = 6;
 
     int typeId() const override { return kTypeId; }
     QString typeName() const override;

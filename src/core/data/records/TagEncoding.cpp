@@ -1,4 +1,4 @@
-#include "TagAdapter.h"
+#include "TagEncoding.h"
 
 #include "RecordFields.h"
 #include "Tag.h"
@@ -7,17 +7,17 @@
 
 using namespace Qt::StringLiterals;
 
-QString TagAdapter::typeName() const
+QString TagEncoding::typeName() const
 {
     return u"Tag"_s;
 }
 
-bool TagAdapter::canWrite(const BoxRecord &record) const
+bool TagEncoding::canWrite(const BoxRecord &record) const
 {
     return isExactly<Tag>(record);
 }
 
-void TagAdapter::write(ValueWriter &writer, const BoxRecord &record) const
+void TagEncoding::write(ValueWriter &writer, const BoxRecord &record) const
 {
     const auto &tag = static_cast<const Tag &>(record);
     writer.writeFieldCount(3);
@@ -26,7 +26,7 @@ void TagAdapter::write(ValueWriter &writer, const BoxRecord &record) const
     writer.writeField(2, valueOrNull(tag.color));
 }
 
-BoxRecordPtr TagAdapter::read(ValueReader &reader) const
+BoxRecordPtr TagEncoding::read(ValueReader &reader) const
 {
     const RecordFields fields(typeName(), reader.readFields());
     QString id = fields.requiredString(0);

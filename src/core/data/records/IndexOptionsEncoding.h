@@ -1,13 +1,14 @@
 #pragma once
 
-#include "RecordEncoding.h"
+#include "data/box_store/RecordEncoding.h"
 
-// The stored form of a plain BookSection, type id 5 (type byte 37): its type
-// text, field 0, required. Song entries and dividers have their own.
-class BookSectionAdapter : public RecordEncoding
+// The stored form of IndexOptions, type id 4 (type byte 36), nested in a
+// template: nine fields, 0 to 8. Field 6 is optional; field 7 is written as
+// 1 and never read.
+class IndexOptionsEncoding : public RecordEncoding
 {
 public:
-    static constexpr int kTypeId = 5;
+    static constexpr int kTypeId = 4;
 
     int typeId() const override { return kTypeId; }
     QString typeName() const override;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+// How every record's copyWith treats one field of its Changes: a value given
+// replaces the field, an absent one keeps it. A field that may itself be
+// empty (a tag's colour, say) can be set this way but never cleared.
+template <class Field, class Value>
+void applyChange(Field &field, const std::optional<Value> &change)
+{
+    if (change)
+        field = *change;
+}
