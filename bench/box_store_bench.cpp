@@ -26,7 +26,6 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
-
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -132,16 +131,18 @@ int main(int argc, char *argv[])
             }
             QFile bare(dir.filePath(u"bare.bin"_s));
             bare.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
-            appendRuns.push_back(msOf([&] {
+            const auto appendFrames = [&] {
                 for (const QByteArray &frame : frames)
                     bare.write(frame);
-            }) * 1000.0 / puts);
+            };
+            appendRuns.push_back(msOf(appendFrames) * 1000.0 / puts);
             bare.close();
             // Fresh keys each run so no compaction happens inside the timing.
-            putRuns.push_back(msOf([&] {
+            const auto putValues = [&] {
                 for (int i = 0; i < puts; ++i)
                     box->put(keyOf(r * puts + i), songValue(i));
-            }) * 1000.0 / puts);
+            };
+            putRuns.push_back(msOf(putValues) * 1000.0 / puts);
         }
         report("put", "us", median(putRuns), "bare append", median(appendRuns));
         std::printf("         (a put includes encoding the value; the bare append writes\n"

@@ -74,8 +74,8 @@ int main(int argc, char *argv[])
 
     const QString text = song200();
     std::printf("a song of %lld lines, %lld characters, lyric size %.0f px\n",
-                static_cast<long long>(text.count(u'\n') + 1),
-                static_cast<long long>(text.size()), kFontSize);
+                static_cast<long long>(text.count(u'\n') + 1), static_cast<long long>(text.size()),
+                kFontSize);
 
     for (const qreal width : {1200.0, 420.0}) {
         // Warm the glyph and shaping caches of both sides first.

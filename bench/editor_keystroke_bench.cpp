@@ -73,13 +73,13 @@ int main(int argc, char *argv[])
     AppRouter router(nullptr);
     std::vector<std::unique_ptr<PerformanceSession>> stageViews;
     for (int i = 0; i < 200; ++i) {
-        auto session = std::make_unique<PerformanceSession>(state, router,
-                                                            PerformanceClock::system());
+        auto session =
+            std::make_unique<PerformanceSession>(state, router, PerformanceClock::system());
         session->setSongId(library.songs().at(i * (count / 200))->id);
         stageViews.push_back(std::move(session));
     }
-    auto stageOfEdited = std::make_unique<PerformanceSession>(state, router,
-                                                              PerformanceClock::system());
+    auto stageOfEdited =
+        std::make_unique<PerformanceSession>(state, router, PerformanceClock::system());
     stageOfEdited->setSongId(id);
 
     auto edited = state.editedSong(id);
@@ -142,8 +142,9 @@ int main(int argc, char *argv[])
     const double hugeFirst = msOf([&] { ChordSheetLayout::layout(huge, &hugeCache); });
     huge.text += u'א';
     const double hugeAgain = msOf([&] { ChordSheetLayout::layout(huge, &hugeCache); });
-    std::printf("a 100,000-character line: laid out in %.1f ms, again after a keystroke in %.1f ms\n",
-                hugeFirst, hugeAgain);
+    std::printf(
+        "a 100,000-character line: laid out in %.1f ms, again after a keystroke in %.1f ms\n",
+        hugeFirst, hugeAgain);
     stageViews.clear();
     stageOfEdited.reset();
     edited.reset();

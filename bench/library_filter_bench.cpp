@@ -16,9 +16,9 @@
 //   bench_library_filter [--songs N] [--runs R]
 
 #include "BenchTiming.h"
+#include "LibraryFilter.h"
 #include "data/box_store/Box.h"
 #include "data/database/DatabaseManager.h"
-#include "LibraryFilter.h"
 #include "state/library/LibraryView.h"
 #include "state/library/SongLibrary.h"
 #include "state/library/SongSearchIndex.h"
@@ -66,9 +66,10 @@ Song makeSong(int i, QRandomGenerator &random, const QStringList &tagPool)
     const int artist = (i * 7919) % 300;
     Song::Changes fields;
     fields.title = title.join(u' ');
-    fields.artist = artist < 5 ? u""_s
-                               : firstNames.at(artist % firstNames.size()) + u' ' +
-                                     lastNames.at((artist / firstNames.size()) % lastNames.size());
+    fields.artist = artist < 5
+                      ? u""_s
+                      : firstNames.at(artist % firstNames.size()) + u' '
+                            + lastNames.at((artist / firstNames.size()) % lastNames.size());
     QStringList tags;
     for (int t = random.bounded(4); t > 0; --t)
         tags.append(tagPool.at(random.bounded(tagPool.size())));
@@ -122,80 +123,81 @@ int main(int argc, char *argv[])
     }
 
     {
-    SongLibrary library;
-    LibraryView view(library);
-    library.load();
-    if (!library.isReady()) {
-        std::fprintf(stderr, "songs did not load: %s\n", qPrintable(library.error()));
-        return 2;
-    }
-    const SongList songs = library.songs();
-    std::printf("%lld songs, median of %d runs; goal: a keystroke within 1.7 ms\n",
-                static_cast<long long>(songs.size()), runs);
-
-    // The baseline: a real copy of the 20,000 shared pointers (QList's own
-    // copy would only share the array). It is timed in the same loop as the
-    // work it is set against, run for run, so both see the same machine.
-    const auto copyList = [&songs] {
-        const SongList copy(songs.cbegin(), songs.cend());
-        if (copy.size() != songs.size())
-            std::abort();
-    };
-    const auto report = [](const char *what, const char *mode, const std::vector<double> &work,
-                           const std::vector<double> &copies, qsizetype results) {
-        const double value = median(work);
-        const double baseline = median(copies);
-        std::printf(
-            "%-28s %-6s %8.3f ms   baseline (copy list) %6.3f ms   ratio %6.2f   %5lld songs\n",
-            what, mode, value, baseline, value / baseline, static_cast<long long>(results));
-        return value;
-    };
-
-    const std::vector<Keystroke> keystrokes{
-        {"\"\" -> alef", u""_s, u"א"_s, std::nullopt},
-        {"alef -> alef mem", u"א"_s, u"אמ"_s, std::nullopt},
-        {"\"\" -> l", u""_s, u"l"_s, std::nullopt},
-        {"lo -> lox (none match)", u"lo"_s, u"lox"_s, std::nullopt},
-        {"alef -> \"\" (every song)", u"א"_s, u""_s, std::nullopt},
-        {"tag filter, \"\" -> alef", u""_s, u"א"_s, tagPool.at(3)},
-    };
-    double worst = 0;
-    for (const SortMode mode : {SortMode::Title, SortMode::Artist}) {
-        view.setSortMode(mode);
-        const char *modeName = mode == SortMode::Title ? "title" : "artist";
-        for (const Keystroke &k : keystrokes) {
-            view.setTagFilter(k.tagFilter.value_or(QString()));
-            std::vector<double> times, copies;
-            for (int r = 0; r < runs; ++r) {
-                view.setSearchQuery(k.from);
-                copies.push_back(msOf(copyList));
-                times.push_back(msOf([&] { view.setSearchQuery(k.to); }));
-            }
-            worst = std::max(worst, report(k.label, modeName, times, copies, view.shownSongs().size()));
+        SongLibrary library;
+        LibraryView view(library);
+        library.load();
+        if (!library.isReady()) {
+            std::fprintf(stderr, "songs did not load: %s\n", qPrintable(library.error()));
+            return 2;
         }
-    }
-    view.setTagFilter({});
+        const SongList songs = library.songs();
+        std::printf("%lld songs, median of %d runs; goal: a keystroke within 1.7 ms\n",
+                    static_cast<long long>(songs.size()), runs);
 
-    std::vector<double> indexRuns, indexCopies;
-    for (int r = 0; r < std::max(1, runs / 5); ++r) {
-        indexCopies.push_back(msOf(copyList));
-        indexRuns.push_back(msOf([&] { const SongSearchIndex index(songs); }));
-    }
-    report("index (once per song list)", "both", indexRuns, indexCopies, songs.size());
+        // The baseline: a real copy of the 20,000 shared pointers (QList's own
+        // copy would only share the array). It is timed in the same loop as the
+        // work it is set against, run for run, so both see the same machine.
+        const auto copyList = [&songs] {
+            const SongList copy(songs.cbegin(), songs.cend());
+            if (copy.size() != songs.size())
+                std::abort();
+        };
+        const auto report = [](const char *what, const char *mode, const std::vector<double> &work,
+                               const std::vector<double> &copies, qsizetype results) {
+            const double value = median(work);
+            const double baseline = median(copies);
+            std::printf(
+                "%-28s %-6s %8.3f ms   baseline (copy list) %6.3f ms   ratio %6.2f   %5lld songs\n",
+                what, mode, value, baseline, value / baseline, static_cast<long long>(results));
+            return value;
+        };
 
-    std::vector<double> referenceRuns, referenceCopies;
-    qsizetype referenceCount = 0;
-    for (int r = 0; r < std::max(1, runs / 5); ++r) {
-        referenceCopies.push_back(msOf(copyList));
-        referenceRuns.push_back(msOf([&] {
-            referenceCount =
-                LibraryFilter::apply(songs, u"א"_s, std::nullopt, SortMode::Title).size();
-        }));
-    }
-    report("reference, \"\" -> alef", "title", referenceRuns, referenceCopies, referenceCount);
+        const std::vector<Keystroke> keystrokes{
+            {"\"\" -> alef", u""_s, u"א"_s, std::nullopt},
+            {"alef -> alef mem", u"א"_s, u"אמ"_s, std::nullopt},
+            {"\"\" -> l", u""_s, u"l"_s, std::nullopt},
+            {"lo -> lox (none match)", u"lo"_s, u"lox"_s, std::nullopt},
+            {"alef -> \"\" (every song)", u"א"_s, u""_s, std::nullopt},
+            {"tag filter, \"\" -> alef", u""_s, u"א"_s, tagPool.at(3)},
+        };
+        double worst = 0;
+        for (const SortMode mode : {SortMode::Title, SortMode::Artist}) {
+            view.setSortMode(mode);
+            const char *modeName = mode == SortMode::Title ? "title" : "artist";
+            for (const Keystroke &k : keystrokes) {
+                view.setTagFilter(k.tagFilter.value_or(QString()));
+                std::vector<double> times, copies;
+                for (int r = 0; r < runs; ++r) {
+                    view.setSearchQuery(k.from);
+                    copies.push_back(msOf(copyList));
+                    times.push_back(msOf([&] { view.setSearchQuery(k.to); }));
+                }
+                worst = std::max(
+                    worst, report(k.label, modeName, times, copies, view.shownSongs().size()));
+            }
+        }
+        view.setTagFilter({});
 
-    std::printf("slowest keystroke %.3f ms: %s\n", worst,
-                worst <= 1.7 ? "within 1.7 ms" : "OVER 1.7 ms");
+        std::vector<double> indexRuns, indexCopies;
+        for (int r = 0; r < std::max(1, runs / 5); ++r) {
+            indexCopies.push_back(msOf(copyList));
+            indexRuns.push_back(msOf([&] { const SongSearchIndex index(songs); }));
+        }
+        report("index (once per song list)", "both", indexRuns, indexCopies, songs.size());
+
+        std::vector<double> referenceRuns, referenceCopies;
+        qsizetype referenceCount = 0;
+        for (int r = 0; r < std::max(1, runs / 5); ++r) {
+            referenceCopies.push_back(msOf(copyList));
+            referenceRuns.push_back(msOf([&] {
+                referenceCount =
+                    LibraryFilter::apply(songs, u"א"_s, std::nullopt, SortMode::Title).size();
+            }));
+        }
+        report("reference, \"\" -> alef", "title", referenceRuns, referenceCopies, referenceCount);
+
+        std::printf("slowest keystroke %.3f ms: %s\n", worst,
+                    worst <= 1.7 ? "within 1.7 ms" : "OVER 1.7 ms");
     }
     DatabaseManager::closeAll();
     return 0;

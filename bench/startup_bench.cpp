@@ -150,7 +150,8 @@ int main(int argc, char *argv[])
         const Timing bare = spawnOnce(self, {u"baseline"_s});
         const Timing empty = spawnOnce(self, {u"frame"_s, emptyLibrary.path(), u"0"_s});
         const Timing big = spawnOnce(self, {u"frame"_s, bigLibrary.path(), QString::number(songs)});
-        if (bare.ready < 0 || empty.ready < 0 || empty.shown < 0 || big.ready < 0 || big.shown < 0) {
+        if (bare.ready < 0 || empty.ready < 0 || empty.shown < 0 || big.ready < 0
+            || big.shown < 0) {
             std::fputs("bench_startup: a child run failed\n", stderr);
             return 1;
         }
@@ -168,7 +169,8 @@ int main(int argc, char *argv[])
     std::printf("start-up, median of %d runs (%s platform)\n", runs,
                 qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM", u"default"_s)));
     std::printf("  to first frame: bare Qt Quick window   %8.1f ms\n", b);
-    std::printf("  to first frame: Tunevault, empty       %8.1f ms   ratio to bare %.2f\n", f, f / b);
+    std::printf("  to first frame: Tunevault, empty       %8.1f ms   ratio to bare %.2f\n", f,
+                f / b);
     std::printf("  to shown library: empty                %8.1f ms\n", e);
     std::printf("  to first frame: %6d songs           %8.1f ms   ratio to empty %.2f\n", songs, r,
                 r / f);

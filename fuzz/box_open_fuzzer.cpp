@@ -68,7 +68,7 @@ void writeFile(const QString &path, const uint8_t *data, size_t size)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size))
-            != static_cast<qint64>(size)) {
+               != static_cast<qint64>(size)) {
         std::fprintf(stderr, "box_open_fuzzer: cannot write %s\n", qPrintable(path));
         std::abort();
     }
@@ -169,8 +169,8 @@ void fixChecksums(uint8_t *data, size_t size)
         const quint32 length = qFromLittleEndian<quint32>(data + pos);
         if (length < 8 || length > size - pos)
             return;
-        const quint32 crc = Crc32::of(
-            QByteArrayView(data + pos, static_cast<qsizetype>(length - 4)));
+        const quint32 crc =
+            Crc32::of(QByteArrayView(data + pos, static_cast<qsizetype>(length - 4)));
         qToLittleEndian(crc, data + pos + length - 4);
         pos += length;
     }

@@ -33,7 +33,8 @@ int run(CliApp::Context &context)
         DatabaseManager::setDataFolderOverride(context.dataDir);
     const QString folder = DatabaseManager::dataFolder();
     if (!QDir(folder).exists())
-        throw std::runtime_error(u"no data folder at %1"_s.arg(QDir::toNativeSeparators(folder)).toStdString());
+        throw std::runtime_error(
+            u"no data folder at %1"_s.arg(QDir::toNativeSeparators(folder)).toStdString());
     // The record encodings come with the store's set-up.
     DatabaseManager::initialize();
 
@@ -59,17 +60,20 @@ int run(CliApp::Context &context)
                            .arg(r.obsoleteFrames)
                            .arg(r.size);
         if (r.hasDamagedTail()) {
-            line += u", damaged tail at byte %1 (%2 bytes)"_s.arg(r.validEnd).arg(r.size - r.validEnd);
+            line +=
+                u", damaged tail at byte %1 (%2 bytes)"_s.arg(r.validEnd).arg(r.size - r.validEnd);
             if (r.repaired)
                 line += u", cut off"_s;
         }
         if (!r.decodeError.isEmpty())
-            line += u", frame at byte %1 does not decode: %2"_s.arg(r.decodeErrorAt).arg(r.decodeError);
+            line +=
+                u", frame at byte %1 does not decode: %2"_s.arg(r.decodeErrorAt).arg(r.decodeError);
         write(context.out, line + u'\n');
         damaged = damaged || r.isDamaged();
     }
     for (const QString &orphan : orphans) {
-        write(context.out, u"%1: compaction copy without its box file (opening restores it)\n"_s.arg(orphan));
+        write(context.out,
+              u"%1: compaction copy without its box file (opening restores it)\n"_s.arg(orphan));
     }
     return damaged ? 1 : CliApp::kExitOk;
 }

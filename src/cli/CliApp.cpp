@@ -101,8 +101,8 @@ int CliApp::run(const QStringList &args, QIODevice &in, QIODevice &out, QIODevic
 
     const QStringList commandArgs = args.mid(i + 1);
     if (commandArgs.contains(u"--help"_s) || commandArgs.contains(u"-h"_s)) {
-        write(out, u"Usage: %1 [--data-dir DIR] %2\n\n%3\n"_s.arg(AppInfo::cliName(),
-                                                               command->synopsis, command->help));
+        write(out, u"Usage: %1 [--data-dir DIR] %2\n\n%3\n"_s.arg(
+                       AppInfo::cliName(), command->synopsis, command->help));
         return kExitOk;
     }
     Context context{dataDir, commandArgs, in, out, err};

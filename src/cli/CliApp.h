@@ -22,7 +22,7 @@ public:
 
     struct Context
     {
-        QString dataDir; // empty: Tunevault's own data folder
+        QString dataDir;  // empty: Tunevault's own data folder
         QStringList args; // the command's own arguments
         QIODevice &in;
         QIODevice &out;

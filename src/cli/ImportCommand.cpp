@@ -20,7 +20,8 @@ int run(CliApp::Context &context)
     const QString path = context.args.first();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(u"import: cannot read %1: %2"_s.arg(path, file.errorString()).toStdString());
+        throw std::runtime_error(
+            u"import: cannot read %1: %2"_s.arg(path, file.errorString()).toStdString());
     const QByteArray bytes = file.readAll();
 
     if (!context.dataDir.isEmpty())
@@ -29,11 +30,14 @@ int run(CliApp::Context &context)
     try {
         result = SongExchange::importBytes(bytes, SongRepository(), TagRepository());
     } catch (const SongExchange::InvalidFile &e) {
-        throw std::runtime_error(u"import: %1 is not a song file: %2"_s.arg(path, QString::fromUtf8(e.what())).toStdString());
+        throw std::runtime_error(
+            u"import: %1 is not a song file: %2"_s.arg(path, QString::fromUtf8(e.what()))
+                .toStdString());
     }
     // Closing syncs every write to the disk before the command reports.
     DatabaseManager::closeAll();
-    context.out.write(u"imported %1, skipped %2\n"_s.arg(result.imported).arg(result.skipped).toUtf8());
+    context.out.write(
+        u"imported %1, skipped %2\n"_s.arg(result.imported).arg(result.skipped).toUtf8());
     return CliApp::kExitOk;
 }
 

@@ -41,8 +41,8 @@ int run(CliApp::Context &context)
     if (args.isEmpty())
         failWith(u"transpose needs SEMITONES, a whole number (see transpose --help)"_s);
     if (!optionsEnded && args.first().startsWith(u'-') && args.first().size() > 1) {
-        failWith(u"unknown option %1 (put negative numbers after --, as in transpose -- -2)"_s
-                     .arg(args.first()));
+        failWith(u"unknown option %1 (put negative numbers after --, as in transpose -- -2)"_s.arg(
+            args.first()));
     }
     if (args.size() > 1)
         failWith(u"transpose takes one SEMITONES argument, got also '%1'"_s.arg(args.at(1)));
@@ -57,8 +57,8 @@ int run(CliApp::Context &context)
     // Stateless, so a sequence cut off at the end counts as an error instead
     // of waiting for more input; a leading byte order mark is kept as a
     // character so it is written back.
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                                     | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder.decode(input);
     if (decoder.hasError())
         failWith(u"standard input is not valid UTF-8"_s);

@@ -1,9 +1,9 @@
-#include "CliApp.h"
-#include "app_info/AppInfo.h"
 #include "CheckCommand.h"
+#include "CliApp.h"
 #include "ExportCommand.h"
 #include "ImportCommand.h"
 #include "TransposeCommand.h"
+#include "app_info/AppInfo.h"
 
 #include <QCoreApplication>
 #include <QFile>

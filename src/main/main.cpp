@@ -3,9 +3,9 @@
 
 #include "TunevaultPlugins.h"
 #include "data/database/DatabaseManager.h"
-#include "state/settings/SettingsBox.h"
 #include "shell/FrameLoader.h"
 #include "startup/StartupSequence.h"
+#include "state/settings/SettingsBox.h"
 #include "window/WindowControl.h"
 
 #include <QGuiApplication>

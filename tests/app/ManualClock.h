@@ -55,9 +55,10 @@ public:
     // Timers running now (periodic or pending), of either kind.
     int activeTimers(bool periodic) const
     {
-        return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(), [&](const auto &e) {
-            return e->alive && e->active && e->periodic == periodic;
-        }));
+        return static_cast<int>(
+            std::count_if(m_entries.begin(), m_entries.end(), [&](const auto &e) {
+                return e->alive && e->active && e->periodic == periodic;
+            }));
     }
 
 private:

@@ -5,8 +5,8 @@
 // size for a blank line, and so on) and widths come from Qt's own font
 // metrics, so the tests hold for any font that the bundled one is.
 
-#include "song/ChordSheetLayout.h"
 #include "shell/FrameLoader.h"
+#include "song/ChordSheetLayout.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -150,8 +150,7 @@ private Q_SLOTS:
         QTest::newRow("spaces and a tab") << u"  \t "_s << u"B"_s;
         QTest::newRow("a carriage return alone") << u"\r"_s << u"B"_s;
         QTest::newRow("three blank lines, three gaps") << u"\n\n"_s << u"BBB"_s;
-        QTest::newRow("carriage return and line feed")
-            << u"[Am]שלום\r\n\r\nעולם\r"_s << u"LBL"_s;
+        QTest::newRow("carriage return and line feed") << u"[Am]שלום\r\n\r\nעולם\r"_s << u"LBL"_s;
         QTest::newRow("header") << u"## פזמון"_s << u"H"_s;
         QTest::newRow("header without space") << u"##פזמון"_s << u"H"_s;
         QTest::newRow("header alone") << u"##"_s << u"H"_s;
@@ -159,8 +158,7 @@ private Q_SLOTS:
         QTest::newRow("single hash is lyrics") << u"#פזמון"_s << u"L"_s;
         QTest::newRow("chord line") << u"[Am]שלום [G]עולם"_s << u"L"_s;
         QTest::newRow("line without chords") << u"אני הולך"_s << u"L"_s;
-        QTest::newRow("song") << u"## בית\n[C]שלום\n\n[G]עולם\n## פזמון\n[Am]לה"_s
-                              << u"HLBLHL"_s;
+        QTest::newRow("song") << u"## בית\n[C]שלום\n\n[G]עולם\n## פזמון\n[Am]לה"_s << u"HLBLHL"_s;
     }
 
     void rowsStackByKind()
@@ -274,8 +272,7 @@ private Q_SLOTS:
         const qreal firstWidth = std::max(chordWidth(u"Am"_s) + gap, lyricWidth(u"שלום "_s));
         const qreal secondWidth = std::max(chordWidth(u"G"_s) + gap, lyricWidth(u"עולם"_s));
         QCOMPARE(sheet.size().width(), kInset + firstWidth + secondWidth + kInset);
-        QCOMPARE(first, QRectF(kInset + secondWidth, kInset, firstWidth,
-                               kChordLine + kLyricLine));
+        QCOMPARE(first, QRectF(kInset + secondWidth, kInset, firstWidth, kChordLine + kLyricLine));
         QCOMPARE(second.right(), first.left());
         QCOMPARE(second.left(), kInset);
         QCOMPARE(second.top(), first.top());
@@ -373,7 +370,7 @@ private Q_SLOTS:
             sheet = sheetOf(line, width);
             const ChordSheetLayout::Row &row = sheet.rows().constFirst();
             found = row.blocks.size() == 2 && row.blockRows == QList<int>{0, 0}
-                    && row.blocks.at(0).height() > row.blocks.at(1).height();
+                 && row.blocks.at(0).height() > row.blocks.at(1).height();
         }
         QVERIFY2(found, "no width puts a wrapped lyric and a short block on one row");
 
@@ -464,8 +461,7 @@ private Q_SLOTS:
         QTest::newRow("a chord on every syllable") << syllables << kUnlimited;
         QTest::newRow("a chord on every syllable, wrapped") << syllables << 200.0;
         QTest::newRow("chords over spaces") << u"[Am]   [F]   [C]   [G]"_s << kUnlimited;
-        QTest::newRow("chords with nothing under them") << u"[Am][C][F#m7/C#][G]"_s
-                                                          << kUnlimited;
+        QTest::newRow("chords with nothing under them") << u"[Am][C][F#m7/C#][G]"_s << kUnlimited;
     }
 
     void chordsNeverTouch()
@@ -537,12 +533,10 @@ private Q_SLOTS:
 
         QTest::newRow("flat as written at 0") << u"[Bb]"_s << 0 << QStringList{u"Bb"_s};
         QTest::newRow("flat up one") << u"[Bb]"_s << 1 << QStringList{u"B"_s};
-        QTest::newRow("down two") << u"[Am]שלום [G]עולם"_s << -2
-                                  << QStringList{u"Gm"_s, u"F"_s};
+        QTest::newRow("down two") << u"[Am]שלום [G]עולם"_s << -2 << QStringList{u"Gm"_s, u"F"_s};
         QTest::newRow("slash chord reads as written")
             << u"[F#m7/C#]שלום"_s << 0 << QStringList{u"F#m7/C#"_s};
-        QTest::newRow("across lines") << u"[C]א\n[D]ב"_s << 1
-                                      << QStringList{u"C#"_s, u"D#"_s};
+        QTest::newRow("across lines") << u"[C]א\n[D]ב"_s << 1 << QStringList{u"C#"_s, u"D#"_s};
     }
 
     void transposesForDisplay()
@@ -551,8 +545,7 @@ private Q_SLOTS:
         QFETCH(int, steps);
         QFETCH(QStringList, chords);
 
-        QCOMPARE(textsOf(runsOf(sheetOf(text, kUnlimited, steps), SheetRun::Kind::Chord)),
-                 chords);
+        QCOMPARE(textsOf(runsOf(sheetOf(text, kUnlimited, steps), SheetRun::Kind::Chord)), chords);
     }
 
     // A carriage return (a file with CR LF line ends) stays in the last
@@ -581,8 +574,8 @@ private Q_SLOTS:
         QCOMPARE(line.rect.height(), 1.5 * (kChordLine + kLyricLine));
         QCOMPARE(runWithText(sheet, u"Am"_s)->font.pixelSize(), qRound(1.5 * kChordFontSize));
         QCOMPARE(runWithText(sheet, u"שלום"_s)->font.pixelSize(), qRound(1.5 * kFontSize));
-        QCOMPARE(sheet.size().height(), kInset + 1.5 * kBlankGap + 1.5 * (kChordLine + kLyricLine)
-                                            + 4 + kInset);
+        QCOMPARE(sheet.size().height(),
+                 kInset + 1.5 * kBlankGap + 1.5 * (kChordLine + kLyricLine) + 4 + kInset);
     }
 
     void fontFamilyDefaultsToTheInterfaceFont_data()

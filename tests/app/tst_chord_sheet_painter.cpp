@@ -3,9 +3,9 @@
 // move texts without the layout noticing), and chord names in left-to-right
 // order even on a right-to-left page.
 
+#include "shell/FrameLoader.h"
 #include "song/ChordSheetLayout.h"
 #include "song/ChordSheetPainter.h"
-#include "shell/FrameLoader.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -75,10 +75,7 @@ class TestChordSheetPainter : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        FrameLoader::prepareApplication(*qobject_cast<QGuiApplication *>(qApp));
-    }
+    void initTestCase() { FrameLoader::prepareApplication(*qobject_cast<QGuiApplication *>(qApp)); }
 
     // Chords painted alone, then lyrics and titles alone: every inked pixel
     // lies in a box of what was painted (a pixel and a half of slack for

@@ -26,8 +26,7 @@ void writeFile(const QString &path)
 }
 
 // A move of the user. `input` is the text typed or the entry's name.
-enum class Move
-{
+enum class Move {
     TypePath,        // typed into the path field, then Enter
     Click,           // one click on the entry
     DoubleClick,     // two clicks on the same spot of the list
@@ -38,8 +37,7 @@ enum class Move
 
 // What the move led to. `value` is a path (with "%1" for the fixture), or
 // the error text.
-enum class Outcome
-{
+enum class Outcome {
     Chosen,     // the request answered with `value`
     AskReplace, // a question first; yes answers `value`
     Entered,    // the folder `value` shown

@@ -55,8 +55,8 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::Hebrew, QLocale::Israel));
         QVERIFY(fixture.isValid());
         QDir root(fixture.path());
-        for (const QString &folder : {u"Zeta"_s, u"alpha"_s, u"data.json"_s, u".cache"_s,
-                                      u"nested/deeper"_s})
+        for (const QString &folder :
+             {u"Zeta"_s, u"alpha"_s, u"data.json"_s, u".cache"_s, u"nested/deeper"_s})
             QVERIFY(root.mkpath(folder));
         for (const QString &file :
              {u"b.json"_s, u"A.json"_s, u"song10.json"_s, u"song2.json"_s, u"UPPER.JSON"_s,
@@ -73,10 +73,9 @@ private Q_SLOTS:
         listing.setFolder(fixture.path());
 
         QCOMPARE(listing.error(), QString());
-        QCOMPARE(names(listing),
-                 (QStringList{u"alpha/"_s, u"data.json/"_s, u"nested/"_s, u"Zeta/"_s,
-                              u"שירים.json"_s, u"A.json"_s, u"b.json"_s, u"song2.json"_s,
-                              u"song10.json"_s, u"UPPER.JSON"_s}));
+        QCOMPARE(names(listing), (QStringList{u"alpha/"_s, u"data.json/"_s, u"nested/"_s,
+                                              u"Zeta/"_s, u"שירים.json"_s, u"A.json"_s, u"b.json"_s,
+                                              u"song2.json"_s, u"song10.json"_s, u"UPPER.JSON"_s}));
         QCOMPARE(listing.count(), 10);
         QCOMPARE(listing.rowCount(), 10);
     }
@@ -95,9 +94,8 @@ private Q_SLOTS:
         QTest::newRow("none matching") << u"pdf"_s << QStringList{};
         QTest::newRow("empty shows every file")
             << QString()
-            << QStringList{u"שירים.json"_s,  u"A.json"_s,      u"b.json"_s,
-                           u"json"_s,        u"notes.txt"_s,   u"song2.json"_s,
-                           u"song10.json"_s, u"UPPER.JSON"_s};
+            << QStringList{u"שירים.json"_s, u"A.json"_s,     u"b.json"_s,      u"json"_s,
+                           u"notes.txt"_s,  u"song2.json"_s, u"song10.json"_s, u"UPPER.JSON"_s};
     }
 
     // Folders are always shown, whatever the extension: they lead to files.

@@ -87,7 +87,8 @@ private Q_SLOTS:
         QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
         model.selectionChanged();
         QCOMPARE(changes.size(), 1);
-        QCOMPARE(changes.first().at(2).value<QList<int>>(), QList<int>({SongListModel::SelectedRole}));
+        QCOMPARE(changes.first().at(2).value<QList<int>>(),
+                 QList<int>({SongListModel::SelectedRole}));
         QVERIFY(!model.data(model.index(0), SongListModel::SelectedRole).toBool());
         QVERIFY(model.data(model.index(1), SongListModel::SelectedRole).toBool());
         QVERIFY(!model.data(model.index(2), SongListModel::SelectedRole).isValid());

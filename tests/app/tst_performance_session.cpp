@@ -79,8 +79,9 @@ class TestPerformanceSession : public QObject
     void attachShortView(PerformanceSession &session)
     {
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nFlickable { width: 400; height: 300; contentHeight: 100 }",
-                          QUrl(u"qrc:/song_area.qml"_s));
+        component.setData(
+            "import QtQuick\nFlickable { width: 400; height: 300; contentHeight: 100 }",
+            QUrl(u"qrc:/song_area.qml"_s));
         view.reset(qobject_cast<QQuickItem *>(component.create()));
         session.scroller()->setView(view.get());
     }
@@ -164,20 +165,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("infoLine");
 
-        QTest::newRow("stored Bb at 0 stays Bb") << u"a"_s << u"Bb"_s << QString() << 0 << u"Bb"_s
-                                                 << u"a · סולם: Bb"_s;
-        QTest::newRow("Bb one up is B") << u"a"_s << u"Bb"_s << QString() << 1 << u"B"_s
-                                        << u"a · סולם: B"_s;
-        QTest::newRow("down past C") << QString() << u"C#m"_s << QString() << -2 << u"Bm"_s
-                                     << u"סולם: Bm"_s;
-        QTest::newRow("version key wins") << u"a"_s << u"C"_s << u"Em"_s << 0 << u"Em"_s
-                                          << u"a · סולם: Em"_s;
-        QTest::newRow("empty version key falls back") << u"a"_s << u"G"_s << u""_s << 0 << u"G"_s
-                                                       << u"a · סולם: G"_s;
-        QTest::newRow("no key: artist only") << u"a"_s << QString() << u""_s << 3 << QString()
-                                             << u"a"_s;
-        QTest::newRow("neither: no line") << QString() << QString() << QString() << 0 << QString()
-                                          << QString();
+        QTest::newRow("stored Bb at 0 stays Bb")
+            << u"a"_s << u"Bb"_s << QString() << 0 << u"Bb"_s << u"a · סולם: Bb"_s;
+        QTest::newRow("Bb one up is B")
+            << u"a"_s << u"Bb"_s << QString() << 1 << u"B"_s << u"a · סולם: B"_s;
+        QTest::newRow("down past C")
+            << QString() << u"C#m"_s << QString() << -2 << u"Bm"_s << u"סולם: Bm"_s;
+        QTest::newRow("version key wins")
+            << u"a"_s << u"C"_s << u"Em"_s << 0 << u"Em"_s << u"a · סולם: Em"_s;
+        QTest::newRow("empty version key falls back")
+            << u"a"_s << u"G"_s << u""_s << 0 << u"G"_s << u"a · סולם: G"_s;
+        QTest::newRow("no key: artist only")
+            << u"a"_s << QString() << u""_s << 3 << QString() << u"a"_s;
+        QTest::newRow("neither: no line")
+            << QString() << QString() << QString() << 0 << QString() << QString();
     }
 
     void theKeyAndInformationLine()
@@ -191,9 +192,9 @@ private Q_SLOTS:
         OrderedStringMap versionKeys;
         if (!versionKey.isNull())
             versionKeys.insert(Song::defaultVersionName(), versionKey);
-        songs.save(songWith(kB, u"t"_s,
-                            {.artist = artist, .originalKey = originalKey,
-                             .versionKeys = versionKeys}));
+        songs.save(
+            songWith(kB, u"t"_s,
+                     {.artist = artist, .originalKey = originalKey, .versionKeys = versionKeys}));
         loadLists();
         auto session = open(kB);
         for (int i = 0; i < std::abs(steps); ++i)
@@ -282,8 +283,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hasNext");
         const QStringList three{kA, kB, kC};
         QTest::newRow("no extra") << QVariant() << false << false;
-        QTest::newRow("list without index") << QVariant(QVariantMap{{u"songIds"_s, three}})
-                                            << false << false;
+        QTest::newRow("list without index")
+            << QVariant(QVariantMap{{u"songIds"_s, three}}) << false << false;
         QTest::newRow("one song") << QVariant(listExtra({kA}, 0)) << false << false;
         QTest::newRow("first of three") << QVariant(listExtra(three, 0)) << false << true;
         QTest::newRow("middle") << QVariant(listExtra(three, 1)) << true << true;

@@ -59,8 +59,8 @@ QList<Qt::LayoutDirection> blockDirections(const QTextDocument &document)
 
 bool near(QRgb a, QRgb b, int tolerance)
 {
-    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance &&
-           qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
+        && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
 int countNear(const QImage &image, QRgb colour, int tolerance)

@@ -44,7 +44,8 @@ private Q_SLOTS:
         QTest::newRow("space after") << u"#FFFFFF "_s << false << 0u;
         QTest::newRow("a sign") << u"#-1"_s << false << 0u;
         QTest::newRow("a 0x prefix") << u"0xFFFFFF"_s << false << 0u;
-        QTest::newRow("full-width digits") << u"#\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16"_s << false << 0u;
+        QTest::newRow("full-width digits")
+            << u"#\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16"_s << false << 0u;
     }
 
     void parse()
@@ -112,8 +113,8 @@ private Q_SLOTS:
         QTest::newRow("light yellow: near-black name")
             << u"#FFEB3B"_s << QColor(0xFF, 0xEB, 0x3B) << kNearBlack;
         QTest::newRow("mid blue: white name") << u"#1E88E5"_s << QColor(0x1E, 0x88, 0xE5) << kWhite;
-        QTest::newRow("translucent light colour") << u"#20FFFFFF"_s
-                                                  << QColor::fromRgba(0x20FFFFFF) << kNearBlack;
+        QTest::newRow("translucent light colour")
+            << u"#20FFFFFF"_s << QColor::fromRgba(0x20FFFFFF) << kNearBlack;
         QTest::newRow("no colour") << QString() << tint << kPrimary;
         QTest::newRow("unreadable colour") << u"#12#3456"_s << tint << kPrimary;
         QTest::newRow("a colour name") << u"red"_s << tint << kPrimary;

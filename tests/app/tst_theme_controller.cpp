@@ -22,8 +22,8 @@ bool strictlyBetween(const QColor &c, const QColor &a, const QColor &b)
     const auto inside = [](int v, int x, int y) {
         return v > std::min(x, y) && v < std::max(x, y);
     };
-    return inside(c.red(), a.red(), b.red()) && inside(c.green(), a.green(), b.green()) &&
-           inside(c.blue(), a.blue(), b.blue());
+    return inside(c.red(), a.red(), b.red()) && inside(c.green(), a.green(), b.green())
+        && inside(c.blue(), a.blue(), b.blue());
 }
 
 // The first role in which the two themes differ, or empty when every colour
@@ -46,8 +46,8 @@ QString firstDifference(const ThemeData &a, const ThemeData &b)
     };
     for (const auto &[name, pair] : roles) {
         if (pair.first.rgba() != pair.second.rgba()) {
-            return QString::fromLatin1(name) + u": "_s + pair.first.name() + u" vs "_s +
-                   pair.second.name();
+            return QString::fromLatin1(name) + u": "_s + pair.first.name() + u" vs "_s
+                 + pair.second.name();
         }
     }
     if (a.dark != b.dark)

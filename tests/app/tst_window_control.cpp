@@ -25,7 +25,8 @@ class FakeBackend final : public FullScreenBackend
 public:
     explicit FakeBackend(BackendLog &log)
         : m_log(log)
-    {}
+    {
+    }
 
     void enter() override
     {

@@ -34,7 +34,8 @@ Run check(const QString &folder, const QStringList &extra = {})
     in.open(QIODevice::ReadOnly);
     out.open(QIODevice::WriteOnly);
     err.open(QIODevice::WriteOnly);
-    const int code = cli.run(QStringList{u"--data-dir"_s, folder, u"check"_s} + extra, in, out, err);
+    const int code =
+        cli.run(QStringList{u"--data-dir"_s, folder, u"check"_s} + extra, in, out, err);
     DatabaseManager::closeAll();
     return {code, QString::fromUtf8(out.data()), QString::fromUtf8(err.data())};
 }
@@ -80,7 +81,8 @@ private Q_SLOTS:
     {
         const Run run = check(dir->path());
         QCOMPARE(run.code, 0);
-        QVERIFY2(run.out.contains(u"settings: 1 live keys, 0 obsolete frames, "_s), qPrintable(run.out));
+        QVERIFY2(run.out.contains(u"settings: 1 live keys, 0 obsolete frames, "_s),
+                 qPrintable(run.out));
         QVERIFY(run.out.contains(u"tags: 2 live keys, 1 obsolete frames, %1 bytes\n"_s.arg(
             QFileInfo(hive(u"tags"_s)).size())));
         QVERIFY(run.err.isEmpty());
@@ -148,10 +150,7 @@ private Q_SLOTS:
         QVERIFY(run.err.contains(u"no data folder"_s));
     }
 
-    void unknownArgumentIsAnError()
-    {
-        QCOMPARE(check(dir->path(), {u"--fix"_s}).code, 2);
-    }
+    void unknownArgumentIsAnError() { QCOMPARE(check(dir->path(), {u"--fix"_s}).code, 2); }
 };
 
 QTEST_GUILESS_MAIN(TestCheckCommand)

@@ -64,12 +64,12 @@ private Q_SLOTS:
             << QByteArray("[C]x\n[F/A]y\n");
         QTest::newRow("positive after --")
             << QStringList{u"--"_s, u"5"_s} << QByteArray("[C]") << QByteArray("[F]");
-        QTest::newRow("explicit plus") << QStringList{u"+3"_s} << QByteArray("[A]")
-                                       << QByteArray("[C]");
+        QTest::newRow("explicit plus")
+            << QStringList{u"+3"_s} << QByteArray("[A]") << QByteArray("[C]");
         QTest::newRow("0 keeps flats")
             << QStringList{u"0"_s} << QByteArray("[Bb]x [Ebm7]") << QByteArray("[Bb]x [Ebm7]");
-        QTest::newRow("lowest int") << QStringList{u"--"_s, u"-2147483648"_s}
-                                    << QByteArray("[C]") << QByteArray("[E]");
+        QTest::newRow("lowest int")
+            << QStringList{u"--"_s, u"-2147483648"_s} << QByteArray("[C]") << QByteArray("[E]");
         QTest::newRow("empty input") << QStringList{u"4"_s} << QByteArray() << QByteArray();
         QTest::newRow("byte order mark kept")
             << QStringList{u"1"_s} << QByteArray("\xEF\xBB\xBF[C]x")
@@ -77,7 +77,8 @@ private Q_SLOTS:
         QTest::newRow("NUL byte kept")
             << QStringList{u"1"_s} << QByteArray("[C]\0x", 5) << QByteArray("[C#]\0x", 6);
         QTest::newRow("blank lines and trailing spaces")
-            << QStringList{u"1"_s} << QByteArray("\n\n  [C]  \n\n") << QByteArray("\n\n  [C#]  \n\n");
+            << QStringList{u"1"_s} << QByteArray("\n\n  [C]  \n\n")
+            << QByteArray("\n\n  [C#]  \n\n");
     }
 
     void writesExactBytes()
@@ -108,8 +109,7 @@ private Q_SLOTS:
         QTest::newRow("fraction") << QStringList{u"1.5"_s} << chords << u"'1.5'"_s;
         QTest::newRow("lone sign") << QStringList{u"--"_s, u"-"_s} << chords << u"'-'"_s;
         QTest::newRow("leading space") << QStringList{u" 2"_s} << chords << u"' 2'"_s;
-        QTest::newRow("beyond int")
-            << QStringList{u"2147483648"_s} << chords << u"'2147483648'"_s;
+        QTest::newRow("beyond int") << QStringList{u"2147483648"_s} << chords << u"'2147483648'"_s;
         QTest::newRow("extra argument") << QStringList{u"2"_s, u"3"_s} << chords << u"'3'"_s;
         QTest::newRow("-- after the number") << QStringList{u"2"_s, u"--"_s} << chords << u"'--'"_s;
         QTest::newRow("invalid UTF-8")

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-QList<std::shared_ptr<const Song>> LibraryFilter::apply(const QList<std::shared_ptr<const Song>> &songs,
-                                                  const QString &query,
-                                                  const std::optional<QString> &tagFilter,
-                                                  SortMode mode)
+QList<std::shared_ptr<const Song>>
+LibraryFilter::apply(const QList<std::shared_ptr<const Song>> &songs, const QString &query,
+                     const std::optional<QString> &tagFilter, SortMode mode)
 {
     const QString lowerQuery = query.toLower();
     QList<std::shared_ptr<const Song>> out;

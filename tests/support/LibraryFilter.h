@@ -1,7 +1,7 @@
 #pragma once
 
-#include "state/library/LibrarySort.h"
 #include "data/records/Song.h"
+#include "state/library/LibrarySort.h"
 
 #include <QList>
 #include <QString>
@@ -25,9 +25,9 @@ class LibraryFilter
 {
 public:
     static QList<std::shared_ptr<const Song>> apply(const QList<std::shared_ptr<const Song>> &songs,
-                                              const QString &query,
-                                              const std::optional<QString> &tagFilter,
-                                              SortMode mode);
+                                                    const QString &query,
+                                                    const std::optional<QString> &tagFilter,
+                                                    SortMode mode);
 
     // The search test alone; lowerQuery is the query already lower-cased.
     static bool matchesSearch(const Song &song, const QString &lowerQuery);

@@ -2,10 +2,10 @@
 
 #include "TunevaultPlugins.h"
 #include "data/database/DatabaseManager.h"
-#include "state/AppState.h"
-#include "state/settings/Settings.h"
 #include "router/AppRouter.h"
 #include "shell/FrameLoader.h"
+#include "state/AppState.h"
+#include "state/settings/Settings.h"
 #include "theme/ThemeController.h"
 #include "window/WindowControl.h"
 

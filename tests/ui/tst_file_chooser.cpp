@@ -136,10 +136,7 @@ private:
         QCOMPARE(input->property("text").toString(), text);
     }
 
-    void waitUntilClosed()
-    {
-        QTRY_VERIFY(!chooser->property("visible").toBool());
-    }
+    void waitUntilClosed() { QTRY_VERIFY(!chooser->property("visible").toBool()); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -149,8 +146,8 @@ private Q_SLOTS:
         QDir root(fixture.path());
         QVERIFY(root.mkpath(u"Sub"_s));
         QVERIFY(root.mkpath(u"empty"_s));
-        for (const QString &file : {u"songs.json"_s, u"other.json"_s, u"notes.txt"_s,
-                                    u"Sub/a.json"_s, u"Sub/b.json"_s})
+        for (const QString &file :
+             {u"songs.json"_s, u"other.json"_s, u"notes.txt"_s, u"Sub/a.json"_s, u"Sub/b.json"_s})
             writeFile(at(file));
 
         FrameLoader::prepareApplication(*qobject_cast<QGuiApplication *>(qApp));
@@ -223,8 +220,8 @@ private Q_SLOTS:
         QVERIFY(!part(u"nameField"_s));
         // Right to left: the up button at the right, "ביטול" right of "פתח".
         QQuickItem *up = part(u"upButton"_s);
-        QVERIFY(up->mapToScene(QPointF(0, 0)).x() > list->mapToScene(QPointF(0, 0)).x()
-                                                        + list->width() / 2);
+        QVERIFY(up->mapToScene(QPointF(0, 0)).x()
+                > list->mapToScene(QPointF(0, 0)).x() + list->width() / 2);
         QVERIFY(part(u"chooserCancelButton"_s)->mapToScene(QPointF(0, 0)).x()
                 > part(u"chooserConfirmButton"_s)->mapToScene(QPointF(0, 0)).x());
     }
@@ -242,7 +239,8 @@ private Q_SLOTS:
             << u"songs.json"_s << u"%1/songs.json"_s << QString() << QString();
         QTest::newRow("a file of another type")
             << u"%1/notes.txt"_s << u"%1/notes.txt"_s << QString() << QString();
-        QTest::newRow("a folder is entered") << u"%1/Sub"_s << QString() << u"%1/Sub"_s << QString();
+        QTest::newRow("a folder is entered")
+            << u"%1/Sub"_s << QString() << u"%1/Sub"_s << QString();
         QTest::newRow("nothing there")
             << u"%1/missing.json"_s << QString() << u"%1"_s << u"הקובץ לא נמצא"_s;
     }
@@ -268,8 +266,8 @@ private Q_SLOTS:
         QVERIFY(chooser->property("opened").toBool());
         QCOMPARE(answers(), QStringList());
         QCOMPARE(folderShown(), inFixture(folder));
-        QQuickItem *errorLabel = findIn(chooser->property("contentItem").value<QObject *>(),
-                                        u"pathError"_s);
+        QQuickItem *errorLabel =
+            findIn(chooser->property("contentItem").value<QObject *>(), u"pathError"_s);
         if (error.isEmpty()) {
             QVERIFY(!errorLabel);
         } else {

@@ -49,7 +49,8 @@ private:
         QQmlComponent component(qmlEngine(frame.currentScreen()));
         component.setData("import QtQuick.Controls\nTextField { objectName: \"probeField\" }",
                           QUrl(u"qrc:/probe.qml"_s));
-        auto *field = qobject_cast<QQuickItem *>(component.create(qmlContext(frame.currentScreen())));
+        auto *field =
+            qobject_cast<QQuickItem *>(component.create(qmlContext(frame.currentScreen())));
         if (!field)
             return nullptr;
         field->setParent(frame.currentScreen());
@@ -68,10 +69,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(windowControl()->isFullScreen(), 5000);
     }
 
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(u".*"_s));
-    }
+    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
 
     void startsFullScreenRightToLeftInRubikDark()
     {
@@ -96,10 +94,7 @@ private Q_SLOTS:
         QVERIFY(exitButton->mapToScene(QPointF(0, 0)).x() < width * 0.1);
     }
 
-    void cleanup()
-    {
-        frame.reset();
-    }
+    void cleanup() { frame.reset(); }
 
     void backspaceOnTheLibraryDoesNothing()
     {

@@ -16,8 +16,8 @@
 #include "state/settings/Settings.h"
 
 #include <QFile>
-#include <QScopeGuard>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,7 +115,8 @@ class TestLibraryScreen : public QObject
         if (!scope)
             return nullptr;
         for (QQuickItem *child : scope->childItems()) {
-            if (child->inherits("QQuickAbstractButton") && child->property("text").toString() == text)
+            if (child->inherits("QQuickAbstractButton")
+                && child->property("text").toString() == text)
                 return child;
             if (QQuickItem *found = delegateWithText(child, text))
                 return found;
@@ -126,7 +127,8 @@ class TestLibraryScreen : public QObject
     void longPress(QQuickItem *item)
     {
         frame.waitUntilSettled();
-        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        const QPoint at =
+            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         QTest::mousePress(frame.window(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::qWait(1000); // longer than a press-and-hold
         QTest::mouseRelease(frame.window(), Qt::LeftButton, Qt::NoModifier, at);
@@ -139,7 +141,8 @@ class TestLibraryScreen : public QObject
         frame.click(field);
         QTRY_VERIFY(field->hasActiveFocus());
         for (QChar c : latin) {
-            const int key = c == u' ' ? int(Qt::Key_Space) : int(Qt::Key_A + (c.toLower().unicode() - u'a'));
+            const int key =
+                c == u' ' ? int(Qt::Key_Space) : int(Qt::Key_A + (c.toLower().unicode() - u'a'));
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
             QGuiApplication::sendEvent(frame.window(), &press);
             QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
@@ -256,8 +259,9 @@ private Q_SLOTS:
         QVERIFY(quiet->property("selected").toBool());
         // The card shows the tag by its name.
         QTRY_VERIFY(cardTitled(u"Imagine"_s));
-        QCOMPARE(cardTitled(u"Imagine"_s)->property("tags").toList().value(0).toMap().value(u"name"_s),
-                 QVariant(u"שקט"_s));
+        QCOMPARE(
+            cardTitled(u"Imagine"_s)->property("tags").toList().value(0).toMap().value(u"name"_s),
+            QVariant(u"שקט"_s));
 
         frame.click(quiet);
         QCOMPARE(library()->tagFilter(), QString());
@@ -282,8 +286,8 @@ private Q_SLOTS:
         QObject *popup = sort->property("popup").value<QObject *>();
         QTRY_VERIFY(popup->property("opened").toBool());
         QQuickItem *byArtist = nullptr;
-        QTRY_VERIFY((byArtist = delegateWithText(popup->property("contentItem").value<QQuickItem *>(),
-                                                 u"לפי אמן"_s)));
+        QTRY_VERIFY((byArtist = delegateWithText(
+                         popup->property("contentItem").value<QQuickItem *>(), u"לפי אמן"_s)));
         frame.click(byArtist);
         QTRY_COMPARE(library()->sortMode(), SortMode::Artist);
         // No artist first, then by artist in code-unit order.
@@ -403,7 +407,8 @@ private Q_SLOTS:
         }
         seed(songs);
         library()->randomPlay();
-        QStringList played = AppRouter::instance()->currentPage().value(u"songIds"_s).toStringList();
+        QStringList played =
+            AppRouter::instance()->currentPage().value(u"songIds"_s).toStringList();
         QCOMPARE(AppRouter::instance()->currentPath(), u"/performance/"_s + played.value(0));
         played.sort();
         QCOMPARE(played, ids);
@@ -432,7 +437,8 @@ private Q_SLOTS:
 
         QSignalSpy replaced(AppRouter::instance(), &AppRouter::pageReplaced);
         frame.click(frame.findItem(u"randomPlayButton"_s));
-        const QStringList order = AppRouter::instance()->currentPage().value(u"songIds"_s).toStringList();
+        const QStringList order =
+            AppRouter::instance()->currentPage().value(u"songIds"_s).toStringList();
         QCOMPARE(order.size(), 4);
         // Every song of the shuffled order comes up in turn, in place of the
         // one before, scrolling by itself, until the last one ends.
@@ -511,8 +517,9 @@ private Q_SLOTS:
 
         QTRY_VERIFY(noticeDialog()->property("opened").toBool());
         QCOMPARE(noticeDialog()->property("title").toString(), u"שגיאת ייבוא"_s);
-        QVERIFY2(noticeDialog()->property("message").toString().startsWith(u"קובץ JSON לא תקין: "_s),
-                 qPrintable(noticeDialog()->property("message").toString()));
+        QVERIFY2(
+            noticeDialog()->property("message").toString().startsWith(u"קובץ JSON לא תקין: "_s),
+            qPrintable(noticeDialog()->property("message").toString()));
         QCOMPARE(shownTitles(), QStringList({u"Kept"_s}));
         QCOMPARE(SongRepository().getAll().size(), 1);
     }

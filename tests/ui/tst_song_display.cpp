@@ -64,9 +64,9 @@ private:
     QQuickItem *place(const QString &qml)
     {
         QQmlComponent component(engine.get());
-        component.setData((u"import QtQuick\nimport Tunevault.App\nimport Tunevault.Ui\n"_s + qml)
-                              .toUtf8(),
-                          QUrl(u"qrc:/song_display_probe.qml"_s));
+        component.setData(
+            (u"import QtQuick\nimport Tunevault.App\nimport Tunevault.Ui\n"_s + qml).toUtf8(),
+            QUrl(u"qrc:/song_display_probe.qml"_s));
         if (!component.isReady())
             qWarning() << component.errors();
         item.reset(qobject_cast<QQuickItem *>(component.create()));
@@ -105,15 +105,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
 
-    void init()
-    {
-        QTest::failOnWarning(QRegularExpression(u".*"_s));
-    }
+    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
 
-    void cleanup()
-    {
-        item.reset();
-    }
+    void cleanup() { item.reset(); }
 
     // The renderer sizes itself by the layout and paints every chord inside
     // the box the layout gave it, across tile seams too.
@@ -153,9 +147,9 @@ private Q_SLOTS:
                 for (int x = box.left(); x <= box.right() && !inked; ++x)
                     inked = isRed(image.pixel(x, y));
             }
-            QVERIFY2(inked, qPrintable(u"no chord ink for %1 at %2,%3"_s.arg(run.text)
-                                           .arg(box.x())
-                                           .arg(box.y())));
+            QVERIFY2(inked,
+                     qPrintable(u"no chord ink for %1 at %2,%3"_s.arg(run.text).arg(box.x()).arg(
+                         box.y())));
             ++chords;
         }
         QVERIFY(chords > 20);

@@ -19,10 +19,10 @@
 #include "data/repositories/TagRepository.h"
 #include "exchange/SongExchange.h"
 #include "files/FolderListing.h"
-#include "state/AppState.h"
-#include "state/settings/Settings.h"
 #include "router/AppRouter.h"
 #include "shell/FrameLoader.h"
+#include "state/AppState.h"
+#include "state/settings/Settings.h"
 #include "theme/ThemeController.h"
 
 #include <QCommandLineParser>
@@ -149,8 +149,8 @@ bool setScreenProperty(QObject *screen, const QString &assignment)
     QObject *target = screen;
     for (qsizetype i = 0; target && i + 1 < path.size(); ++i)
         target = target->property(path.at(i).toUtf8().constData()).value<QObject *>();
-    return target && target->setProperty(path.constLast().toUtf8().constData(),
-                                         assignment.mid(eq + 1));
+    return target
+        && target->setProperty(path.constLast().toUtf8().constData(), assignment.mid(eq + 1));
 }
 
 } // namespace
@@ -169,10 +169,10 @@ int main(int argc, char *argv[])
     parser.addOption({u"text-scale"_s, u"Interface text scale."_s, u"scale"_s, u"1.0"_s});
     parser.addOption({u"wait"_s, u"Settling time in ms."_s, u"ms"_s, u"700"_s});
     parser.addOption({u"exit-dialog"_s, u"Open the exit dialog (as Ctrl+Q does)."_s});
-    parser.addOption({u"file-chooser"_s, u"Open the file chooser (open or save) on sample files."_s,
-                      u"mode"_s});
-    parser.addOption({u"data-dir"_s, u"Data folder to show (default: an empty temporary one)."_s,
-                      u"dir"_s});
+    parser.addOption(
+        {u"file-chooser"_s, u"Open the file chooser (open or save) on sample files."_s, u"mode"_s});
+    parser.addOption(
+        {u"data-dir"_s, u"Data folder to show (default: an empty temporary one)."_s, u"dir"_s});
     parser.addOption({u"import"_s, u"Store the songs of this song file first."_s, u"file"_s});
     parser.addOption({u"extra"_s, u"The route's extra, a JSON object."_s, u"json"_s});
     parser.addOption({u"set"_s, u"Set a property of the opened screen."_s, u"path=value"_s});
@@ -197,7 +197,7 @@ int main(int argc, char *argv[])
     // Never the user's own data unless asked: a picture must not change it.
     QTemporaryDir scratch;
     DatabaseManager::setDataFolderOverride(parser.isSet(u"data-dir"_s) ? parser.value(u"data-dir"_s)
-                                                                      : scratch.path());
+                                                                       : scratch.path());
     if (parser.isSet(u"import"_s)) {
         QFile file(parser.value(u"import"_s));
         try {

@@ -118,10 +118,10 @@ int main(int argc, char *argv[])
                 window->resize(qRound(width), qCeil(sheet->implicitHeight()));
                 QCoreApplication::processEvents();
                 const QImage image = window->grabWindow();
-                const QString name = out.filePath(u"song-%1-w%2-f%3.png"_s
-                                                      .arg(dark ? u"dark"_s : u"light"_s)
-                                                      .arg(qRound(width))
-                                                      .arg(qRound(size)));
+                const QString name =
+                    out.filePath(u"song-%1-w%2-f%3.png"_s.arg(dark ? u"dark"_s : u"light"_s)
+                                     .arg(qRound(width))
+                                     .arg(qRound(size)));
                 if (image.isNull() || !image.save(name)) {
                     std::fprintf(stderr, "tunevault-song-preview: cannot write %s\n",
                                  qPrintable(name));

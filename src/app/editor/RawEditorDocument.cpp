@@ -10,7 +10,8 @@
 
 RawEditorDocument::RawEditorDocument(QObject *parent)
     : QObject(parent)
-{}
+{
+}
 
 RawEditorDocument::~RawEditorDocument()
 {

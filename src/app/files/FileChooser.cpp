@@ -24,8 +24,8 @@ FileChooser::FileChooser(QObject *parent)
 int FileChooser::nameStemLength() const
 {
     const QString suffix = u'.' + m_extension;
-    const bool hasExtension = !m_extension.isEmpty() && m_name.size() > suffix.size() &&
-                              m_name.endsWith(suffix, Qt::CaseInsensitive);
+    const bool hasExtension = !m_extension.isEmpty() && m_name.size() > suffix.size()
+                           && m_name.endsWith(suffix, Qt::CaseInsensitive);
     return static_cast<int>(hasExtension ? m_name.size() - suffix.size() : m_name.size());
 }
 
@@ -188,8 +188,8 @@ void FileChooser::save(const QString &typed)
         m_replaceTarget = target;
         // The marks keep a Latin file name whole inside the Hebrew sentence.
         Q_EMIT replaceRequested(u"החלפת קובץ"_s,
-                                u"הקובץ "_s + kLeftToRightMark + FolderListing::fileNameOf(target) +
-                                    kLeftToRightMark + u" כבר קיים. להחליף אותו?"_s,
+                                u"הקובץ "_s + kLeftToRightMark + FolderListing::fileNameOf(target)
+                                    + kLeftToRightMark + u" כבר קיים. להחליף אותו?"_s,
                                 u"החלף"_s);
         return;
     }

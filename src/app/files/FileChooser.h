@@ -73,11 +73,7 @@ class FileChooser : public QObject
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY selectionChanged)
 
 public:
-    enum class Mode
-    {
-        Open,
-        Save
-    };
+    enum class Mode { Open, Save };
     Q_ENUM(Mode)
 
     explicit FileChooser(QObject *parent = nullptr);

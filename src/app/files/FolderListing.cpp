@@ -71,8 +71,8 @@ QVariant FolderListing::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> FolderListing::roleNames() const
 {
     return {
-        {NameRole, "name"},         {PathRole, "path"},         {IsFolderRole, "isFolder"},
-        {SizeRole, "size"},         {ModifiedRole, "modified"}, {DetailRole, "detail"},
+        {NameRole, "name"}, {PathRole, "path"},         {IsFolderRole, "isFolder"},
+        {SizeRole, "size"}, {ModifiedRole, "modified"}, {DetailRole, "detail"},
     };
 }
 

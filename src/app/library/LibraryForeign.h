@@ -2,8 +2,8 @@
 
 // The core's library types, which know nothing of QML, as QML sees them.
 
-#include "state/library/SongLibrary.h"
 #include "state/library/LibrarySort.h"
+#include "state/library/SongLibrary.h"
 
 #include <QQmlEngine>
 

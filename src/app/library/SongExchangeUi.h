@@ -26,7 +26,8 @@ class SongExchangeUi : public QObject, public ExchangeUi
 public:
     explicit SongExchangeUi(QObject *parent = nullptr);
 
-    void chooseSaveFile(const QString &title, const QString &suggestedName, const QString &extension,
+    void chooseSaveFile(const QString &title, const QString &suggestedName,
+                        const QString &extension,
                         std::function<void(std::optional<QString>)> done) override;
     void chooseOpenFile(const QString &title, const QString &extension,
                         std::function<void(std::optional<OpenedFile>)> done) override;
@@ -42,7 +43,8 @@ public:
     Q_INVOKABLE void answerOpenFile(const QString &path);
 
 Q_SIGNALS:
-    void saveFileRequested(const QString &title, const QString &suggestedName, const QString &extension);
+    void saveFileRequested(const QString &title, const QString &suggestedName,
+                           const QString &extension);
     void openFileRequested(const QString &title, const QString &extension);
     void noticeRequested(const QString &title, const QString &body);
     void shownChanged();

@@ -9,7 +9,8 @@ SongListModel::SongListModel(QObject *parent)
 
 void SongListModel::setSongs(const QList<std::shared_ptr<const Song>> &songs)
 {
-    const bool sameRows = songs.size() == m_songs.size()
+    const bool sameRows =
+        songs.size() == m_songs.size()
         && std::equal(songs.begin(), songs.end(), m_songs.begin(),
                       [](const auto &a, const auto &b) { return a == b || a->id == b->id; });
     if (sameRows) {
@@ -86,7 +87,10 @@ QVariant SongListModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> SongListModel::roleNames() const
 {
-    return {{SongIdRole, "songId"},     {TitleRole, "title"},
-            {ArtistRole, "artist"},     {TagsRole, "tags"},
-            {VersionNamesRole, "versionNames"}, {SelectedRole, "selected"}};
+    return {{SongIdRole, "songId"},
+            {TitleRole, "title"},
+            {ArtistRole, "artist"},
+            {TagsRole, "tags"},
+            {VersionNamesRole, "versionNames"},
+            {SelectedRole, "selected"}};
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "TagValues.h"
 #include "data/records/Song.h"
 #include "data/records/Tag.h"
-#include "TagValues.h"
 
 #include <QAbstractListModel>
 #include <QHash>

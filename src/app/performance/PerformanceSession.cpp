@@ -1,9 +1,9 @@
 #include "PerformanceSession.h"
 
-#include "router/AppRouter.h"
-#include "router/PerformanceExtras.h"
 #include "domain/TransposeEngine.h"
 #include "library/TagValues.h"
+#include "router/AppRouter.h"
+#include "router/PerformanceExtras.h"
 #include "shell/UserMessages.h"
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"

@@ -90,8 +90,8 @@ public:
     // The screen's session: the application's providers and router, and
     // PerformanceClock::forScreens().
     explicit PerformanceSession(QObject *parent = nullptr);
-    PerformanceSession(AppState &state, AppRouter &router,
-                       std::shared_ptr<PerformanceClock> clock, QObject *parent = nullptr);
+    PerformanceSession(AppState &state, AppRouter &router, std::shared_ptr<PerformanceClock> clock,
+                       QObject *parent = nullptr);
     ~PerformanceSession() override;
 
     QString songId() const { return m_songId; }

@@ -6,7 +6,8 @@
 
 UserMessages::UserMessages(QObject *parent)
     : QObject(parent)
-{}
+{
+}
 
 UserMessages *UserMessages::instance()
 {

@@ -11,8 +11,8 @@ WindowKeyBindings::WindowKeyBindings(QQuickItem *parent)
 WindowKeyBindings::Action WindowKeyBindings::actionFor(int key, Qt::KeyboardModifiers modifiers)
 {
     // The keypad bit says where a key sits, not what the user held.
-    const Qt::KeyboardModifiers held = modifiers
-        & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     switch (key) {
     case Qt::Key_Escape:
         return held == Qt::NoModifier ? Action::Escape : Action::None;

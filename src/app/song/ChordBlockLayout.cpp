@@ -11,8 +11,8 @@ ChordBlockLayout ChordBlockLayout::layout(const ChordBlock &block, const ChordSh
     result.m_block = block;
     qreal width = 0;
     if (!block.chord().isEmpty()) {
-        result.m_chord = WrappedText::layout(block.chord(), style.chordFont(),
-                                             style.chordMetrics(), maxWidth, Qt::LeftToRight);
+        result.m_chord = WrappedText::layout(block.chord(), style.chordFont(), style.chordMetrics(),
+                                             maxWidth, Qt::LeftToRight);
         result.m_chordHeight = style.chordLineHeight() * result.m_chord->lines().size();
         width = result.m_chord->width() + style.chordGap();
         result.m_naturalWidth = result.m_chord->naturalWidth() + style.chordGap();
@@ -24,8 +24,8 @@ ChordBlockLayout ChordBlockLayout::layout(const ChordBlock &block, const ChordSh
     width = std::max(width, result.m_lyric.width());
     result.m_naturalWidth = std::max(result.m_naturalWidth, result.m_lyric.naturalWidth());
     const qreal lyricHeight = style.lyricLineHeight() * result.m_lyric.lines().size();
-    result.m_size = QSizeF(std::min(width, std::max(0.0, maxWidth)),
-                           result.m_chordHeight + lyricHeight);
+    result.m_size =
+        QSizeF(std::min(width, std::max(0.0, maxWidth)), result.m_chordHeight + lyricHeight);
     return result;
 }
 

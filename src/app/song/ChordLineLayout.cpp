@@ -27,8 +27,8 @@ ChordLineLayout ChordLineLayout::layout(const QList<ChordBlock> &blocks,
         for (qsizetype i = rowStart; i < rowEnd; ++i) {
             PlacedBlock &placed = result.m_blocks[i];
             const QSizeF size = placed.block.size();
-            placed.rect = QRectF(0, rowTop + rowHeight - size.height(), size.width(),
-                                 size.height());
+            placed.rect =
+                QRectF(0, rowTop + rowHeight - size.height(), size.width(), size.height());
         }
         widest = std::max(widest, used);
         rowTop += rowHeight;

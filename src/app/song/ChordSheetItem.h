@@ -32,12 +32,12 @@ class ChordSheetItem : public QQuickItem
 
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     /// Semitones applied for display only; 0 shows the text as stored.
-    Q_PROPERTY(int transposeSteps READ transposeSteps WRITE setTransposeSteps NOTIFY
-                   transposeStepsChanged)
+    Q_PROPERTY(
+        int transposeSteps READ transposeSteps WRITE setTransposeSteps NOTIFY transposeStepsChanged)
     /// The lyric size in logical pixels, before the text scale.
     Q_PROPERTY(qreal fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)
-    Q_PROPERTY(qreal chordFontSize READ chordFontSize WRITE setChordFontSize NOTIFY
-                   chordFontSizeChanged)
+    Q_PROPERTY(
+        qreal chordFontSize READ chordFontSize WRITE setChordFontSize NOTIFY chordFontSizeChanged)
     /// Empty means the interface font.
     Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily NOTIFY fontFamilyChanged)
     /// The application's text scale (bind to Theme.textScale).

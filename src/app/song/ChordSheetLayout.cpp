@@ -63,9 +63,8 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache
     const qreal inset = ChordSheetStyle::kInset;
     const qreal available = std::max(0.0, options.width - 2 * inset);
     const QString text = options.transposeSteps == 0
-                             ? options.text
-                             : TransposeEngine::transposeText(options.text,
-                                                              options.transposeSteps);
+                           ? options.text
+                           : TransposeEngine::transposeText(options.text, options.transposeSteps);
 
     // Rows are measured first and placed once the column's width is known:
     // every row aligns to the column's right edge.
@@ -102,8 +101,9 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache
         } else {
             item.row.kind = RowKind::ChordLine;
             item.row.spaceBelow = ChordSheetStyle::kLineSpaceBelow;
-            item.line = cache ? cache->line(line, style)
-                              : ChordLineLayout::layout(ChordParser::parseLine(line), style, available);
+            item.line = cache
+                          ? cache->line(line, style)
+                          : ChordLineLayout::layout(ChordParser::parseLine(line), style, available);
             item.size = item.line->size();
             naturalWidth = std::max(naturalWidth, item.line->naturalWidth());
         }
@@ -126,11 +126,10 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache
             qreal top = y;
             for (const WrappedText::Line &titleLine : item.title->lines()) {
                 if (!titleLine.text.isEmpty()) {
-                    result.m_runs.append({SheetRun::Kind::Header, titleLine.text,
-                                          QRectF(right - titleLine.width, top, titleLine.width,
-                                                 height),
-                                          top + baseline, style.headerFont(), true,
-                                          Qt::RightToLeft});
+                    result.m_runs.append(
+                        {SheetRun::Kind::Header, titleLine.text,
+                         QRectF(right - titleLine.width, top, titleLine.width, height),
+                         top + baseline, style.headerFont(), true, Qt::RightToLeft});
                 }
                 top += height;
             }

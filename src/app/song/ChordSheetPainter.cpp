@@ -5,8 +5,7 @@
 #include <QPainter>
 
 void ChordSheetPainter::paint(QPainter &painter, const ChordSheetLayout &sheet,
-                              const QColor &textColor, const QColor &chordColor,
-                              const QRectF &area)
+                              const QColor &textColor, const QColor &chordColor, const QRectF &area)
 {
     painter.save();
     const QPen textPen(textColor);

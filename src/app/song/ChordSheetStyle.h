@@ -21,11 +21,11 @@ public:
     static constexpr qreal kHeaderSpaceBelow = 8;
     static constexpr qreal kLineSpaceBelow = 4;
 
-    static constexpr qreal kBlankGapFactor = 0.8;      // × lyric size
-    static constexpr qreal kHeaderSizeFactor = 1.4;    // × lyric size
-    static constexpr qreal kHeaderLineFactor = 1.3;    // × title size
-    static constexpr qreal kChordLineFactor = 1.2;     // × chord size
-    static constexpr qreal kLyricLineFactor = 1.4;     // × lyric size
+    static constexpr qreal kBlankGapFactor = 0.8;   // × lyric size
+    static constexpr qreal kHeaderSizeFactor = 1.4; // × lyric size
+    static constexpr qreal kHeaderLineFactor = 1.3; // × title size
+    static constexpr qreal kChordLineFactor = 1.2;  // × chord size
+    static constexpr qreal kLyricLineFactor = 1.4;  // × lyric size
 
     // An empty family means the interface font (the bundled Rubik).
     ChordSheetStyle(qreal fontSize, qreal chordFontSize, const QString &fontFamily = {},

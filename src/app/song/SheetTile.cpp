@@ -1,7 +1,7 @@
 #include "SheetTile.h"
 
-#include "ChordSheetPainter.h"
 #include "ChordSheetItem.h"
+#include "ChordSheetPainter.h"
 
 #include <QPainter>
 
@@ -16,6 +16,5 @@ void SheetTile::paint(QPainter *painter)
 {
     painter->translate(0, -m_sheetTop);
     ChordSheetPainter::paint(*painter, m_renderer->sheet(), m_renderer->textColor(),
-                             m_renderer->chordColor(),
-                             QRectF(0, m_sheetTop, width(), height()));
+                             m_renderer->chordColor(), QRectF(0, m_sheetTop, width(), height()));
 }

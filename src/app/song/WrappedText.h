@@ -21,9 +21,8 @@ public:
 
     // `direction` is the paragraph direction the text is shaped in; it
     // decides how mixed Hebrew and Latin are ordered, not where breaks fall.
-    static WrappedText layout(const QString &text, const QFont &font,
-                              const QFontMetricsF &metrics, qreal maxWidth,
-                              Qt::LayoutDirection direction);
+    static WrappedText layout(const QString &text, const QFont &font, const QFontMetricsF &metrics,
+                              qreal maxWidth, Qt::LayoutDirection direction);
 
     // Never empty: an empty text is one empty line.
     const QList<Line> &lines() const { return m_lines; }

@@ -7,7 +7,8 @@
 using namespace Qt::StringLiterals;
 
 ChordBlock::ChordBlock(QString chord, QString text)
-    : m_chord(std::move(chord)), m_text(std::move(text))
+    : m_chord(std::move(chord))
+    , m_text(std::move(text))
 {
 }
 

@@ -37,8 +37,8 @@ QList<ChordPattern::Match> ChordPattern::findAll(QStringView text)
     QRegularExpressionMatchIterator it = bracketed().globalMatch(subject);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        matches.append(Match{match.capturedStart(0), match.capturedEnd(0),
-                             match.capturedStart(1), match.capturedEnd(1)});
+        matches.append(Match{match.capturedStart(0), match.capturedEnd(0), match.capturedStart(1),
+                             match.capturedEnd(1)});
     }
     return matches;
 }

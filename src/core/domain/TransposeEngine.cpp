@@ -75,8 +75,7 @@ constexpr std::array<DiatonicKey, 24> kDiatonic = {{
 // than $ so a chord ending in a line feed does not match.
 const QRegularExpression &rootPattern()
 {
-    static const QRegularExpression pattern(
-        u"\\A([A-G][#b]?)([^\\n\\r\\x{2028}\\x{2029}]*)\\z"_s);
+    static const QRegularExpression pattern(u"\\A([A-G][#b]?)([^\\n\\r\\x{2028}\\x{2029}]*)\\z"_s);
     return pattern;
 }
 

@@ -11,16 +11,16 @@ namespace {
 // into replacement characters. Everything else is one code unit.
 qsizetype neighbourWidthBefore(QStringView text, qsizetype markStart)
 {
-    if (markStart >= 2 && text[markStart - 1].isLowSurrogate() &&
-        text[markStart - 2].isHighSurrogate())
+    if (markStart >= 2 && text[markStart - 1].isLowSurrogate()
+        && text[markStart - 2].isHighSurrogate())
         return 2;
     return 1;
 }
 
 qsizetype neighbourWidthAfter(QStringView text, qsizetype markEnd)
 {
-    if (markEnd + 1 < text.size() && text[markEnd].isHighSurrogate() &&
-        text[markEnd + 1].isLowSurrogate())
+    if (markEnd + 1 < text.size() && text[markEnd].isHighSurrogate()
+        && text[markEnd + 1].isLowSurrogate())
         return 2;
     return 1;
 }
@@ -53,15 +53,15 @@ std::optional<EditedText> ChordMarkEdits::nudgeChord(const QString &text, qsizet
         if (mark.start < 1)
             return std::nullopt;
         const qsizetype width = neighbourWidthBefore(all, mark.start);
-        edit.text = all.first(mark.start - width) + markText +
-                    all.sliced(mark.start - width, width) + all.sliced(mark.end);
+        edit.text = all.first(mark.start - width) + markText + all.sliced(mark.start - width, width)
+                  + all.sliced(mark.end);
         edit.caret = caret - width;
     } else {
         if (mark.end >= text.size())
             return std::nullopt;
         const qsizetype width = neighbourWidthAfter(all, mark.end);
-        edit.text = all.first(mark.start) + all.sliced(mark.end, width) + markText +
-                    all.sliced(mark.end + width);
+        edit.text = all.first(mark.start) + all.sliced(mark.end, width) + markText
+                  + all.sliced(mark.end + width);
         edit.caret = caret + width;
     }
     return edit;

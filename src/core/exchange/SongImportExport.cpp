@@ -1,13 +1,12 @@
 #include "SongImportExport.h"
 
-#include "ExchangeUi.h"
 #include "CoreLogging.h"
+#include "ExchangeUi.h"
 #include "SongExchange.h"
-#include "state/library/SongLibrary.h"
 #include "data/repositories/TagRepository.h"
+#include "state/library/SongLibrary.h"
 
 #include <QFile>
-
 
 using namespace Qt::StringLiterals;
 
@@ -30,8 +29,8 @@ void SongImportExport::exportSongsToJson(const QList<std::shared_ptr<const Song>
                               || file.write(bytes) != bytes.size() || !file.flush()) {
                               // Reported, not thrown: an exception from a
                               // dialog's answer would end the program.
-                              qCWarning(lcStore) << "export not written to" << *path << ":"
-                                                 << file.errorString();
+                              qCWarning(lcStore)
+                                  << "export not written to" << *path << ":" << file.errorString();
                               ui.reportFailure(u"שגיאה בייצוא: "_s + file.errorString());
                               done(false);
                               return;
@@ -47,34 +46,35 @@ void SongImportExport::showErrorDialog(ExchangeUi &ui, const QString &message)
 
 void SongImportExport::importSongsFromJson(ExchangeUi &ui, SongLibrary &library)
 {
-    ui.chooseOpenFile(u"בחר קובץ שירים לייבוא"_s, u"json"_s,
-                      [&ui, &library](std::optional<ExchangeUi::OpenedFile> file) {
-        if (!file)
-            return;
-        QByteArray bytes;
-        if (file->contents) {
-            bytes = *file->contents;
-        } else {
-            QFile in(file->path);
-            if (!in.open(QIODevice::ReadOnly)) {
+    ui.chooseOpenFile(
+        u"בחר קובץ שירים לייבוא"_s, u"json"_s,
+        [&ui, &library](std::optional<ExchangeUi::OpenedFile> file) {
+            if (!file)
+                return;
+            QByteArray bytes;
+            if (file->contents) {
+                bytes = *file->contents;
+            } else {
+                QFile in(file->path);
+                if (!in.open(QIODevice::ReadOnly)) {
+                    if (ui.isShown())
+                        showErrorDialog(ui, u"קובץ JSON לא תקין: "_s + in.errorString());
+                    return;
+                }
+                bytes = in.readAll();
+            }
+            SongExchange::ImportResult result;
+            try {
+                result = library.importSongs(bytes);
+            } catch (const SongExchange::InvalidFile &e) {
                 if (ui.isShown())
-                    showErrorDialog(ui, u"קובץ JSON לא תקין: "_s + in.errorString());
+                    showErrorDialog(ui, u"קובץ JSON לא תקין: "_s + QString::fromUtf8(e.what()));
                 return;
             }
-            bytes = in.readAll();
-        }
-        SongExchange::ImportResult result;
-        try {
-            result = library.importSongs(bytes);
-        } catch (const SongExchange::InvalidFile &e) {
-            if (ui.isShown())
-                showErrorDialog(ui, u"קובץ JSON לא תקין: "_s + QString::fromUtf8(e.what()));
-            return;
-        }
-        if (ui.isShown()) {
-            ui.showNotice(u"ייבוא הושלם"_s, u"יובאו %1 שירים.\nדולגו %2 (כפולים או שגויים)."_s
-                                                .arg(result.imported)
-                                                .arg(result.skipped));
-        }
-    });
+            if (ui.isShown()) {
+                ui.showNotice(u"ייבוא הושלם"_s, u"יובאו %1 שירים.\nדולגו %2 (כפולים או שגויים)."_s
+                                                    .arg(result.imported)
+                                                    .arg(result.skipped));
+            }
+        });
 }

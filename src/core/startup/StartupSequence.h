@@ -27,8 +27,8 @@ public:
     struct Result
     {
         bool ok = true;
-        QString failedStep;   // empty when ok
-        QString message;      // the failing step's own description
+        QString failedStep; // empty when ok
+        QString message;    // the failing step's own description
     };
 
     void addStep(QString name, std::function<void()> run);

@@ -79,9 +79,12 @@ struct StoreFixture
     QStringList diagnostics;
     Registrar registrar;
 
-    explicit StoreFixture(Registrar encodings = [](BoxStore &s) {
+    static void registerTestTags(BoxStore &s)
+    {
         s.registerEncoding(std::make_shared<TestTagEncoding>());
-    })
+    }
+
+    explicit StoreFixture(Registrar encodings = registerTestTags)
         : registrar(std::move(encodings))
     {
         reopenStore();

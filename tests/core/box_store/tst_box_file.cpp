@@ -7,9 +7,8 @@
 #include "data/box_store/BoxFormat.h"
 #include "data/box_store/Crc32.h"
 
-#include <QtEndian>
-
 #include <QTest>
+#include <QtEndian>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -243,8 +242,12 @@ private Q_SLOTS:
         StoreFixture f;
         auto box = f.store->openBox(u"b"_s);
         // U+FF21 sorts after U+00E9 by code unit, and "Z" before "a".
-        box->putAll({{u"a"_s, 0}, {BoxKey(10u), 0}, {u"\uFF21"_s, 0}, {u"Z"_s, 0},
-                     {BoxKey(2u), 0}, {u"\u00E9"_s, 0}});
+        box->putAll({{u"a"_s, 0},
+                     {BoxKey(10u), 0},
+                     {u"\uFF21"_s, 0},
+                     {u"Z"_s, 0},
+                     {BoxKey(2u), 0},
+                     {u"\u00E9"_s, 0}});
         QCOMPARE(keyStrings(box),
                  (QStringList{u"2"_s, u"10"_s, u"Z"_s, u"a"_s, u"\u00E9"_s, u"\uFF21"_s}));
     }
@@ -381,7 +384,8 @@ private Q_SLOTS:
         qToLittleEndian<quint32>(Crc32::of(bad), crc);
         bad.append(crc, 4);
         if (damage == u"flip-late"_s)
-            file[file.size() - frameSize * 10] = static_cast<char>(file[file.size() - frameSize * 10] ^ 4);
+            file[file.size() - frameSize * 10] =
+                static_cast<char>(file[file.size() - frameSize * 10] ^ 4);
         if (damage == u"flip-early"_s)
             file[frameSize * 3 + 20] = static_cast<char>(file[frameSize * 3 + 20] ^ 4);
         if (damage == u"undecodable-late"_s)

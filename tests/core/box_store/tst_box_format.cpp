@@ -60,7 +60,8 @@ private Q_SLOTS:
     {
         StoreFixture f;
         auto box = f.store->openBox(u"tags"_s, u"Tag"_s);
-        box->put(u"a"_s, QVariant::fromValue<BoxRecordPtr>(std::make_shared<TestTag>(u"a"_s, u"b"_s)));
+        box->put(u"a"_s,
+                 QVariant::fromValue<BoxRecordPtr>(std::make_shared<TestTag>(u"a"_s, u"b"_s)));
         const QByteArray put = hex("1D 00 00 00 01 01 61 22 03 00 04 01 00 00 00 61 01 04 01 00 00 "
                                    "00 62 02 00 B2 CD 4B EB");
         QCOMPARE(f.read(u"tags.hive"_s).toHex(' '), put.toHex(' '));
@@ -171,8 +172,9 @@ private Q_SLOTS:
         try {
             box->put(u"k"_s, QVariant(QSize(1, 2)));
         } catch (const BoxError &e) {
-            QCOMPARE(e.message(),
-                     u"Cannot write, unknown type: QSize. Did you forget to register an adapter?"_s);
+            QCOMPARE(
+                e.message(),
+                u"Cannot write, unknown type: QSize. Did you forget to register an adapter?"_s);
         }
         QCOMPARE(f.read(u"values.hive"_s).size(), 0);
     }
@@ -207,16 +209,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("keyAndValue");
         QTest::addColumn<QString>("error");
-        QTest::newRow("key kind 2") << hex("02 00") << u"Unsupported key type. Frame might be corrupted."_s;
+        QTest::newRow("key kind 2")
+            << hex("02 00") << u"Unsupported key type. Frame might be corrupted."_s;
         QTest::newRow("string past frame")
             << hex("01 01 6B 04 FF 00 00 00 61") << u"Not enough bytes available."_s;
         QTest::newRow("key past frame") << hex("01 09 6B") << u"Not enough bytes available."_s;
         QTest::newRow("unknown record type")
-            << hex("01 01 6B 2A 00") << u"Cannot read, unknown typeId: 42. Did you forget to register an adapter?"_s;
+            << hex("01 01 6B 2A 00")
+            << u"Cannot read, unknown typeId: 42. Did you forget to register an adapter?"_s;
         QTest::newRow("unassigned type byte")
-            << hex("01 01 6B 0D") << u"Cannot read, unknown typeId: 13. Did you forget to register an adapter?"_s;
-        QTest::newRow("big integer") << hex("01 01 6B 11 00")
-                                     << u"Cannot read, unknown typeId: 17. Did you forget to register an adapter?"_s;
+            << hex("01 01 6B 0D")
+            << u"Cannot read, unknown typeId: 13. Did you forget to register an adapter?"_s;
+        QTest::newRow("big integer")
+            << hex("01 01 6B 11 00")
+            << u"Cannot read, unknown typeId: 17. Did you forget to register an adapter?"_s;
         QTest::newRow("malformed UTF-8")
             << hex("01 01 6B 04 02 00 00 00 C3 28") << u"Invalid UTF-8 in a stored string."_s;
         QTest::newRow("overlong slash")

@@ -52,12 +52,12 @@ private Q_SLOTS:
         QTest::newRow("plain/empty") << QString() << Blocks{block({}, {})};
         QTest::newRow("plain/hebrew") << u"שלום עולם"_s << Blocks{block({}, u"שלום עולם"_s)};
         QTest::newRow("plain/whitespace only") << u" \t "_s << Blocks{block({}, u" \t "_s)};
-        QTest::newRow("plain/carriage return kept") << u"שלום\r"_s << Blocks{block({}, u"שלום\r"_s)};
+        QTest::newRow("plain/carriage return kept")
+            << u"שלום\r"_s << Blocks{block({}, u"שלום\r"_s)};
 
         // The space before a chord belongs to the block before it.
-        QTest::newRow("chords/two")
-            << u"[Am]שלום [G]עולם"_s
-            << Blocks{block(u"Am"_s, u"שלום "_s), block(u"G"_s, u"עולם"_s)};
+        QTest::newRow("chords/two") << u"[Am]שלום [G]עולם"_s
+                                    << Blocks{block(u"Am"_s, u"שלום "_s), block(u"G"_s, u"עולם"_s)};
         QTest::newRow("chords/text before first")
             << u"אני [C]הולך"_s << Blocks{block({}, u"אני "_s), block(u"C"_s, u"הולך"_s)};
         QTest::newRow("chords/adjacent")
@@ -77,17 +77,14 @@ private Q_SLOTS:
         QTest::newRow("content/surrounding spaces kept")
             << u"[ G ]x"_s << Blocks{block(u" G "_s, u"x"_s)};
         QTest::newRow("content/not a chord") << u"[N.C.]"_s << Blocks{block(u"N.C."_s, {})};
-        QTest::newRow("content/percent signs")
-            << u"[%1]%2"_s << Blocks{block(u"%1"_s, u"%2"_s)};
-        QTest::newRow("content/lone surrogate")
-            << QString(u"[A"_s + QChar(0xD800) + u"]x"_s)
-            << Blocks{block(u"A"_s + QChar(0xD800), u"x"_s)};
-        QTest::newRow("content/emoji") << u"[C]🎸[G]"_s
-                                       << Blocks{block(u"C"_s, u"🎸"_s), block(u"G"_s, {})};
+        QTest::newRow("content/percent signs") << u"[%1]%2"_s << Blocks{block(u"%1"_s, u"%2"_s)};
+        QTest::newRow("content/lone surrogate") << QString(u"[A"_s + QChar(0xD800) + u"]x"_s)
+                                                << Blocks{block(u"A"_s + QChar(0xD800), u"x"_s)};
+        QTest::newRow("content/emoji")
+            << u"[C]🎸[G]"_s << Blocks{block(u"C"_s, u"🎸"_s), block(u"G"_s, {})};
 
         // Brackets without a partner are lyrics.
-        QTest::newRow("brackets/nested")
-            << u"[[Am]]x"_s << Blocks{block(u"[Am"_s, u"]x"_s)};
+        QTest::newRow("brackets/nested") << u"[[Am]]x"_s << Blocks{block(u"[Am"_s, u"]x"_s)};
         QTest::newRow("brackets/unclosed") << u"[Am x"_s << Blocks{block({}, u"[Am x"_s)};
         QTest::newRow("brackets/unclosed after chord")
             << u"[G]a [Am x"_s << Blocks{block(u"G"_s, u"a [Am x"_s)};

@@ -47,9 +47,8 @@ private Q_SLOTS:
         QTest::newRow("suffix/with #11") << u"Cmaj7#11"_s << 1 << u"C#maj7#11"_s;
         QTest::newRow("suffix/hebrew") << u"Amמינור"_s << 2 << u"Bmמינור"_s;
         QTest::newRow("suffix/emoji") << u"C🎸"_s << 1 << u"C#🎸"_s;
-        QTest::newRow("suffix/lone surrogate")
-            << QString(u"A"_s + QChar(0xD800) + u"m"_s) << 1
-            << QString(u"A#"_s + QChar(0xD800) + u"m"_s);
+        QTest::newRow("suffix/lone surrogate") << QString(u"A"_s + QChar(0xD800) + u"m"_s) << 1
+                                               << QString(u"A#"_s + QChar(0xD800) + u"m"_s);
 
         // Flat roots always come back sharp, 0 semitones included.
         QTest::newRow("flat/Bb up 1") << u"Bb"_s << 1 << u"B"_s;
@@ -119,10 +118,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("semitones");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("line of hebrew")
-            << u"[Am]שלום [G]עולם"_s << 2 << u"[Bm]שלום [A]עולם"_s;
-        QTest::newRow("down")
-            << u"[D]x [G/B]y"_s << -2 << u"[C]x [F/A]y"_s;
+        QTest::newRow("line of hebrew") << u"[Am]שלום [G]עולם"_s << 2 << u"[Bm]שלום [A]עולם"_s;
+        QTest::newRow("down") << u"[D]x [G/B]y"_s << -2 << u"[C]x [F/A]y"_s;
         QTest::newRow("0 keeps flats") << u"[Bb]x [Ebm7]"_s << 0 << u"[Bb]x [Ebm7]"_s;
         QTest::newRow("an octave respells flats") << u"[Bb]x"_s << 12 << u"[A#]x"_s;
         QTest::newRow("no brackets") << u"שלום עולם\n"_s << 3 << u"שלום עולם\n"_s;
@@ -130,25 +127,19 @@ private Q_SLOTS:
         QTest::newRow("empty brackets") << u"a[]b"_s << 1 << u"a[]b"_s;
         QTest::newRow("non-chords kept") << u"[N.C.] [H7] [am]"_s << 1 << u"[N.C.] [H7] [am]"_s;
         QTest::newRow("nested brackets") << u"[[C]]"_s << 1 << u"[[C]]"_s;
-        QTest::newRow("stray brackets")
-            << u"a]b[C]c[D"_s << 1 << u"a]b[C#]c[D"_s;
-        QTest::newRow("E# kept beside moved chords")
-            << u"[E#][C]"_s << 1 << u"[E#][C#]"_s;
+        QTest::newRow("stray brackets") << u"a]b[C]c[D"_s << 1 << u"a]b[C#]c[D"_s;
+        QTest::newRow("E# kept beside moved chords") << u"[E#][C]"_s << 1 << u"[E#][C#]"_s;
         QTest::newRow("header chord moved")
             << u"## פזמון [C]\n[G]x"_s << 2 << u"## פזמון [D]\n[A]x"_s;
-        QTest::newRow("header without chord")
-            << u"## C D E\n[C]"_s << 2 << u"## C D E\n[D]"_s;
-        QTest::newRow("CRLF lines")
-            << u"[C]לה\r\n[G]לו\r\n"_s << 1 << u"[C#]לה\r\n[G#]לו\r\n"_s;
+        QTest::newRow("header without chord") << u"## C D E\n[C]"_s << 2 << u"## C D E\n[D]"_s;
+        QTest::newRow("CRLF lines") << u"[C]לה\r\n[G]לו\r\n"_s << 1 << u"[C#]לה\r\n[G#]לו\r\n"_s;
 
         // The bracket pattern crosses line breaks; the chord it captures is
         // then no chord, except for the parts a slash splits off.
-        QTest::newRow("bracket over a break")
-            << u"[C\nD]x\n[G]"_s << 1 << u"[C\nD]x\n[G#]"_s;
+        QTest::newRow("bracket over a break") << u"[C\nD]x\n[G]"_s << 1 << u"[C\nD]x\n[G#]"_s;
         QTest::newRow("break at chord end") << u"[C\n]"_s << 1 << u"[C\n]"_s;
         QTest::newRow("break before slash") << u"[C\n/E]x"_s << 1 << u"[C\n/F]x"_s;
-        QTest::newRow("unclosed at line end")
-            << u"[Am\nלה [G]"_s << 1 << u"[Am\nלה [G]"_s;
+        QTest::newRow("unclosed at line end") << u"[Am\nלה [G]"_s << 1 << u"[Am\nלה [G]"_s;
 
         QTest::newRow("INT_MIN") << u"[C]x[Am/E]"_s << kIntMin << u"[E]x[C#m/G#]"_s;
         QTest::newRow("INT_MAX") << u"[C]x"_s << kIntMax << u"[G]x"_s;
@@ -198,8 +189,8 @@ private Q_SLOTS:
         row(u"A#"_s, {u"A#"_s, u"Cm"_s, u"Dm"_s, u"D#"_s, u"F"_s, u"Gm"_s, u"Adim"_s});
 
         // Exact, case-sensitive lookup; no flat-named keys.
-        for (const QString &absent : {u"Bb"_s, u"Eb"_s, u"Db"_s, u"g"_s, u"am"_s, u"G "_s,
-                                      u" G"_s, u"Gmaj"_s, u"E#"_s, u"Hm"_s, QString()}) {
+        for (const QString &absent : {u"Bb"_s, u"Eb"_s, u"Db"_s, u"g"_s, u"am"_s, u"G "_s, u" G"_s,
+                                      u"Gmaj"_s, u"E#"_s, u"Hm"_s, QString()}) {
             QTest::addRow("absent '%s'", qPrintable(absent)) << absent << QStringList();
         }
     }
@@ -231,10 +222,12 @@ private Q_SLOTS:
         for (const QString &root : sharpRoots()) {
             for (const QString &suffix : suffixes) {
                 for (const QString &bass : basses) {
-                    const QString chord = root + suffix + (bass.isEmpty() ? QString() : QString(u'/' + bass));
+                    const QString chord =
+                        root + suffix + (bass.isEmpty() ? QString() : QString(u'/' + bass));
                     const QString moved = TransposeEngine::transposeChord(chord, semitones);
                     const QString back = TransposeEngine::transposeChord(moved, -semitones);
-                    QVERIFY2(back == chord, qPrintable(u"%1 -> %2 -> %3"_s.arg(chord, moved, back)));
+                    QVERIFY2(back == chord,
+                             qPrintable(u"%1 -> %2 -> %3"_s.arg(chord, moved, back)));
                 }
             }
         }

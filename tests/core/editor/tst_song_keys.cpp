@@ -66,11 +66,10 @@ private Q_SLOTS:
         QFETCH(QString, expectedLabel);
 
         const Song song(
-            u"id-1"_s,
-            {.title = u"שיר"_s,
-             .versions = OrderedStringMap{{u"רגיל"_s, QString()}, {u"אחר"_s, QString()}},
-             .originalKey = originalKey,
-             .versionKeys = versionKeys});
+            u"id-1"_s, {.title = u"שיר"_s,
+                        .versions = OrderedStringMap{{u"רגיל"_s, QString()}, {u"אחר"_s, QString()}},
+                        .originalKey = originalKey,
+                        .versionKeys = versionKeys});
         const std::optional<QString> current =
             hasCurrentVersion ? std::optional<QString>(u"רגיל"_s) : std::nullopt;
 

@@ -18,7 +18,10 @@ namespace {
 Song song(const QString &originalKey, const OrderedStringMap &versions,
           const OrderedStringMap &versionKeys)
 {
-    return Song(u"id-1"_s, {.title = u"שיר"_s, .versions = versions, .originalKey = originalKey, .versionKeys = versionKeys});
+    return Song(u"id-1"_s, {.title = u"שיר"_s,
+                            .versions = versions,
+                            .originalKey = originalKey,
+                            .versionKeys = versionKeys});
 }
 
 } // namespace

@@ -10,8 +10,8 @@
 #include "state/library/SongLibrary.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -102,27 +102,29 @@ private Q_SLOTS:
         const auto bytes = SongExchange::exportBytes(
             {std::make_shared<Song>(song(u"s1"_s, u"שיר"_s, {u"t1"_s, u"gone"_s}))}, tags.getAll());
         // moc cannot read a raw string that spans lines: one line each.
-        const QString expected = QStringList{
-            u"["_s,
-            u"  {"_s,
-            u"    \"id\": \"s1\","_s,
-            u"    \"title\": \"שיר\","_s,
-            u"    \"artist\": \"אריק\","_s,
-            u"    \"tags\": ["_s,
-            u"      \"רוק\","_s,
-            u"      \"gone\""_s,
-            u"    ],"_s,
-            u"    \"versions\": {"_s,
-            u"      \"רגיל\": \"[Am]שלום \\\"עולם\\\"\\n## פזמון\""_s,
-            u"    },"_s,
-            u"    \"originalKey\": \"\","_s,
-            u"    \"scrollSpeed\": 3.0,"_s,
-            u"    \"versionKeys\": {},"_s,
-            u"    \"createdAt\": \"2024-03-01T12:00:00.000Z\","_s,
-            u"    \"updatedAt\": \"2024-03-02T08:30:00.005007Z\""_s,
-            u"  }"_s,
-            u"]"_s,
-        }.join(u'\n');
+        const QString expected =
+            QStringList{
+                u"["_s,
+                u"  {"_s,
+                u"    \"id\": \"s1\","_s,
+                u"    \"title\": \"שיר\","_s,
+                u"    \"artist\": \"אריק\","_s,
+                u"    \"tags\": ["_s,
+                u"      \"רוק\","_s,
+                u"      \"gone\""_s,
+                u"    ],"_s,
+                u"    \"versions\": {"_s,
+                u"      \"רגיל\": \"[Am]שלום \\\"עולם\\\"\\n## פזמון\""_s,
+                u"    },"_s,
+                u"    \"originalKey\": \"\","_s,
+                u"    \"scrollSpeed\": 3.0,"_s,
+                u"    \"versionKeys\": {},"_s,
+                u"    \"createdAt\": \"2024-03-01T12:00:00.000Z\","_s,
+                u"    \"updatedAt\": \"2024-03-02T08:30:00.005007Z\""_s,
+                u"  }"_s,
+                u"]"_s,
+            }
+                .join(u'\n');
         QCOMPARE(QString::fromUtf8(bytes), expected);
         QVERIFY(!bytes.endsWith('\n'));
     }
@@ -162,7 +164,8 @@ private Q_SLOTS:
     {
         songs.save(song(u"s1"_s, u"א"_s));
         const auto result = SongExchange::importBytes(
-            SongExchange::exportBytes({std::make_shared<Song>(song(u"s1"_s, u"א"_s, {u"חדש"_s}))}, {}),
+            SongExchange::exportBytes({std::make_shared<Song>(song(u"s1"_s, u"א"_s, {u"חדש"_s}))},
+                                      {}),
             songs, tags);
         QCOMPARE(result.skipped, 1);
         QCOMPARE(tagNames(tags), QStringList{u"חדש"_s});
@@ -190,9 +193,8 @@ private Q_SLOTS:
         QTest::newRow("empty array") << array({}) << 0 << 0;
         QTest::newRow("string and number")
             << array({u"\"song\""_s, u"3"_s, uR"({"id":"a","title":"x"})"_s}) << 1 << 2;
-        QTest::newRow("same new id twice") << array({uR"({"id":"a","title":"x"})"_s,
-                                                     uR"({"id":"a","title":"y"})"_s})
-                                           << 2 << 0;
+        QTest::newRow("same new id twice")
+            << array({uR"({"id":"a","title":"x"})"_s, uR"({"id":"a","title":"y"})"_s}) << 2 << 0;
         QTest::newRow("missing title")
             << array({uR"({"id":"a"})"_s, uR"({"id":"b","title":"x"})"_s}) << 1 << 1;
         QTest::newRow("bad date") << array({uR"({"id":"a","title":"x","createdAt":"yesterday"})"_s})
@@ -238,13 +240,15 @@ private Q_SLOTS:
     void importFlowShowsTheResult()
     {
         FakeUi ui;
-        ui.openFile = ExchangeUi::OpenedFile{u"x.json"_s, array({uR"({"id":"a","title":"x"})"_s, u"1"_s})};
+        ui.openFile =
+            ExchangeUi::OpenedFile{u"x.json"_s, array({uR"({"id":"a","title":"x"})"_s, u"1"_s})};
         SongLibrary library;
         QSignalSpy reset(&library, &SongLibrary::songsReset);
         SongImportExport::importSongsFromJson(ui, library);
         QCOMPARE(reset.size(), 1);
         QVERIFY(library.song(u"a"_s));
-        QCOMPARE(ui.notices, QStringList{u"ייבוא הושלם|יובאו 1 שירים.\nדולגו 1 (כפולים או שגויים)."_s});
+        QCOMPARE(ui.notices,
+                 QStringList{u"ייבוא הושלם|יובאו 1 שירים.\nדולגו 1 (כפולים או שגויים)."_s});
     }
 
     void importFlowCancelledOrBroken()

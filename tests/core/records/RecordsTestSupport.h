@@ -5,13 +5,13 @@
 // builder for writing record bodies by hand, the way a file from another
 // version (or a damaged one) could hold them.
 
+#include "../box_store/BoxTestSupport.h"
 #include "data/box_store/BoxError.h"
 #include "data/box_store/BoxStore.h"
 #include "data/box_store/RecordRegistry.h"
 #include "data/box_store/ValueReader.h"
 #include "data/box_store/ValueWriter.h"
 #include "data/records/RecordEncodings.h"
-#include "../box_store/BoxTestSupport.h"
 
 #include <QFile>
 #include <QStringList>
@@ -123,7 +123,10 @@ public:
             string(k).string(v);
         return *this;
     }
-    Bytes &dateTime(qint64 msecs, bool utc) { return u8(18).f64(static_cast<double>(msecs)).u8(utc ? 1 : 0); }
+    Bytes &dateTime(qint64 msecs, bool utc)
+    {
+        return u8(18).f64(static_cast<double>(msecs)).u8(utc ? 1 : 0);
+    }
     Bytes &raw(const QByteArray &bytes)
     {
         m_bytes.append(bytes);

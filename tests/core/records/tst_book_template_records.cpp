@@ -178,7 +178,8 @@ private Q_SLOTS:
     void templateBytes()
     {
         BookTemplate book = sampleTemplate();
-        book.sections = {std::make_shared<SongEntry>(u"s"_s), std::make_shared<SectionDivider>(u"d"_s)};
+        book.sections = {std::make_shared<SongEntry>(u"s"_s),
+                         std::make_shared<SectionDivider>(u"d"_s)};
         book.indexOptions = IndexOptions();
         // clang-format off
         const QByteArray expected =
@@ -328,24 +329,34 @@ private Q_SLOTS:
         const QVariant removed;
         const QVariant null = QVariant::fromValue(nullptr);
         const QString ok;
-        QTest::newRow("no toc position") << 22 << removed << u"Cannot read BookTemplate: field 22 is missing."_s;
-        QTest::newRow("no page size") << 2 << removed << u"Cannot read BookTemplate: field 2 is missing."_s;
-        QTest::newRow("no margins") << 4 << removed << u"Cannot read BookTemplate: field 4 is missing."_s;
+        QTest::newRow("no toc position")
+            << 22 << removed << u"Cannot read BookTemplate: field 22 is missing."_s;
+        QTest::newRow("no page size")
+            << 2 << removed << u"Cannot read BookTemplate: field 2 is missing."_s;
+        QTest::newRow("no margins")
+            << 4 << removed << u"Cannot read BookTemplate: field 4 is missing."_s;
         QTest::newRow("no page number position")
             << 11 << removed << u"Cannot read BookTemplate: field 11 is missing."_s;
-        QTest::newRow("no logo position") << 13 << removed << u"Cannot read BookTemplate: field 13 is missing."_s;
-        QTest::newRow("no transpose steps") << 33 << removed << u"Cannot read BookTemplate: field 33 is missing."_s;
-        QTest::newRow("null name") << 1 << null << u"Cannot read BookTemplate: field 1 is missing."_s;
+        QTest::newRow("no logo position")
+            << 13 << removed << u"Cannot read BookTemplate: field 13 is missing."_s;
+        QTest::newRow("no transpose steps")
+            << 33 << removed << u"Cannot read BookTemplate: field 33 is missing."_s;
+        QTest::newRow("null name")
+            << 1 << null << u"Cannot read BookTemplate: field 1 is missing."_s;
         QTest::newRow("font size stored as an integer")
-            << 6 << QVariant::fromValue(qint64(12)) << u"Cannot read BookTemplate: field 6 is not a double."_s;
+            << 6 << QVariant::fromValue(qint64(12))
+            << u"Cannot read BookTemplate: field 6 is not a double."_s;
         QTest::newRow("page size stored as a double")
             << 2 << QVariant(1.0) << u"Cannot read BookTemplate: field 2 is not an integer."_s;
         QTest::newRow("cover flag a string")
-            << 15 << QVariant(u"true"_s) << u"Cannot read BookTemplate: field 15 is not a boolean."_s;
-        QTest::newRow("three margins") << 4 << QVariant::fromValue(QList<double>{1, 2, 3})
-                                       << u"Cannot read BookTemplate: field 4 does not hold four margins."_s;
-        QTest::newRow("margins as integers") << 4 << QVariant::fromValue(QList<qint64>{1, 2, 3, 4})
-                                             << u"Cannot read BookTemplate: field 4 is not a list of doubles."_s;
+            << 15 << QVariant(u"true"_s)
+            << u"Cannot read BookTemplate: field 15 is not a boolean."_s;
+        QTest::newRow("three margins")
+            << 4 << QVariant::fromValue(QList<double>{1, 2, 3})
+            << u"Cannot read BookTemplate: field 4 does not hold four margins."_s;
+        QTest::newRow("margins as integers")
+            << 4 << QVariant::fromValue(QList<qint64>{1, 2, 3, 4})
+            << u"Cannot read BookTemplate: field 4 is not a list of doubles."_s;
         QTest::newRow("margins as a list of any doubles")
             << 4 << QVariant(QVariantList{1.0, 2.0, 3.0, 4.0}) << ok;
         QTest::newRow("a string among sections")
@@ -390,7 +401,9 @@ private Q_SLOTS:
         f.store->openBox(u"book_templates"_s, u"BookTemplate"_s)->put(book.id, recordValue(book));
         f.reopenStore();
         const auto read = std::dynamic_pointer_cast<const BookTemplate>(
-            f.store->openBox(u"book_templates"_s, u"BookTemplate"_s)->get(u"book"_s)->value<BoxRecordPtr>());
+            f.store->openBox(u"book_templates"_s, u"BookTemplate"_s)
+                ->get(u"book"_s)
+                ->value<BoxRecordPtr>());
         QVERIFY(read);
         QCOMPARE(read->sections.size(), 3);
         const auto first = std::dynamic_pointer_cast<const SongEntry>(read->sections[0]);

@@ -93,21 +93,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<ShortcutDefinition>("definition");
         QTest::addColumn<QString>("text");
-        QTest::newRow("default nudge_right") << *DefaultShortcuts::getById(u"nudge_right"_s)
-                                             << u"Ctrl+Arrow Right"_s;
-        QTest::newRow("default nudge_left") << *DefaultShortcuts::getById(u"nudge_left"_s)
-                                            << u"Ctrl+Arrow Left"_s;
+        QTest::newRow("default nudge_right")
+            << *DefaultShortcuts::getById(u"nudge_right"_s) << u"Ctrl+Arrow Right"_s;
+        QTest::newRow("default nudge_left")
+            << *DefaultShortcuts::getById(u"nudge_left"_s) << u"Ctrl+Arrow Left"_s;
         QTest::newRow("default chord_3") << *DefaultShortcuts::getById(u"chord_3"_s) << u"Ctrl+3"_s;
         QTest::newRow("all modifiers, in order")
             << ShortcutDefinition(u"x"_s, u"x"_s, 0x61, true, true, true) << u"Ctrl+Alt+Shift+A"_s;
         QTest::newRow("alt and shift")
             << ShortcutDefinition(u"x"_s, u"x"_s, 0x62, false, true, true) << u"Alt+Shift+B"_s;
         QTest::newRow("no modifiers") << ShortcutDefinition(u"x"_s, u"x"_s, 0x61) << u"A"_s;
-        QTest::newRow("Hebrew letter") << ShortcutDefinition(u"x"_s, u"x"_s, 0x5D0, true) << u"Ctrl+א"_s;
+        QTest::newRow("Hebrew letter")
+            << ShortcutDefinition(u"x"_s, u"x"_s, 0x5D0, true) << u"Ctrl+א"_s;
         QTest::newRow("Backspace")
             << ShortcutDefinition(u"x"_s, u"x"_s, LogicalKey::kBackspace) << u"Backspace"_s;
         QTest::newRow("Escape") << ShortcutDefinition(u"x"_s, u"x"_s, 0x10000001B) << u"Escape"_s;
-        QTest::newRow("Arrow Up") << ShortcutDefinition(u"x"_s, u"x"_s, 0x100000304) << u"Arrow Up"_s;
+        QTest::newRow("Arrow Up") << ShortcutDefinition(u"x"_s, u"x"_s, 0x100000304)
+                                  << u"Arrow Up"_s;
         QTest::newRow("F12") << ShortcutDefinition(u"x"_s, u"x"_s, 0x10000080C, false, false, true)
                              << u"Shift+F12"_s;
         QTest::newRow("unknown key")
@@ -163,7 +165,8 @@ private Q_SLOTS:
     void copyWithKeepsTheAction()
     {
         const ShortcutDefinition chord1 = *DefaultShortcuts::getById(u"chord_1"_s);
-        const ShortcutDefinition moved = chord1.copyWith({.logicalKey = 0x61, .ctrl = false, .alt = true});
+        const ShortcutDefinition moved =
+            chord1.copyWith({.logicalKey = 0x61, .ctrl = false, .alt = true});
         QCOMPARE(moved.id, u"chord_1"_s);
         QCOMPARE(moved.label, u"אקורד 1"_s);
         QCOMPARE(moved.displayString(), u"Alt+A"_s);
@@ -187,11 +190,13 @@ private Q_SLOTS:
     void compactJsonText()
     {
         const ShortcutDefinition chord1 = *DefaultShortcuts::getById(u"chord_1"_s);
-        QCOMPARE(QString::fromStdString(chord1.toJson().dump()),
-                 uR"({"id":"chord_1","label":"אקורד 1","keyId":49,"ctrl":true,"alt":false,"shift":false})"_s);
+        QCOMPARE(
+            QString::fromStdString(chord1.toJson().dump()),
+            uR"({"id":"chord_1","label":"אקורד 1","keyId":49,"ctrl":true,"alt":false,"shift":false})"_s);
         const ShortcutDefinition wide(u"nudge_left"_s, u"x"_s, LogicalKey::kArrowLeft, false, true);
-        QCOMPARE(QString::fromStdString(wide.toJson().dump()),
-                 uR"({"id":"nudge_left","label":"x","keyId":4294968066,"ctrl":false,"alt":true,"shift":false})"_s);
+        QCOMPARE(
+            QString::fromStdString(wide.toJson().dump()),
+            uR"({"id":"nudge_left","label":"x","keyId":4294968066,"ctrl":false,"alt":true,"shift":false})"_s);
         QVERIFY(ShortcutDefinition::fromJson(wide.toJson()) == wide);
         QCOMPARE(ShortcutDefinition::fromJson(wide.toJson()).id, u"nudge_left"_s);
     }
@@ -222,10 +227,12 @@ private Q_SLOTS:
                                   << u"ShortcutDefinition: \"keyId\" is missing."_s;
         QTest::newRow("keyId a string") << uR"({"id":"a","label":"b","keyId":"49"})"_s
                                         << u"ShortcutDefinition: \"keyId\" must be an integer."_s;
-        QTest::newRow("keyId with a fraction") << uR"({"id":"a","label":"b","keyId":49.5})"_s
-                                               << u"ShortcutDefinition: \"keyId\" must be an integer."_s;
-        QTest::newRow("keyId written as a double") << uR"({"id":"a","label":"b","keyId":49.0})"_s
-                                                   << u"ShortcutDefinition: \"keyId\" must be an integer."_s;
+        QTest::newRow("keyId with a fraction")
+            << uR"({"id":"a","label":"b","keyId":49.5})"_s
+            << u"ShortcutDefinition: \"keyId\" must be an integer."_s;
+        QTest::newRow("keyId written as a double")
+            << uR"({"id":"a","label":"b","keyId":49.0})"_s
+            << u"ShortcutDefinition: \"keyId\" must be an integer."_s;
         QTest::newRow("keyId beyond 64 bits")
             << uR"({"id":"a","label":"b","keyId":18446744073709551615})"_s
             << u"ShortcutDefinition: \"keyId\" is out of range."_s;
@@ -235,9 +242,11 @@ private Q_SLOTS:
                                      << u"ShortcutDefinition: \"id\" must be a string."_s;
         QTest::newRow("ctrl a string") << uR"({"id":"a","label":"b","keyId":49,"ctrl":"yes"})"_s
                                        << u"ShortcutDefinition: \"ctrl\" must be true or false."_s;
-        QTest::newRow("shift a number") << uR"({"id":"a","label":"b","keyId":49,"shift":1})"_s
-                                        << u"ShortcutDefinition: \"shift\" must be true or false."_s;
-        QTest::newRow("an array") << u"[]"_s << u"ShortcutDefinition: a JSON object was expected."_s;
+        QTest::newRow("shift a number")
+            << uR"({"id":"a","label":"b","keyId":49,"shift":1})"_s
+            << u"ShortcutDefinition: \"shift\" must be true or false."_s;
+        QTest::newRow("an array") << u"[]"_s
+                                  << u"ShortcutDefinition: a JSON object was expected."_s;
     }
 
     void fromJsonRefused()

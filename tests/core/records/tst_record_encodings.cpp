@@ -23,8 +23,8 @@ QVariant recordValue(BoxRecordPtr record)
     return QVariant::fromValue(std::move(record));
 }
 
-const qint64 kCreatedMs = 1709647629123;   // 2024-03-05T14:07:09.123Z
-const qint64 kUpdatedMs = 1709712000000;   // 2024-03-06T08:00:00.000Z
+const qint64 kCreatedMs = 1709647629123; // 2024-03-05T14:07:09.123Z
+const qint64 kUpdatedMs = 1709712000000; // 2024-03-06T08:00:00.000Z
 
 std::shared_ptr<const Song> sampleSong()
 {
@@ -34,7 +34,8 @@ std::shared_ptr<const Song> sampleSong()
             .title = u"שיר"_s,
             .artist = u"אמן"_s,
             .tags = QStringList{u"t2"_s, u"t1"_s},
-            .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]לה"_s}, {u"קל"_s, u""_s}, {u"A"_s, u"x"_s}},
+            .versions =
+                OrderedStringMap{{u"רגיל"_s, u"[Am]לה"_s}, {u"קל"_s, u""_s}, {u"A"_s, u"x"_s}},
             .originalKey = u"Am"_s,
             .scrollSpeed = 4.5,
             .versionKeys = OrderedStringMap{{u"קל"_s, u"C"_s}},
@@ -206,8 +207,9 @@ private Q_SLOTS:
         QTest::newRow("speed stored as an integer")
             << u"songs"_s << songValue(with(required, 6, Bytes().integer(3)))
             << u"Cannot read Song: field 6 is not a double."_s;
-        QTest::newRow("title a list") << u"songs"_s << songValue(with(required, 1, Bytes().stringList({u"x"_s})))
-                                      << u"Cannot read Song: field 1 is not a string."_s;
+        QTest::newRow("title a list")
+            << u"songs"_s << songValue(with(required, 1, Bytes().stringList({u"x"_s})))
+            << u"Cannot read Song: field 1 is not a string."_s;
         QTest::newRow("a number among tags")
             << u"songs"_s
             << songValue(with(required, 3, Bytes().u8(10).u32(2).string(u"t"_s).integer(1)))
@@ -215,7 +217,8 @@ private Q_SLOTS:
         QTest::newRow("tags a string") << u"songs"_s << songValue(with(required, 3, str(u"t"_s)))
                                        << u"Cannot read Song: field 3 is not a list of strings."_s;
         QTest::newRow("a number as a version's text")
-            << u"songs"_s << songValue(with(required, 4, Bytes().u8(11).u32(1).string(u"רגיל"_s).integer(1)))
+            << u"songs"_s
+            << songValue(with(required, 4, Bytes().u8(11).u32(1).string(u"רגיל"_s).integer(1)))
             << u"Cannot read Song: field 4 is not a map of strings to strings."_s;
         QTest::newRow("version keys a list")
             << u"songs"_s << songValue(with(required, 9, Bytes().stringList({})))
@@ -223,13 +226,11 @@ private Q_SLOTS:
         QTest::newRow("creation date a number")
             << u"songs"_s << songValue(with(required, 7, Bytes().integer(1700000000000)))
             << u"Cannot read Song: field 7 is not a date-time."_s;
-        QTest::newRow("fewer fields than announced")
-            << u"songs"_s << [&required] {
-                   QByteArray value = songValue(required); // five fields
-                   value[1] = 6;
-                   return value;
-               }()
-            << u"Not enough bytes available."_s;
+        QTest::newRow("fewer fields than announced") << u"songs"_s << [&required] {
+            QByteArray value = songValue(required); // five fields
+            value[1] = 6;
+            return value;
+        }() << u"Not enough bytes available."_s;
 
         // clang-format off
         QTest::newRow("playlist without name")
@@ -338,8 +339,9 @@ private Q_SLOTS:
     void tagWithoutColourField()
     {
         RecordStoreFixture f;
-        f.write(u"tags.hive"_s,
-                frame(u"t"_s, Bytes().u8(34).u8(2).u8(1).string(u"n"_s).u8(0).string(u"t"_s).bytes()));
+        f.write(
+            u"tags.hive"_s,
+            frame(u"t"_s, Bytes().u8(34).u8(2).u8(1).string(u"n"_s).u8(0).string(u"t"_s).bytes()));
         auto tag = std::dynamic_pointer_cast<const Tag>(
             f.store->openBox(u"tags"_s)->get(u"t"_s)->value<BoxRecordPtr>());
         QVERIFY(tag);
@@ -354,17 +356,18 @@ private Q_SLOTS:
         RecordStoreFixture f;
         const auto song = sampleSong();
         const auto playlist = std::make_shared<Playlist>(
-            u"p"_s,
-            Playlist::Changes{.name = u"ערב"_s,
-                              .songIds = QStringList{u"s1"_s, u"s1"_s},
-                              .createdAt = QDateTime::fromMSecsSinceEpoch(kCreatedMs, Qt::UTC),
-                              .songVersions = OrderedStringMap{{u"s1"_s, u"קל"_s}, {u"a"_s, u"b"_s}}});
+            u"p"_s, Playlist::Changes{
+                        .name = u"ערב"_s,
+                        .songIds = QStringList{u"s1"_s, u"s1"_s},
+                        .createdAt = QDateTime::fromMSecsSinceEpoch(kCreatedMs, Qt::UTC),
+                        .songVersions = OrderedStringMap{{u"s1"_s, u"קל"_s}, {u"a"_s, u"b"_s}}});
         f.store->openBox(u"songs"_s, u"Song"_s)->put(song->id, recordValue(song));
         f.store->openBox(u"playlists"_s, u"Playlist"_s)->put(u"p"_s, recordValue(playlist));
         auto tags = f.store->openBox(u"tags"_s, u"Tag"_s);
         tags->put(u"t1"_s, recordValue(std::make_shared<Tag>(u"t1"_s, u"רוק"_s, u"#123456"_s)));
         tags->put(u"t2"_s, recordValue(std::make_shared<Tag>(u"t2"_s, u"פופ"_s)));
-        f.store->openBox(u"custom_chords"_s)->put(u"c"_s, recordValue(std::make_shared<CustomChord>(u"c"_s, u"Dm"_s, 4)));
+        f.store->openBox(u"custom_chords"_s)
+            ->put(u"c"_s, recordValue(std::make_shared<CustomChord>(u"c"_s, u"Dm"_s, 4)));
         f.reopenStore();
 
         auto readSong = std::dynamic_pointer_cast<const Song>(

@@ -22,21 +22,22 @@ private Q_SLOTS:
         const QTime time(14, 7, 9, 123);
         QTest::newRow("local: no suffix")
             << QDateTime(day, time, Qt::LocalTime) << 0 << u"2024-03-05T14:07:09.123"_s;
-        QTest::newRow("utc: Z") << QDateTime(day, time, Qt::UTC) << 0 << u"2024-03-05T14:07:09.123Z"_s;
+        QTest::newRow("utc: Z") << QDateTime(day, time, Qt::UTC) << 0
+                                << u"2024-03-05T14:07:09.123Z"_s;
         QTest::newRow("microseconds appended")
             << QDateTime(day, time, Qt::UTC) << 456 << u"2024-03-05T14:07:09.123456Z"_s;
         QTest::newRow("milliseconds always written")
             << QDateTime(day, QTime(0, 0), Qt::LocalTime) << 0 << u"2024-03-05T00:00:00.000"_s;
         QTest::newRow("microseconds padded")
             << QDateTime(day, QTime(0, 0), Qt::LocalTime) << 7 << u"2024-03-05T00:00:00.000007"_s;
-        QTest::newRow("four-digit year")
-            << QDateTime(QDate(33, 1, 2), QTime(3, 4, 5), Qt::UTC) << 0 << u"0033-01-02T03:04:05.000Z"_s;
-        QTest::newRow("1 BC is year 0")
-            << QDateTime(QDate(-1, 6, 1), QTime(0, 0), Qt::UTC) << 0 << u"0000-06-01T00:00:00.000Z"_s;
-        QTest::newRow("2 BC is year -1")
-            << QDateTime(QDate(-2, 6, 1), QTime(0, 0), Qt::UTC) << 0 << u"-000001-06-01T00:00:00.000Z"_s;
-        QTest::newRow("five-digit year")
-            << QDateTime(QDate(12345, 6, 1), QTime(0, 0), Qt::UTC) << 0 << u"+012345-06-01T00:00:00.000Z"_s;
+        QTest::newRow("four-digit year") << QDateTime(QDate(33, 1, 2), QTime(3, 4, 5), Qt::UTC) << 0
+                                         << u"0033-01-02T03:04:05.000Z"_s;
+        QTest::newRow("1 BC is year 0") << QDateTime(QDate(-1, 6, 1), QTime(0, 0), Qt::UTC) << 0
+                                        << u"0000-06-01T00:00:00.000Z"_s;
+        QTest::newRow("2 BC is year -1") << QDateTime(QDate(-2, 6, 1), QTime(0, 0), Qt::UTC) << 0
+                                         << u"-000001-06-01T00:00:00.000Z"_s;
+        QTest::newRow("five-digit year") << QDateTime(QDate(12345, 6, 1), QTime(0, 0), Qt::UTC) << 0
+                                         << u"+012345-06-01T00:00:00.000Z"_s;
         QTest::newRow("an offset becomes UTC")
             << QDateTime(day, time, Qt::OffsetFromUTC, 3600) << 0 << u"2024-03-05T13:07:09.123Z"_s;
         QTest::newRow("microseconds past 999 carry")
@@ -75,11 +76,14 @@ private Q_SLOTS:
         QTest::newRow("what export writes")
             << u"2024-03-05T14:07:09.123456"_s << u"2024-03-05T14:07:09.123456"_s;
         QTest::newRow("tenths") << u"2024-03-05T14:07:09.5"_s << u"2024-03-05T14:07:09.500"_s;
-        QTest::newRow("decimal comma") << u"2024-03-05T14:07:09,25"_s << u"2024-03-05T14:07:09.250"_s;
+        QTest::newRow("decimal comma")
+            << u"2024-03-05T14:07:09,25"_s << u"2024-03-05T14:07:09.250"_s;
         QTest::newRow("below a microsecond cut off")
             << u"2024-03-05T14:07:09.9999999"_s << u"2024-03-05T14:07:09.999999"_s;
-        QTest::newRow("fraction of a minute") << u"2024-03-05T14:07.5"_s << u"2024-03-05T14:07:30.000"_s;
-        QTest::newRow("fraction of an hour") << u"2024-03-05T14.25"_s << u"2024-03-05T14:15:00.000"_s;
+        QTest::newRow("fraction of a minute")
+            << u"2024-03-05T14:07.5"_s << u"2024-03-05T14:07:30.000"_s;
+        QTest::newRow("fraction of an hour")
+            << u"2024-03-05T14.25"_s << u"2024-03-05T14:15:00.000"_s;
         QTest::newRow("exact fraction of an hour")
             << u"2024-03-05T00.0000001"_s << u"2024-03-05T00:00:00.000360"_s;
         QTest::newRow("Z") << u"2024-03-05T14:07:09Z"_s << u"2024-03-05T14:07:09.000Z"_s;
@@ -87,28 +91,35 @@ private Q_SLOTS:
             << u"2024-03-05T14:07:09.123+02:00"_s << u"2024-03-05T12:07:09.123Z"_s;
         QTest::newRow("negative offset with minutes")
             << u"2024-03-05T01:00:00-05:30"_s << u"2024-03-05T06:30:00.000Z"_s;
-        QTest::newRow("offset in hours") << u"2024-03-05T23:30+01"_s << u"2024-03-05T22:30:00.000Z"_s;
+        QTest::newRow("offset in hours")
+            << u"2024-03-05T23:30+01"_s << u"2024-03-05T22:30:00.000Z"_s;
         QTest::newRow("offset crosses midnight")
             << u"2024-03-05T00:30:00+01:00"_s << u"2024-03-04T23:30:00.000Z"_s;
-        QTest::newRow("-00:00 is UTC") << u"2024-03-05T14:07-00:00"_s << u"2024-03-05T14:07:00.000Z"_s;
+        QTest::newRow("-00:00 is UTC")
+            << u"2024-03-05T14:07-00:00"_s << u"2024-03-05T14:07:00.000Z"_s;
         QTest::newRow("basic with offset")
             << u"20240305T140709+0200"_s << u"2024-03-05T12:07:09.000Z"_s;
         QTest::newRow("basic with Z") << u"20240305T1407Z"_s << u"2024-03-05T14:07:00.000Z"_s;
-        QTest::newRow("24:00 ends the day") << u"2024-03-05T24:00"_s << u"2024-03-06T00:00:00.000"_s;
+        QTest::newRow("24:00 ends the day")
+            << u"2024-03-05T24:00"_s << u"2024-03-06T00:00:00.000"_s;
         QTest::newRow("24:00 ends the year")
             << u"2024-12-31T24:00:00.000Z"_s << u"2025-01-01T00:00:00.000Z"_s;
         QTest::newRow("ordinal") << u"2024-065"_s << u"2024-03-05T00:00:00.000"_s;
         QTest::newRow("basic ordinal") << u"2024065T14"_s << u"2024-03-05T14:00:00.000"_s;
-        QTest::newRow("ordinal, last day of a leap year") << u"2024-366"_s << u"2024-12-31T00:00:00.000"_s;
+        QTest::newRow("ordinal, last day of a leap year")
+            << u"2024-366"_s << u"2024-12-31T00:00:00.000"_s;
         QTest::newRow("week date") << u"2024-W10-2"_s << u"2024-03-05T00:00:00.000"_s;
         QTest::newRow("basic week date") << u"2024W102"_s << u"2024-03-05T00:00:00.000"_s;
-        QTest::newRow("week 53 runs into the next year") << u"2020-W53-5"_s << u"2021-01-01T00:00:00.000"_s;
-        QTest::newRow("week 1 starts in the year before") << u"2009-W01-1"_s << u"2008-12-29T00:00:00.000"_s;
+        QTest::newRow("week 53 runs into the next year")
+            << u"2020-W53-5"_s << u"2021-01-01T00:00:00.000"_s;
+        QTest::newRow("week 1 starts in the year before")
+            << u"2009-W01-1"_s << u"2008-12-29T00:00:00.000"_s;
         QTest::newRow("leap day") << u"2000-02-29"_s << u"2000-02-29T00:00:00.000"_s;
         QTest::newRow("signed four-digit year") << u"+2024-03-05"_s << u"2024-03-05T00:00:00.000"_s;
         QTest::newRow("expanded year") << u"+012345-01-02"_s << u"+012345-01-02T00:00:00.000"_s;
         QTest::newRow("year 0") << u"0000-01-01T00:00:00Z"_s << u"0000-01-01T00:00:00.000Z"_s;
-        QTest::newRow("negative year") << u"-000001-03-01T00:00Z"_s << u"-000001-03-01T00:00:00.000Z"_s;
+        QTest::newRow("negative year")
+            << u"-000001-03-01T00:00Z"_s << u"-000001-03-01T00:00:00.000Z"_s;
         QTest::newRow("leap day of year 0") << u"0000-02-29"_s << u"0000-02-29T00:00:00.000"_s;
     }
 

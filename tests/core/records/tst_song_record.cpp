@@ -262,9 +262,9 @@ private Q_SLOTS:
         QTest::addColumn<double>("speed");
         QTest::addColumn<QStringList>("versionNames");
         QTest::newRow("integer speed") << u"\"scrollSpeed\":5"_s << 5.0 << QStringList{u"רגיל"_s};
-        QTest::newRow("exponent speed") << u"\"scrollSpeed\":1e1"_s << 10.0 << QStringList{u"רגיל"_s};
-        QTest::newRow("empty versions: none")
-            << u"\"versions\":{}"_s << 3.0 << QStringList{};
+        QTest::newRow("exponent speed")
+            << u"\"scrollSpeed\":1e1"_s << 10.0 << QStringList{u"רגיל"_s};
+        QTest::newRow("empty versions: none") << u"\"versions\":{}"_s << 3.0 << QStringList{};
         QTest::newRow("versions keep the file's order")
             << u"\"versions\":{\"ב\":\"\",\"א\":\"\",\"B\":\"\",\"A\":\"\"}"_s << 3.0
             << QStringList{u"ב"_s, u"א"_s, u"B"_s, u"A"_s};
@@ -275,7 +275,8 @@ private Q_SLOTS:
         QFETCH(QString, members);
         QFETCH(double, speed);
         QFETCH(QStringList, versionNames);
-        const Song song = Song::fromJson(parse(u"{\"id\":\"a\",\"title\":\"b\","_s + members + u'}'));
+        const Song song =
+            Song::fromJson(parse(u"{\"id\":\"a\",\"title\":\"b\","_s + members + u'}'));
         QCOMPARE(song.scrollSpeed, speed);
         QCOMPARE(song.versions.keys(), versionNames);
     }
@@ -292,24 +293,27 @@ private Q_SLOTS:
         QTest::newRow("a string") << u"\"song\""_s << u"Song: a JSON object was expected."_s;
         QTest::newRow("null") << u"null"_s << u"Song: a JSON object was expected."_s;
         QTest::newRow("no id") << u"{\"title\":\"b\"}"_s << u"Song: \"id\" is missing."_s;
-        QTest::newRow("null id") << u"{\"id\":null,\"title\":\"b\"}"_s << u"Song: \"id\" is missing."_s;
-        QTest::newRow("number id") << u"{\"id\":1,\"title\":\"b\"}"_s << u"Song: \"id\" must be a string."_s;
+        QTest::newRow("null id") << u"{\"id\":null,\"title\":\"b\"}"_s
+                                 << u"Song: \"id\" is missing."_s;
+        QTest::newRow("number id")
+            << u"{\"id\":1,\"title\":\"b\"}"_s << u"Song: \"id\" must be a string."_s;
         QTest::newRow("no title") << u"{\"id\":\"a\"}"_s << u"Song: \"title\" is missing."_s;
         QTest::newRow("number title")
             << u"{\"id\":\"a\",\"title\":7}"_s << u"Song: \"title\" must be a string."_s;
-        QTest::newRow("artist false") << with("\"artist\":false") << u"Song: \"artist\" must be a string."_s;
+        QTest::newRow("artist false")
+            << with("\"artist\":false") << u"Song: \"artist\" must be a string."_s;
         QTest::newRow("tags a string")
             << with("\"tags\":\"t1\"") << u"Song: \"tags\" must be an array of strings."_s;
         QTest::newRow("a number among tags")
             << with("\"tags\":[\"t1\",2]") << u"Song: \"tags\" must be an array of strings."_s;
         QTest::newRow("null among tags")
             << with("\"tags\":[null]") << u"Song: \"tags\" must be an array of strings."_s;
-        QTest::newRow("versions an array")
-            << with("\"versions\":[\"x\"]") << u"Song: \"versions\" must be an object of strings."_s;
-        QTest::newRow("a number as text")
-            << with("\"versions\":{\"רגיל\":1}") << u"Song: \"versions\" must be an object of strings."_s;
-        QTest::newRow("null as text")
-            << with("\"versions\":{\"רגיל\":null}") << u"Song: \"versions\" must be an object of strings."_s;
+        QTest::newRow("versions an array") << with("\"versions\":[\"x\"]")
+                                           << u"Song: \"versions\" must be an object of strings."_s;
+        QTest::newRow("a number as text") << with("\"versions\":{\"רגיל\":1}")
+                                          << u"Song: \"versions\" must be an object of strings."_s;
+        QTest::newRow("null as text") << with("\"versions\":{\"רגיל\":null}")
+                                      << u"Song: \"versions\" must be an object of strings."_s;
         QTest::newRow("originalKey a number")
             << with("\"originalKey\":0") << u"Song: \"originalKey\" must be a string."_s;
         QTest::newRow("speed a string")
@@ -317,9 +321,11 @@ private Q_SLOTS:
         QTest::newRow("speed a boolean")
             << with("\"scrollSpeed\":true") << u"Song: \"scrollSpeed\" must be a number."_s;
         QTest::newRow("versionKeys an array")
-            << with("\"versionKeys\":[]") << u"Song: \"versionKeys\" must be an object of strings."_s;
+            << with("\"versionKeys\":[]")
+            << u"Song: \"versionKeys\" must be an object of strings."_s;
         QTest::newRow("a number as key")
-            << with("\"versionKeys\":{\"קל\":3}") << u"Song: \"versionKeys\" must be an object of strings."_s;
+            << with("\"versionKeys\":{\"קל\":3}")
+            << u"Song: \"versionKeys\" must be an object of strings."_s;
         QTest::newRow("createdAt a number")
             << with("\"createdAt\":1700000000000") << u"Song: \"createdAt\" must be a string."_s;
         QTest::newRow("createdAt not a date")

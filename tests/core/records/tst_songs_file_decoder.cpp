@@ -193,7 +193,8 @@ private Q_SLOTS:
             songs->put(first.id, songValue(first.copyWith({.title = u"ירושלים"_s})));
             songs->remove(doomed.id);
             auto tags = f.store->openBox(u"tags"_s, u"Tag"_s);
-            tags->put(u"t-1"_s, QVariant::fromValue<BoxRecordPtr>(std::make_shared<Tag>(u"t-1"_s, u"ישראלי"_s)));
+            tags->put(u"t-1"_s, QVariant::fromValue<BoxRecordPtr>(
+                                    std::make_shared<Tag>(u"t-1"_s, u"ישראלי"_s)));
         }
         f.store->closeAll();
 

@@ -22,7 +22,8 @@ Song songWithTags(const QString &id, const QStringList &tags)
     return Song(id, {.title = u"שיר "_s + id, .tags = tags});
 }
 
-Playlist playlist(const QString &id, const QStringList &songIds, const OrderedStringMap &versions = {})
+Playlist playlist(const QString &id, const QStringList &songIds,
+                  const OrderedStringMap &versions = {})
 {
     return Playlist(id, {.name = u"רשימה "_s + id, .songIds = songIds, .songVersions = versions});
 }
@@ -160,8 +161,9 @@ private Q_SLOTS:
     void shortcutTextIsCompactAndInOrder()
     {
         const ShortcutDefinition definition(u"chord_1"_s, u"אקורד 1"_s, 49, true, false, false);
-        QCOMPARE(ShortcutRepository::jsonText(definition),
-                 u"{\"id\":\"chord_1\",\"label\":\"אקורד 1\",\"keyId\":49,\"ctrl\":true,\"alt\":false,\"shift\":false}"_s);
+        QCOMPARE(
+            ShortcutRepository::jsonText(definition),
+            u"{\"id\":\"chord_1\",\"label\":\"אקורד 1\",\"keyId\":49,\"ctrl\":true,\"alt\":false,\"shift\":false}"_s);
         shortcuts.save(definition);
         QCOMPARE(RepositoryBoxes::shortcuts()->get(u"chord_1"_s)->toString(),
                  ShortcutRepository::jsonText(definition));
@@ -178,8 +180,8 @@ private Q_SLOTS:
         QTest::newRow("not a text") << QVariant(42);
         QTest::newRow("not JSON") << QVariant(u"{id:"_s);
         QTest::newRow("not an object") << QVariant(u"[1]"_s);
-        QTest::newRow("no keyId")
-            << QVariant(u"{\"id\":\"x\",\"label\":\"x\",\"ctrl\":true,\"alt\":false,\"shift\":false}"_s);
+        QTest::newRow("no keyId") << QVariant(
+            u"{\"id\":\"x\",\"label\":\"x\",\"ctrl\":true,\"alt\":false,\"shift\":false}"_s);
     }
 
     void badShortcutEntriesAreLeftOut()

@@ -42,14 +42,15 @@ private Q_SLOTS:
         dir = std::make_unique<QTemporaryDir>();
         DatabaseManager::closeAll();
         DatabaseManager::setDataFolderOverride(dir->path());
-        SongRepository().save(Song(kSong, {.title = u"שיר"_s, .artist = u"אמן"_s,
-                                    .tags = QStringList{u"t1"_s},
-                                    .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]שלום"_s},
-                                                                 {u"קל"_s, u"[C]שלום"_s}},
-                                    .originalKey = u"Am"_s,
-                                    .versionKeys = OrderedStringMap{{u"קל"_s, u"C"_s}},
-                                    .createdAt = kMade,
-                                    .updatedAt = kMade}));
+        SongRepository().save(Song(kSong, {.title = u"שיר"_s,
+                                           .artist = u"אמן"_s,
+                                           .tags = QStringList{u"t1"_s},
+                                           .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]שלום"_s},
+                                                                        {u"קל"_s, u"[C]שלום"_s}},
+                                           .originalKey = u"Am"_s,
+                                           .versionKeys = OrderedStringMap{{u"קל"_s, u"C"_s}},
+                                           .createdAt = kMade,
+                                           .updatedAt = kMade}));
         state = std::make_unique<AppState>();
         state->library().load();
     }

@@ -3,12 +3,12 @@
 // (following the library's loads and saves, no store reads for a change of
 // the view state, errors passed on, the selection set).
 
+#include "LibraryFilter.h"
 #include "data/box_store/Box.h"
 #include "data/database/DatabaseManager.h"
 #include "data/repositories/CustomChordRepository.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
-#include "LibraryFilter.h"
 #include "state/library/LibraryView.h"
 #include "state/library/SongLibrary.h"
 #include "state/library/SongSearchIndex.h"
@@ -31,9 +31,10 @@ const QString kOther = u"0a1b2c3d-0000-4000-8000-000000000002"_s;
 const QString kUpper = u"FACADE00-0000-4000-8000-000000000003"_s;
 
 std::shared_ptr<const Song> song(const QString &id, const QString &title, const QString &artist,
-                           const QStringList &tags = {})
+                                 const QStringList &tags = {})
 {
-    return std::make_shared<const Song>(id, Song::Changes{.title = title, .artist = artist, .tags = tags});
+    return std::make_shared<const Song>(
+        id, Song::Changes{.title = title, .artist = artist, .tags = tags});
 }
 
 // Titles and artists chosen so that code-unit order differs from any
@@ -229,7 +230,7 @@ private Q_SLOTS:
         QVERIFY(view->shownSongs().isEmpty()); // not before the next turn
         QTRY_COMPARE(library->status(), Status::Ready);
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(idsOf(library->songs()), (QStringList{u"a"_s, u"b"_s}));    // key order
+        QCOMPARE(idsOf(library->songs()), (QStringList{u"a"_s, u"b"_s}));   // key order
         QCOMPARE(idsOf(view->shownSongs()), (QStringList{u"b"_s, u"a"_s})); // 'B' < 'a'
 
         // A view made after the library was read shows the list at once.

@@ -119,7 +119,8 @@ private Q_SLOTS:
 
     void aRemovalTakesTheSongOutOfTheListsAndPlaylists()
     {
-        PlaylistRepository().save(Playlist(u"p"_s, {.name = u"ערב"_s, .songIds = QStringList{kFirst, kThird}}));
+        PlaylistRepository().save(
+            Playlist(u"p"_s, {.name = u"ערב"_s, .songIds = QStringList{kFirst, kThird}}));
         library->load();
         QSignalSpy changed(library.get(), &SongLibrary::songChanged);
         library->removeSong(kFirst);
@@ -136,7 +137,8 @@ private Q_SLOTS:
         const auto before = library->songs();
         breakTheSongsBox();
         QSignalSpy changed(library.get(), &SongLibrary::songChanged);
-        QVERIFY_THROWS_EXCEPTION(std::exception, library->saveSong(Song(kSecond, {.title = u"x"_s})));
+        QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 library->saveSong(Song(kSecond, {.title = u"x"_s})));
         QVERIFY_THROWS_EXCEPTION(std::exception, library->removeSong(kFirst));
         QCOMPARE(library->songs(), before);
         QVERIFY(library->song(kFirst));

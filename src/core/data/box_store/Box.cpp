@@ -107,7 +107,8 @@ std::shared_ptr<Box> Box::open(const OpenOptions &options)
 void Box::load()
 {
     if (!QDir().mkpath(m_homeDir))
-        throw BoxError(u"Cannot create the data folder %1."_s.arg(QDir::toNativeSeparators(m_homeDir)));
+        throw BoxError(
+            u"Cannot create the data folder %1."_s.arg(QDir::toNativeSeparators(m_homeDir)));
 
     // The lock comes first: until it is ours, another process may be in the
     // middle of a compaction, and the leftovers below are its working files.
@@ -277,7 +278,7 @@ bool Box::shouldCompact() const
     if (m_entries.empty())
         return true;
     return static_cast<double>(m_obsolete) / static_cast<double>(m_entries.size())
-        > kCompactionRatio;
+         > kCompactionRatio;
 }
 
 void Box::write(const QList<Change> &changes)

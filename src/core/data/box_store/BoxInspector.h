@@ -13,12 +13,12 @@ class BoxInspector
 public:
     struct Report
     {
-        QString name;          // the box name (file name without ".hive")
+        QString name; // the box name (file name without ".hive")
         int liveKeys = 0;
         int obsoleteFrames = 0;
-        qint64 size = 0;       // bytes in the file as found
-        qint64 validEnd = 0;   // where the last good frame ends
-        QString decodeError;   // a frame that passed its checksum but did not decode
+        qint64 size = 0;     // bytes in the file as found
+        qint64 validEnd = 0; // where the last good frame ends
+        QString decodeError; // a frame that passed its checksum but did not decode
         qint64 decodeErrorAt = -1;
         bool repaired = false;
 

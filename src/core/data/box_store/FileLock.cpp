@@ -66,15 +66,17 @@ bool FileLock::tryLock(QString *error)
     const QByteArray path = QFile::encodeName(m_path);
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        *error = u"cannot create %1: %2"_s.arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+        *error =
+            u"cannot create %1: %2"_s.arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int saved = errno;
         ::close(fd);
-        *error = saved == EWOULDBLOCK
-            ? u"locked by another process"_s
-            : u"cannot lock %1: %2"_s.arg(m_path, QString::fromLocal8Bit(std::strerror(saved)));
+        *error =
+            saved == EWOULDBLOCK
+                ? u"locked by another process"_s
+                : u"cannot lock %1: %2"_s.arg(m_path, QString::fromLocal8Bit(std::strerror(saved)));
         return false;
     }
     m_handle = fd;

@@ -202,7 +202,8 @@ QVariant ValueReader::readValue()
     case kDateTimeNoFlag: {
         const qint64 ms = readIntegerAsDouble();
         const bool utc = type == kDateTime && readU8() != 0;
-        return QVariant::fromValue(QDateTime::fromMSecsSinceEpoch(ms, utc ? Qt::UTC : Qt::LocalTime));
+        return QVariant::fromValue(
+            QDateTime::fromMSecsSinceEpoch(ms, utc ? Qt::UTC : Qt::LocalTime));
     }
     default:
         break;

@@ -64,7 +64,8 @@ QString DatabaseManager::getDatabasePath()
 {
     const QString folder = dataFolder();
     if (!QDir().mkpath(folder))
-        throw BoxError(u"Cannot create the data folder %1."_s.arg(QDir::toNativeSeparators(folder)));
+        throw BoxError(
+            u"Cannot create the data folder %1."_s.arg(QDir::toNativeSeparators(folder)));
     return folder;
 }
 
@@ -101,8 +102,8 @@ void DatabaseManager::clearStaleLockFiles(const QString &folder)
 {
     if (!QFileInfo(folder).isDir())
         return;
-    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden
-                                | QDir::NoDotAndDotDot);
+    QDirIterator it(folder,
+                    QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         const QString path = it.next();
         if (!path.endsWith(QLatin1StringView(BoxFormat::kLockSuffix)))

@@ -82,8 +82,8 @@ void BookTemplateEncoding::write(ValueWriter &writer, const BoxRecord &record) c
     writer.writeField(21, book.hasTOC);
     writer.writeField(22, book.tocPositionIndex);
     writer.writeField(23, book.tocTitle);
-    writer.writeField(24, QVariant::fromValue<BoxRecordPtr>(
-                              std::make_shared<IndexOptions>(book.indexOptions)));
+    writer.writeField(
+        24, QVariant::fromValue<BoxRecordPtr>(std::make_shared<IndexOptions>(book.indexOptions)));
     writer.writeField(25, sectionValues);
     writer.writeField(26, book.allowTwoColumns);
     writer.writeField(27, book.twoColumnThreshold);

@@ -31,6 +31,5 @@ BoxRecordPtr CustomChordEncoding::read(ValueReader &reader) const
     const RecordFields fields(typeName(), reader.readFields());
     QString id = fields.requiredString(0);
     QString name = fields.requiredString(1);
-    return std::make_shared<CustomChord>(std::move(id), std::move(name),
-                                         fields.requiredInteger(2));
+    return std::make_shared<CustomChord>(std::move(id), std::move(name), fields.requiredInteger(2));
 }

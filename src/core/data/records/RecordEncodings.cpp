@@ -15,10 +15,14 @@
 QList<std::shared_ptr<RecordEncoding>> RecordEncodings::all()
 {
     return {
-        std::make_shared<SongEncoding>(),           std::make_shared<PlaylistEncoding>(),
-        std::make_shared<TagEncoding>(),            std::make_shared<CustomChordEncoding>(),
-        std::make_shared<IndexOptionsEncoding>(),   std::make_shared<BookSectionEncoding>(),
-        std::make_shared<SectionDividerEncoding>(), std::make_shared<SongEntryEncoding>(),
+        std::make_shared<SongEncoding>(),
+        std::make_shared<PlaylistEncoding>(),
+        std::make_shared<TagEncoding>(),
+        std::make_shared<CustomChordEncoding>(),
+        std::make_shared<IndexOptionsEncoding>(),
+        std::make_shared<BookSectionEncoding>(),
+        std::make_shared<SectionDividerEncoding>(),
+        std::make_shared<SongEntryEncoding>(),
         std::make_shared<BookTemplateEncoding>(),
     };
 }

@@ -59,6 +59,6 @@ ShortcutDefinition ShortcutDefinition::fromJson(const nlohmann::ordered_json &js
     const bool withCtrl = fields.optionalBool("ctrl").value_or(false);
     const bool withAlt = fields.optionalBool("alt").value_or(false);
     const bool withShift = fields.optionalBool("shift").value_or(false);
-    return ShortcutDefinition(std::move(actionId), std::move(actionLabel), keyId, withCtrl,
-                              withAlt, withShift);
+    return ShortcutDefinition(std::move(actionId), std::move(actionLabel), keyId, withCtrl, withAlt,
+                              withShift);
 }

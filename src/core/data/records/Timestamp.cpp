@@ -268,7 +268,7 @@ std::optional<qint64> readTime(Cursor &in, bool extended)
     if (*hour == 24 && (minute != 0 || second != 0 || !fractionIsZero))
         return std::nullopt;
     return *hour * kMicrosPerHour + minute * kMicrosPerMinute + second * kMicrosPerSecond
-        + fraction;
+         + fraction;
 }
 
 // The offset from UTC in seconds.
@@ -319,15 +319,16 @@ Timestamp::Timestamp(const QDateTime &dateTime, int microsecond)
 Timestamp Timestamp::now()
 {
     using namespace std::chrono;
-    const qint64 micros = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    const qint64 micros =
+        duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
     return fromMicrosecondsSinceEpoch(micros, false);
 }
 
 Timestamp Timestamp::fromMicrosecondsSinceEpoch(qint64 microseconds, bool utc)
 {
-    return Timestamp(QDateTime::fromMSecsSinceEpoch(floorDiv(microseconds, 1000),
-                                                    utc ? Qt::UTC : Qt::LocalTime),
-                     static_cast<int>(floorMod(microseconds, 1000)));
+    return Timestamp(
+        QDateTime::fromMSecsSinceEpoch(floorDiv(microseconds, 1000), utc ? Qt::UTC : Qt::LocalTime),
+        static_cast<int>(floorMod(microseconds, 1000)));
 }
 
 qint64 Timestamp::microsecondsSinceEpoch() const
@@ -346,8 +347,8 @@ QString Timestamp::toIsoString() const
     else
         text = (year < 0 ? u"-"_s : u"+"_s) + paddedNumber(qAbs(qint64(year)), 6);
     text += u'-' + paddedNumber(date.month(), 2) + u'-' + paddedNumber(date.day(), 2) + u'T'
-        + paddedNumber(time.hour(), 2) + u':' + paddedNumber(time.minute(), 2) + u':'
-        + paddedNumber(time.second(), 2) + u'.' + paddedNumber(time.msec(), 3);
+          + paddedNumber(time.hour(), 2) + u':' + paddedNumber(time.minute(), 2) + u':'
+          + paddedNumber(time.second(), 2) + u'.' + paddedNumber(time.msec(), 3);
     if (m_microsecond != 0)
         text += paddedNumber(m_microsecond, 3);
     if (isUtc())

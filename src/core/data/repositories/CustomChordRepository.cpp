@@ -7,7 +7,8 @@
 
 QList<std::shared_ptr<const CustomChord>> CustomChordRepository::getAll() const
 {
-    auto chords = RepositoryBoxes::recordsOf<CustomChord>(RepositoryBoxes::customChords()->values());
+    auto chords =
+        RepositoryBoxes::recordsOf<CustomChord>(RepositoryBoxes::customChords()->values());
     std::stable_sort(chords.begin(), chords.end(),
                      [](const auto &a, const auto &b) { return a->order < b->order; });
     return chords;

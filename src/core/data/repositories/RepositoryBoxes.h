@@ -24,7 +24,7 @@ public:
 
     // Every value of the box that is a record of type R, in key order: the
     // box's own objects, which nobody can change.
-    template<class R>
+    template <class R>
     static QList<std::shared_ptr<const R>> recordsOf(const QVariantList &values)
     {
         QList<std::shared_ptr<const R>> out;
@@ -38,7 +38,7 @@ public:
 
     // A stored value of the box as a record of type R; null when it is
     // absent or something else.
-    template<class R>
+    template <class R>
     static std::shared_ptr<const R> recordOf(const std::optional<QVariant> &value)
     {
         if (!value)
@@ -47,7 +47,7 @@ public:
     }
 
     // A record as a box value: a copy of it, shared from now on.
-    template<class R>
+    template <class R>
     static QVariant wrap(const R &record)
     {
         return QVariant::fromValue<BoxRecordPtr>(std::make_shared<R>(record));

@@ -9,8 +9,7 @@ class LibrarySort : public QObject
     Q_OBJECT
 
 public:
-    enum class SortMode
-    {
+    enum class SortMode {
         // By title.
         Title,
         // By artist, then by title among songs of one artist.

@@ -74,8 +74,9 @@ void LibraryView::followSong(const QString &id)
     // was, and nothing the search or the sort reads has changed. The shown
     // list then keeps its members and order and only takes the new record.
     const QList<std::shared_ptr<const Song>> &songs = m_library.songs();
-    const auto at = std::lower_bound(songs.cbegin(), songs.cend(), id,
-                                     [](const auto &song, const QString &key) { return song->id < key; });
+    const auto at =
+        std::lower_bound(songs.cbegin(), songs.cend(), id,
+                         [](const auto &song, const QString &key) { return song->id < key; });
     const qsizetype position = at - songs.cbegin();
     if (songs.size() != m_index.songs().size() || at == songs.cend() || (*at)->id != id) {
         rebuildIndex();
@@ -97,8 +98,8 @@ void LibraryView::followSong(const QString &id)
 
 void LibraryView::refilter()
 {
-    m_shown = m_index.filter(m_query,
-                             m_tagFilter.isEmpty() ? std::nullopt : std::optional<QString>(m_tagFilter),
-                             m_sortMode);
+    m_shown = m_index.filter(
+        m_query, m_tagFilter.isEmpty() ? std::nullopt : std::optional<QString>(m_tagFilter),
+        m_sortMode);
     Q_EMIT shownSongsChanged();
 }

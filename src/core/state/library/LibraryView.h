@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SongSearchIndex.h"
 #include "LibrarySort.h"
+#include "SongSearchIndex.h"
 #include "data/records/Song.h"
 
 #include <QList>
@@ -31,9 +31,11 @@ class LibraryView : public QObject
     Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
     /// The id of the tag that filters the list; "" for none.
     Q_PROPERTY(QString tagFilter READ tagFilter WRITE setTagFilter NOTIFY tagFilterChanged)
-    Q_PROPERTY(LibrarySort::SortMode sortMode READ sortMode WRITE setSortMode NOTIFY sortModeChanged)
+    Q_PROPERTY(
+        LibrarySort::SortMode sortMode READ sortMode WRITE setSortMode NOTIFY sortModeChanged)
     /// The selected song ids, an insertion-ordered set.
-    Q_PROPERTY(QStringList selectedIds READ selectedIds WRITE setSelectedIds NOTIFY selectionChanged)
+    Q_PROPERTY(
+        QStringList selectedIds READ selectedIds WRITE setSelectedIds NOTIFY selectionChanged)
 
 public:
     explicit LibraryView(SongLibrary &library, QObject *parent = nullptr);

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <exception>
 
-
 SongLibrary::SongLibrary(QObject *parent)
     : QObject(parent)
-{}
+{
+}
 
 SongLibrary::~SongLibrary() = default;
 
@@ -88,8 +88,9 @@ void SongLibrary::replaceSongs(QList<std::shared_ptr<const Song>> songs)
 
 qsizetype SongLibrary::songPosition(const QString &id) const
 {
-    const auto it = std::lower_bound(m_songs.cbegin(), m_songs.cend(), id,
-                                     [](const auto &song, const QString &key) { return song->id < key; });
+    const auto it =
+        std::lower_bound(m_songs.cbegin(), m_songs.cend(), id,
+                         [](const auto &song, const QString &key) { return song->id < key; });
     return it - m_songs.cbegin();
 }
 

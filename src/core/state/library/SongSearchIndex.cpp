@@ -120,7 +120,8 @@ SongSearchIndex::SongSearchIndex(QList<std::shared_ptr<const Song>> songs)
     std::iota(artistByText.begin(), artistByText.end(), 0);
     std::sort(artistByText.begin(), artistByText.end(), [&rawArtists](int a, int b) {
         return QString::compare(rawArtists[static_cast<size_t>(a)],
-                                rawArtists[static_cast<size_t>(b)], Qt::CaseSensitive) < 0;
+                                rawArtists[static_cast<size_t>(b)], Qt::CaseSensitive)
+             < 0;
     });
     std::vector<size_t> songsOf(rawArtists.size(), 0);
     for (const int raw : rawArtistOf)
@@ -137,8 +138,7 @@ SongSearchIndex::SongSearchIndex(QList<std::shared_ptr<const Song>> songs)
         m_byArtist[slot[static_cast<size_t>(rawArtistOf[static_cast<size_t>(song)])]++] = song;
 }
 
-bool SongSearchIndex::replaceIfSameKeys(qsizetype position,
-                                        const std::shared_ptr<const Song> &song)
+bool SongSearchIndex::replaceIfSameKeys(qsizetype position, const std::shared_ptr<const Song> &song)
 {
     if (position < 0 || position >= m_songs.size() || !song)
         return false;
@@ -151,8 +151,8 @@ bool SongSearchIndex::replaceIfSameKeys(qsizetype position,
 }
 
 QList<std::shared_ptr<const Song>> SongSearchIndex::filter(const QString &query,
-                                                     const std::optional<QString> &tagFilter,
-                                                     SortMode mode) const
+                                                           const std::optional<QString> &tagFilter,
+                                                           SortMode mode) const
 {
     const size_t n = m_artistOf.size();
     int filterTag = -1;
@@ -185,10 +185,10 @@ QList<std::shared_ptr<const Song>> SongSearchIndex::filter(const QString &query,
         const int *tagsEnd = m_tagRefs.data() + m_tagsBegin[i + 1];
         if (filterTag >= 0 && std::find(tagsBegin, tagsEnd, filterTag) == tagsEnd)
             continue;
-        if (searching && !artistHit[static_cast<size_t>(m_artistOf[i])] &&
-            std::none_of(tagsBegin, tagsEnd,
-                         [&tagHit](int tag) { return tagHit[static_cast<size_t>(tag)] != 0; }) &&
-            !titleHit[i]) {
+        if (searching && !artistHit[static_cast<size_t>(m_artistOf[i])]
+            && std::none_of(tagsBegin, tagsEnd,
+                            [&tagHit](int tag) { return tagHit[static_cast<size_t>(tag)] != 0; })
+            && !titleHit[i]) {
             continue;
         }
         passes[i] = 1;

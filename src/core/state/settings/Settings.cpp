@@ -139,7 +139,7 @@ std::optional<double> bounded(std::optional<double> value, const Bounds &bounds)
     return bounded(*value, bounds);
 }
 
-template<typename T>
+template <typename T>
 T bounded(const T &value, const Bounds &)
 {
     return value;
@@ -153,7 +153,7 @@ Settings::Settings(QObject *parent)
     load();
 }
 
-template<typename T>
+template <typename T>
 void Settings::take(const QString &key, const QVariant &value, T &field,
                     void (Settings::*changed)(), Origin origin)
 {
@@ -203,8 +203,8 @@ void Settings::load()
 
 void Settings::keepFontFamilyAvailable()
 {
-    if (!m_fontFamily.isEmpty() && !BuiltInFonts::names().contains(m_fontFamily) &&
-        !m_customFonts.contains(m_fontFamily))
+    if (!m_fontFamily.isEmpty() && !BuiltInFonts::names().contains(m_fontFamily)
+        && !m_customFonts.contains(m_fontFamily))
         resetFontFamily();
 }
 

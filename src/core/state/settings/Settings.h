@@ -54,11 +54,7 @@ class Settings : public QObject
                    resetGlobalScrollDelay NOTIFY globalScrollDelayChanged)
 
 public:
-    enum class ThemeMode
-    {
-        Light,
-        Dark
-    };
+    enum class ThemeMode { Light, Dark };
     Q_ENUM(ThemeMode)
 
     static constexpr double kMinFontScale = 0.8;
@@ -119,11 +115,7 @@ Q_SIGNALS:
     void globalScrollDelayChanged();
 
 private:
-    enum class Origin
-    {
-        Box,
-        Setter
-    };
+    enum class Origin { Box, Setter };
 
     // The one way a value enters a setting, from the box at start or from a
     // setter: `value` is in the box's encoding (invalid for none), so what is
@@ -131,7 +123,7 @@ private:
     // type leaves the setting as it is; a number is held to its bounds;
     // watchers hear of a real change only. A setter's value is then written,
     // or its key deleted for none; a start never writes.
-    template<typename T>
+    template <typename T>
     void take(const QString &key, const QVariant &value, T &field, void (Settings::*changed)(),
               Origin origin);
 
