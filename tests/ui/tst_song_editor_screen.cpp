@@ -18,6 +18,7 @@
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -156,14 +157,26 @@ private Q_SLOTS:
         frame.click(field());
         QTRY_VERIFY(field()->hasActiveFocus());
 
+        QSignalSpy written(&AppState::instance().library(), &SongLibrary::songChanged);
         type(u"ש"_s);
         QCOMPARE(storedText(kEmpty), u"ש"_s);
+        // One write for the keystroke, although the field tells of both
+        // its text and its caret.
+        QCOMPARE(written.count(), 1);
         QCOMPARE(previewText(), u"ש"_s);
         type(u"לום [Am]עולם"_s);
         QCOMPARE(storedText(kEmpty), u"שלום [Am]עולם"_s);
         QCOMPARE(AppState::instance().library().song(kEmpty)->versions.value(u"רגיל"_s),
                  u"שלום [Am]עולם"_s);
         QCOMPARE(previewText(), u"שלום [Am]עולם"_s);
+        QCOMPARE(editor()->cursorPosition(), 13);
+
+        // A caret move stores the song again; Right moves towards the start.
+        const int writes = written.count();
+        frame.tap(Qt::Key_Right);
+        QCOMPARE(editor()->cursorPosition(), 12);
+        QCOMPARE(written.count(), writes + 1);
+        frame.tap(Qt::Key_Left);
         QCOMPARE(editor()->cursorPosition(), 13);
 
         frame.click(named(u"chordButton_G"_s));
