@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Tunevault.App
 import Tunevault.Ui
 
@@ -26,15 +25,27 @@ Rectangle {
         color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.2)
     }
 
-    component HalfToneButton: Button {
+    // Filled, in the shape of the chord buttons.
+    component HalfToneButton: AbstractButton {
+        id: halfTone
         focusPolicy: Qt.NoFocus
-        font.pixelSize: 13 * Theme.textScale
-        font.weight: Font.Medium
+        hoverEnabled: true
         implicitWidth: 48
-        Material.background: Theme.primary
-        Material.foreground: Theme.onPrimary
-        Material.elevation: 0
+        implicitHeight: 34
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        background: Rectangle {
+            radius: 8
+            color: halfTone.pressed ? Qt.darker(Theme.primary, 1.25)
+                                    : halfTone.hovered ? Qt.darker(Theme.primary, 1.1) : Theme.primary
+        }
+        contentItem: Label {
+            text: halfTone.text
+            font.pixelSize: 13 * Theme.textScale
+            font.weight: Font.Bold
+            color: Theme.onPrimary
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
     }
 
     Rectangle {

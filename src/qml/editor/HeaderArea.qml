@@ -162,6 +162,7 @@ ColumnLayout {
                 snapMode: Slider.SnapAlways
                 value: root.editor.scrollSpeedPosition
                 Layout.fillWidth: true
+                Layout.maximumWidth: 360
                 Layout.alignment: Qt.AlignVCenter
 
                 onMoved: root.editor.changeScrollSpeed(value)
@@ -176,6 +177,11 @@ ColumnLayout {
                 horizontalAlignment: Text.AlignHCenter
                 Layout.minimumWidth: 24
                 Layout.alignment: Qt.AlignVCenter
+            }
+
+            // Keeps the row its half when the slider stops growing.
+            Item {
+                Layout.fillWidth: true
             }
         }
     }
