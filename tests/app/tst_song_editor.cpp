@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -186,7 +187,18 @@ private Q_SLOTS:
         QSignalSpy replaced(editor.get(), &SongEditor::textReplaced);
         QSignalSpy switched(editor.get(), &SongEditor::currentVersionChanged);
 
+        // What QML shows of the version follows the tab.
+        std::vector<std::unique_ptr<QSignalSpy>> notified;
+        for (const char *name : {"versionText", "keyIndex", "keyLabel", "diatonicChords",
+                                 "currentVersion", "currentTab"}) {
+            const QMetaObject *meta = editor->metaObject();
+            notified.push_back(std::make_unique<QSignalSpy>(
+                editor.get(), meta->property(meta->indexOfProperty(name)).notifySignal()));
+        }
+
         editor->setCurrentTab(1);
+        for (const auto &spy : notified)
+            QVERIFY(spy->count() >= 1);
         QCOMPARE(editor->currentVersion(), kEasy);
         QCOMPARE(switched.count(), 1);
         QCOMPARE(replaced.count(), 1);

@@ -134,7 +134,8 @@ private Q_SLOTS:
                         {.artist = u"להקה"_s,
                          .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]ערב [F]יורד"_s},
                                                       {u"קל"_s, u"[C]ערב"_s}},
-                         .originalKey = u"Am"_s}));
+                         .originalKey = u"Am"_s,
+                         .versionKeys = OrderedStringMap{{u"קל"_s, u"D"_s}}}));
         // Written behind the library's back, so read again.
         AppState::instance().library().load();
     }
@@ -220,7 +221,10 @@ private Q_SLOTS:
         frame.click(named(u"versionTab_קל"_s));
         QCOMPARE(editor()->currentVersion(), u"קל"_s);
         QCOMPARE(previewText(), u"[C]ערב"_s);
-        QCOMPARE(named(u"keyLabel"_s)->property("text").toString(), u"Am"_s);
+        // The key and its chords are the version's.
+        QCOMPARE(named(u"keyLabel"_s)->property("text").toString(), u"D"_s);
+        QCOMPARE(named(u"keyChoice"_s)->property("displayText").toString(), u"D"_s);
+        QTRY_VERIFY(named(u"chordButton_F#m"_s));
         frame.click(field());
         QTRY_VERIFY(field()->hasActiveFocus());
         frame.tap(Qt::Key_End, Qt::ControlModifier);

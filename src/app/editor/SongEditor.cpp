@@ -92,6 +92,7 @@ void SongEditor::songUpdated()
     Q_EMIT songChanged();
     if (!syncField() && tabMoved)
         Q_EMIT currentVersionChanged();
+    Q_EMIT versionDataChanged();
     rebuildTags();
 }
 
@@ -143,6 +144,7 @@ void SongEditor::setCurrentTab(int index)
     m_currentTab = clamped;
     if (!syncField())
         Q_EMIT currentVersionChanged();
+    Q_EMIT versionDataChanged();
 }
 
 std::optional<QString> SongEditor::currentVersionName() const

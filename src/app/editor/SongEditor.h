@@ -69,19 +69,19 @@ class SongEditor : public QObject
     /// The current version's name; "" when there is none.
     Q_PROPERTY(QString currentVersion READ currentVersion NOTIFY currentVersionChanged)
     /// The current version's text as stored.
-    Q_PROPERTY(QString versionText READ versionText NOTIFY songChanged)
+    Q_PROPERTY(QString versionText READ versionText NOTIFY versionDataChanged)
 
     // The key.
     /// The 24 keys of the drop-down, majors then minors.
     Q_PROPERTY(QStringList keys READ keys CONSTANT)
     /// The drop-down's choice among keys; -1 for none (the hint "סולם").
-    Q_PROPERTY(int keyIndex READ keyIndex NOTIFY songChanged)
+    Q_PROPERTY(int keyIndex READ keyIndex NOTIFY versionDataChanged)
     /// The key the chord bar plays in, or "?" for none.
-    Q_PROPERTY(QString keyLabel READ keyLabel NOTIFY songChanged)
+    Q_PROPERTY(QString keyLabel READ keyLabel NOTIFY versionDataChanged)
 
     // The chord bar's chords, in button order: the diatonic chords of the
     // current version's key, then the user's custom chords.
-    Q_PROPERTY(QStringList diatonicChords READ diatonicChords NOTIFY songChanged)
+    Q_PROPERTY(QStringList diatonicChords READ diatonicChords NOTIFY versionDataChanged)
     Q_PROPERTY(QStringList customChords READ customChords NOTIFY customChordsChanged)
 
     // Tags.
@@ -185,6 +185,9 @@ Q_SIGNALS:
     void shownChanged();
     void songChanged();
     void currentVersionChanged();
+    // What is shown of the current version (its text, its key, its chords)
+    // may be another: the song changed or another version became current.
+    void versionDataChanged();
     void tagsChanged();
     void customChordsChanged();
     void pickerChanged();
