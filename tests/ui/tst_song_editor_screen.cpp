@@ -310,6 +310,25 @@ private Q_SLOTS:
         QVERIFY(!AppState::instance().library().song(kSung));
     }
 
+    // From the stage view's pencil to the editor and back: the stage view
+    // shows what was typed.
+    void editedFromTheStageAndBack()
+    {
+        router()->push(u"/performance/"_s + kSung);
+        QTRY_COMPARE(screenName(), u"PerformanceScreen"_s);
+        frame.click(named(u"editSongButton"_s));
+        QTRY_COMPARE(screenName(), u"SongEditorScreen"_s);
+        QTRY_VERIFY(editor() && editor()->isLoaded());
+        frame.click(field());
+        QTRY_VERIFY(field()->hasActiveFocus());
+        frame.tap(Qt::Key_End, Qt::ControlModifier);
+        type(u" [G]לילה"_s);
+        frame.click(named(u"saveButton"_s));
+        QTRY_COMPARE(screenName(), u"PerformanceScreen"_s);
+        QCOMPARE(named(u"songSheet"_s)->property("text").toString(),
+                 u"[Am]ערב [F]יורד [G]לילה"_s);
+    }
+
     // An id without a song: only the progress indicator, no app bar.
     void anUnknownIdShowsLoading()
     {
