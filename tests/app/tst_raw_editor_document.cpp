@@ -107,7 +107,8 @@ private:
     }
     void select(int storedStart, int storedEnd)
     {
-        QVERIFY(QMetaObject::invokeMethod(field, "select", Q_ARG(int, raw->displayOffset(storedStart)),
+        QVERIFY(QMetaObject::invokeMethod(field, "select",
+                                          Q_ARG(int, raw->displayOffset(storedStart)),
                                           Q_ARG(int, raw->displayOffset(storedEnd))));
     }
     void type(const char *keys)

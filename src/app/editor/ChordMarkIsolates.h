@@ -54,7 +54,11 @@ public:
     // One isolate character to insert or remove.
     struct Edit
     {
-        enum Kind { Insert, Remove };
+        enum Kind
+        {
+            Insert,
+            Remove
+        };
         Kind kind = Insert;
         int position = 0; // in the text as the earlier edits of the list left it
         QChar character;

@@ -86,9 +86,9 @@ void RawEditorDocument::setTextArea(QQuickItem *textArea)
         const QMetaObject *meta = textArea->metaObject();
         const int signal = meta->indexOfSignal("cursorPositionChanged()");
         if (signal >= 0) {
-            m_caretChange = connect(textArea, meta->method(signal), this,
-                                    metaObject()->method(metaObject()->indexOfMethod(
-                                        "settleCaret()")));
+            m_caretChange =
+                connect(textArea, meta->method(signal), this,
+                        metaObject()->method(metaObject()->indexOfMethod("settleCaret()")));
         }
         if (auto *textDocument = textArea->property("textDocument").value<QQuickTextDocument *>())
             setTextDocument(textDocument);
@@ -112,8 +112,8 @@ void RawEditorDocument::setTextDocument(QQuickTextDocument *textDocument)
         // user's edit: edits made while it reports a change (contentsChange)
         // are reported to nobody, so the highlighter would colour stale
         // offsets.
-        m_contentsChange =
-            connect(doc, &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        m_contentsChange = connect(
+            doc, &QTextDocument::contentsChange, this, [this](int position, int, int added) {
                 m_changedFrom = m_changedFrom < 0 ? position : std::min(m_changedFrom, position);
                 m_changedTo = std::max(m_changedTo, position + added);
             });
@@ -211,9 +211,8 @@ int RawEditorDocument::caretForArrowKey(int key, int modifiers, int cursorPositi
                                         int selectionStart, int selectionEnd, int textLength) const
 {
     if (!document()) {
-        return RawEditorArrowKeys::caretAfter(key, Qt::KeyboardModifiers(modifiers),
-                                              cursorPosition, selectionStart, selectionEnd,
-                                              textLength)
+        return RawEditorArrowKeys::caretAfter(key, Qt::KeyboardModifiers(modifiers), cursorPosition,
+                                              selectionStart, selectionEnd, textLength)
             .value_or(-1);
     }
     // The rule counts stored characters; the field counts isolates too.
@@ -313,9 +312,8 @@ void RawEditorDocument::replaceStored(int position, int length, const QString &t
         cursor.insertText(after.mid(prefix, after.size() - prefix - suffix));
     }
     if (m_textArea) {
-        m_textArea->setProperty("cursorPosition",
-                                ChordMarkIsolates::displayOffset(displayText(),
-                                                                 position + int(text.size())));
+        m_textArea->setProperty("cursorPosition", ChordMarkIsolates::displayOffset(
+                                                      displayText(), position + int(text.size())));
     }
 }
 

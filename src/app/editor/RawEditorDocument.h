@@ -162,8 +162,8 @@ private:
     QMetaObject::Connection m_contentsChange;
     QMetaObject::Connection m_contentsChanged;
     QMetaObject::Connection m_caretChange;
-    QString m_display; // the field's text after the last settling
-    QString m_stored;  // and its stored text
+    QString m_display;      // the field's text after the last settling
+    QString m_stored;       // and its stored text
     int m_changedFrom = -1; // what the document's edits touched since then
     int m_changedTo = -1;
     QList<Change> m_undo;
