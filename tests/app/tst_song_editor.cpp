@@ -72,7 +72,10 @@ class TestSongEditor : public QObject
                 return tag;
         return nullptr;
     }
-    static int keyAt(const QString &key) { return static_cast<int>(SongEditor::keys().indexOf(key)); }
+    static int keyAt(const QString &key)
+    {
+        return static_cast<int>(SongEditor::keys().indexOf(key));
+    }
 
     // The store refuses every write of a song from now on.
     static void breakTheSongBox()
@@ -125,8 +128,8 @@ private Q_SLOTS:
         QCOMPARE(editor.versionText(), u"[Am]שלום עולם"_s);
         QCOMPARE(editor.keyIndex(), keyAt(u"Am"_s));
         QCOMPARE(editor.keyLabel(), u"Am"_s);
-        QCOMPARE(editor.diatonicChords(), (QStringList{u"Am"_s, u"Bdim"_s, u"C"_s, u"Dm"_s,
-                                                        u"Em"_s, u"F"_s, u"G"_s}));
+        QCOMPARE(editor.diatonicChords(),
+                 (QStringList{u"Am"_s, u"Bdim"_s, u"C"_s, u"Dm"_s, u"Em"_s, u"F"_s, u"G"_s}));
         QCOMPARE(editor.scrollSpeedPosition(), 4.0);
         QCOMPARE(editor.scrollSpeedLabel(), u"4"_s);
         QCOMPARE(editor.cursorPosition(), -1);
@@ -225,8 +228,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("expectedCaret");
 
-        QTest::newRow("no caret reported: appended") << u"שלום"_s << -1 << u"Am"_s
-                                                     << u"שלום[Am]"_s << 8;
+        QTest::newRow("no caret reported: appended")
+            << u"שלום"_s << -1 << u"Am"_s << u"שלום[Am]"_s << 8;
         QTest::newRow("at the caret") << u"abcd"_s << 2 << u"G"_s << u"ab[G]cd"_s << 5;
         QTest::newRow("at the start") << u"שלום"_s << 0 << u"F#m7"_s << u"[F#m7]שלום"_s << 6;
         QTest::newRow("into an empty version") << QString() << -1 << u"C"_s << u"[C]"_s << 3;
@@ -276,8 +279,7 @@ private Q_SLOTS:
         QTest::newRow("-1 past a letter") << u"אב[C]ג"_s << 3 << -1 << u"א[C]בג"_s << 2;
         QTest::newRow("-1 at the start") << u"[C]אבג"_s << 1 << -1 << QString() << 1;
         QTest::newRow("+1 over a line break") << u"אב[C]\nגד"_s << 5 << 1 << u"אב\n[C]גד"_s << 6;
-        QTest::newRow("-1 over a line break") << u"אב\n[C]גד"_s << 3 << -1 << u"אב[C]\nגד"_s
-                                              << 2;
+        QTest::newRow("-1 over a line break") << u"אב\n[C]גד"_s << 3 << -1 << u"אב[C]\nגד"_s << 2;
         QTest::newRow("between adjacent marks: the first moves")
             << u"[C][G]"_s << 3 << 1 << u"[[C]G]"_s << 4;
         QTest::newRow("+1 at the end") << u"אב[C]"_s << 5 << 1 << QString() << 5;
@@ -392,8 +394,7 @@ private Q_SLOTS:
             versionKeys.insert(kPlain, versionKey);
         store({.originalKey = originalKey, .versionKeys = versionKeys});
         auto editor = open();
-        QCOMPARE(editor->keyIndex(),
-                 shown.isEmpty() ? -1 : keyAt(shown));
+        QCOMPARE(editor->keyIndex(), shown.isEmpty() ? -1 : keyAt(shown));
         QCOMPARE(editor->keyLabel(), label);
         QCOMPARE(editor->diatonicChords().value(0), firstChord);
         QCOMPARE(editor->diatonicChords().size(), firstChord.isEmpty() ? 0 : 7);

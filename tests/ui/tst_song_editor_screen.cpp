@@ -77,7 +77,7 @@ class TestSongEditorScreen : public QObject
     void type(const QString &text)
     {
         for (const QChar c : text) {
-            const int key = c == u'[' ? Qt::Key_BracketLeft
+            const int key = c == u'['   ? Qt::Key_BracketLeft
                             : c == u']' ? Qt::Key_BracketRight
                             : c == u' ' ? Qt::Key_Space
                                         : Qt::Key_unknown;
@@ -97,7 +97,8 @@ class TestSongEditorScreen : public QObject
         QTRY_VERIFY(popup->property("opened").toBool());
         auto *list = popup->property("contentItem").value<QQuickItem *>();
         const int index = static_cast<int>(SongEditor::keys().indexOf(key));
-        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 4)); // ListView.Contain
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index),
+                                  Q_ARG(int, 4)); // ListView.Contain
         QQuickItem *row = nullptr;
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row),
                                   Q_ARG(int, index));
@@ -325,8 +326,7 @@ private Q_SLOTS:
         type(u" [G]לילה"_s);
         frame.click(named(u"saveButton"_s));
         QTRY_COMPARE(screenName(), u"PerformanceScreen"_s);
-        QCOMPARE(named(u"songSheet"_s)->property("text").toString(),
-                 u"[Am]ערב [F]יורד [G]לילה"_s);
+        QCOMPARE(named(u"songSheet"_s)->property("text").toString(), u"[Am]ערב [F]יורד [G]לילה"_s);
     }
 
     // An id without a song: only the progress indicator, no app bar.

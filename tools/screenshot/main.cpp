@@ -178,8 +178,7 @@ int main(int argc, char *argv[])
     parser.addOption({u"data-dir"_s, u"Data folder to show (default: an empty temporary one)."_s,
                       u"dir"_s});
     parser.addOption({u"import"_s, u"Store the songs of this song file first."_s, u"file"_s});
-    parser.addOption({u"custom-chord"_s, u"Store a custom chord of this name first."_s,
-                      u"name"_s});
+    parser.addOption({u"custom-chord"_s, u"Store a custom chord of this name first."_s, u"name"_s});
     parser.addOption({u"extra"_s, u"The route's extra, a JSON object."_s, u"json"_s});
     parser.addOption({u"set"_s, u"Set a property of the opened screen."_s, u"path=value"_s});
     parser.addOption({u"eval"_s,

@@ -28,8 +28,7 @@ constexpr qreal kMaxScrollSpeed = 10;
 
 SongEditor::SongEditor(QObject *parent)
     : SongEditor(AppState::instance(), *AppRouter::instance(), parent)
-{
-}
+{}
 
 SongEditor::SongEditor(AppState &state, AppRouter &router, QObject *parent)
     : QObject(parent)
@@ -206,7 +205,8 @@ QStringList SongEditor::diatonicChords() const
 {
     if (!song())
         return {};
-    return TransposeEngine::getDiatonicChords(SongKeys::keyOfVersion(*song(), currentVersionName()));
+    return TransposeEngine::getDiatonicChords(
+        SongKeys::keyOfVersion(*song(), currentVersionName()));
 }
 
 QStringList SongEditor::customChords() const
@@ -322,10 +322,10 @@ QString SongEditor::createTag(const QString &name)
     if (trimmed.isEmpty())
         return {};
     const auto named = [&trimmed](const QString &existing) { return existing == trimmed; };
-    if (std::ranges::any_of(m_library.tags(), [&](const auto &tag) { return named(tag->name); })
-        || std::ranges::any_of(m_pickerTags, [&](const QVariant &tag) {
-               return named(tag.toMap().value(u"name"_s).toString());
-           }))
+    if (std::ranges::any_of(m_library.tags(), [&](const auto &tag) { return named(tag->name); }) ||
+        std::ranges::any_of(m_pickerTags, [&](const QVariant &tag) {
+            return named(tag.toMap().value(u"name"_s).toString());
+        }))
         return {};
 
     const Tag tag(RecordId::generate(), trimmed);

@@ -96,8 +96,8 @@ class SongEditor : public QObject
 
     /// The caret of the raw field as last reported; -1 until one is (chords
     /// are then appended to the text).
-    Q_PROPERTY(int cursorPosition READ cursorPosition WRITE setCursorPosition NOTIFY
-                   cursorPositionChanged)
+    Q_PROPERTY(
+        int cursorPosition READ cursorPosition WRITE setCursorPosition NOTIFY cursorPositionChanged)
 
 public:
     // The screen's editor: the application's state and router.
