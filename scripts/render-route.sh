@@ -12,6 +12,9 @@
 # For the stage view:
 #   IMPORT=tools/screenshot/stage-sample.json SET=session.fontSize=36 \
 #     scripts/render-route.sh /performance/5e1f0c2a-3b4d-4e5f-8a6b-7c8d9e0f1a2b shots 1920x1080
+# For the editor, with chords of the user's own on its chord bar:
+#   IMPORT=tools/screenshot/stage-sample.json CUSTOM_CHORDS='Am7 Dsus4' \
+#     scripts/render-route.sh /editor/5e1f0c2a-3b4d-4e5f-8a6b-7c8d9e0f1a2b shots 1920x1080
 # Writes OUT_DIR/<route>-dark.png and OUT_DIR/<route>-light.png. Uses a real
 # X server (Xvfb) so Material shadows and backgrounds look as they do for
 # users.
@@ -35,6 +38,10 @@ sets=()
 for assignment in ${SET:-}; do
   sets+=(--set "$assignment")
 done
+chords=()
+for chord in ${CUSTOM_CHORDS:-}; do
+  chords+=(--custom-chord "$chord")
+done
 evals=()
 if [[ -n ${EVAL:-} ]]; then
   evals=(--eval "$EVAL")
@@ -45,6 +52,6 @@ for theme in dark light; do
     "$build/bin/tunevault-screenshot" --route "$route" --theme "$theme" --size "$size" \
     --out "$out_dir/$name$suffix-$theme.png" ${TEXT_SCALE:+--text-scale "$TEXT_SCALE"} \
     ${EXIT_DIALOG:+--exit-dialog} ${IMPORT:+--import "$IMPORT"} ${EXTRA:+--extra "$EXTRA"} \
-    "${sets[@]}" "${evals[@]}"
+    "${sets[@]}" "${chords[@]}" "${evals[@]}"
   echo "$out_dir/$name$suffix-$theme.png"
 done

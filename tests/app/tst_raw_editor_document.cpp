@@ -2,9 +2,12 @@
 // any QML warning a failure): chord marks carry the theme's format and follow
 // a theme switch at once, every line runs right to left however it begins
 // and whatever brought it in, the text and its history stay the user's, and
-// the arrow keys move the caret by the editor's rule.
+// the arrow keys move the caret by the editor's rule. Chord marks read left
+// to right inside Hebrew through isolates the field holds and nothing that
+// leaves it carries: the stored text, carets, the clipboard, the history.
 
 #include "editor/ChordMarkHighlighter.h"
+#include "editor/ChordMarkIsolates.h"
 #include "editor/RawEditorDocument.h"
 
 #include <QClipboard>
@@ -15,6 +18,7 @@
 #include <QQuickTextDocument>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -92,8 +96,34 @@ private:
         return *field->property("textDocument").value<QQuickTextDocument *>()->textDocument();
     }
 
-    void setText(const QString &text) { QVERIFY(field->setProperty("text", text)); }
-    QString text() const { return field->property("text").toString(); }
+    void setText(const QString &text, int caret = 0) { raw->loadText(text, caret); }
+    QString text() const { return raw->storedText(); }
+    // The field's own text: the stored one with its marks' isolates.
+    QString shown() const { return field->property("text").toString(); }
+    int caret() const { return field->property("cursorPosition").toInt(); }
+    void placeCaret(int stored)
+    {
+        QVERIFY(field->setProperty("cursorPosition", raw->displayOffset(stored)));
+    }
+    void select(int storedStart, int storedEnd)
+    {
+        QVERIFY(QMetaObject::invokeMethod(field, "select",
+                                          Q_ARG(int, raw->displayOffset(storedStart)),
+                                          Q_ARG(int, raw->displayOffset(storedEnd))));
+    }
+    void type(const char *keys)
+    {
+        for (; *keys; ++keys)
+            QTest::keyClick(window.get(), *keys);
+    }
+    // The field holds the isolates of exactly the stored text's marks, and
+    // its caret rests outside every isolate pair.
+    void verifySettled() const
+    {
+        QCOMPARE(shown(), ChordMarkIsolates::displayText(raw->storedText()));
+        const QString display = shown();
+        QCOMPARE(ChordMarkIsolates::settledOffset(display, caret()), caret());
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -123,9 +153,29 @@ private Q_SLOTS:
                     RawEditorDocument {
                         objectName: "raw"
                         id: raw
-                        textDocument: field.textDocument
+                        textArea: field
                     }
                     Keys.onPressed: (event) => {
+                        if (event.matches(StandardKey.Copy)) {
+                            raw.copy()
+                            event.accepted = true
+                            return
+                        }
+                        if (event.matches(StandardKey.Cut)) {
+                            raw.cut()
+                            event.accepted = true
+                            return
+                        }
+                        if (event.matches(StandardKey.Undo)) {
+                            raw.undo()
+                            event.accepted = true
+                            return
+                        }
+                        if (event.matches(StandardKey.Redo)) {
+                            raw.redo()
+                            event.accepted = true
+                            return
+                        }
                         const caret = raw.caretForArrowKey(event.key, event.modifiers,
                             field.cursorPosition, field.selectionStart, field.selectionEnd,
                             field.length)
@@ -179,10 +229,11 @@ private Q_SLOTS:
 
         const QList<FormattedRange> ranges = formattedRanges(document());
         QCOMPARE(ranges.size(), 3);
-        const QList<QPair<int, int>> expected = {{5, 4}, {20, 4}, {25, 2}};
+        // Brackets included, the isolates around them left plain.
+        const QStringList expected = {u"[Am]"_s, u"[[C]"_s, u"[]"_s};
         for (qsizetype i = 0; i < ranges.size(); ++i) {
             const FormattedRange &range = ranges.at(i);
-            QCOMPARE(qMakePair(range.start, range.length), expected.at(i));
+            QCOMPARE(shown().mid(range.start, range.length), expected.at(i));
             QCOMPARE(range.format.fontWeight(), int(QFont::Bold));
             QCOMPARE(range.format.foreground().color().rgba(), foreground);
             QCOMPARE(range.format.background().color().rgba(), background);
@@ -240,15 +291,14 @@ private Q_SLOTS:
             QVERIFY2(qAbs(line.right() - document().textWidth()) < 1, qPrintable(block.text()));
         }
         // Setting the direction is no step of the user's to undo.
-        QCOMPARE(field->property("canUndo").toBool(), false);
+        QCOMPARE(raw->canUndo(), false);
     }
 
     // Lines typed or pasted later run right to left too, and undo and redo
     // go through the user's edits only.
     void linesBroughtInLaterRunRightToLeft()
     {
-        setText(u"[Am]שלום"_s);
-        QVERIFY(field->setProperty("cursorPosition", 8));
+        setText(u"[Am]שלום"_s, 8);
 
         QTest::keyClick(window.get(), Qt::Key_Return);
         QTest::keyClick(window.get(), Qt::Key_A);
@@ -261,12 +311,13 @@ private Q_SLOTS:
         QCOMPARE(blockDirections(document()), QList<Qt::LayoutDirection>(4, Qt::RightToLeft));
         QCOMPARE(formattedRanges(document()).size(), 3);
 
-        QVERIFY(QMetaObject::invokeMethod(field, "undo"));
+        raw->undo();
         QCOMPARE(text(), u"[Am]שלום\na"_s);
-        QVERIFY(QMetaObject::invokeMethod(field, "redo"));
+        raw->redo();
         QCOMPARE(text(), pasted);
+        verifySettled();
         QCOMPARE(blockDirections(document()), QList<Qt::LayoutDirection>(4, Qt::RightToLeft));
-        QCOMPARE(field->property("canRedo").toBool(), false);
+        QCOMPARE(raw->canRedo(), false);
     }
 
     // A document that already holds text when it is attached is highlighted
@@ -292,8 +343,8 @@ private Q_SLOTS:
         QCOMPARE(formattedRanges(document()).size(), 1);
         QCOMPARE(formattedRanges(document()).constFirst().format.foreground().color().rgba(),
                  ChordMarkHighlighter::kLightText);
-        QCOMPARE(text(), u"[Am]שלום\nabc"_s);
-        QCOMPARE(field->property("canUndo").toBool(), false);
+        QCOMPARE(second.storedText(), u"[Am]שלום\nabc"_s);
+        QCOMPARE(raw->canUndo(), false);
 
         second.setTextDocument(nullptr);
         raw->setTextDocument(textDocument);
@@ -304,21 +355,254 @@ private Q_SLOTS:
     // towards the end, Right towards the start, Shift not selecting.
     void arrowKeysMoveTheCaret()
     {
-        setText(u"א[C]בג"_s);
-        QVERIFY(field->setProperty("cursorPosition", 1));
+        setText(u"א[C]בג"_s, 1);
 
-        QTest::keyClick(window.get(), Qt::Key_Left);
-        QCOMPARE(field->property("cursorPosition").toInt(), 2);
-        QTest::keyClick(window.get(), Qt::Key_Left, Qt::ShiftModifier);
-        QCOMPARE(field->property("cursorPosition").toInt(), 3);
+        // One stored character a key, the invisible isolates stepped over.
+        const QList<int> leftwards = {2, 3, 4, 5, 6, 6};
+        for (const int expected : leftwards) {
+            QTest::keyClick(window.get(), Qt::Key_Left);
+            QCOMPARE(raw->storedCaret(), expected);
+            verifySettled();
+        }
+        QTest::keyClick(window.get(), Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(raw->storedCaret(), 5);
         QCOMPARE(field->property("selectedText").toString(), QString());
+        for (int expected = 4; expected >= 0; --expected) {
+            QTest::keyClick(window.get(), Qt::Key_Right);
+            QCOMPARE(raw->storedCaret(), expected);
+            verifySettled();
+        }
         QTest::keyClick(window.get(), Qt::Key_Right);
-        QTest::keyClick(window.get(), Qt::Key_Right);
-        QTest::keyClick(window.get(), Qt::Key_Right);
-        QCOMPARE(field->property("cursorPosition").toInt(), 0);
-        QTest::keyClick(window.get(), Qt::Key_Right);
-        QCOMPARE(field->property("cursorPosition").toInt(), 0);
+        QCOMPARE(raw->storedCaret(), 0);
         QCOMPARE(text(), u"א[C]בג"_s);
+    }
+
+    // Loaded into a Hebrew line, a chord mark's characters are laid out left
+    // to right in their own order, while the stored text stays as it was.
+    void chordMarkReadsLeftToRight()
+    {
+        const QString song = u"שלום [F#m7/C#]עולם"_s;
+        QSignalSpy stored(raw, &RawEditorDocument::storedTextChanged);
+        setText(song, 3);
+
+        QCOMPARE(text(), song);
+        QCOMPARE(raw->storedCaret(), 3);
+        QCOMPARE(stored.count(), 0); // loading is no edit
+        QCOMPARE(raw->canUndo(), false);
+        verifySettled();
+
+        const QTextBlock block = document().begin();
+        const QTextLine line = block.layout()->lineAt(0);
+        const int start = raw->displayOffset(5) + 1; // the "["
+        const int end = start + int(QStringView(u"[F#m7/C#]").size());
+        QCOMPARE(shown().mid(start, end - start), u"[F#m7/C#]"_s);
+        // Each boundary inside the mark lies right of the one before it.
+        for (int position = start + 1; position < end - 1; ++position) {
+            QVERIFY2(line.cursorToX(position) < line.cursorToX(position + 1),
+                     qPrintable(u"at %1"_s.arg(position)));
+        }
+
+        // The same text laid out right to left without the isolates breaks
+        // that order, which is what they are there for.
+        QTextLayout bare(song, document().defaultFont());
+        QTextOption rightToLeft;
+        rightToLeft.setTextDirection(Qt::RightToLeft);
+        bare.setTextOption(rightToLeft);
+        bare.beginLayout();
+        QTextLine bareLine = bare.createLine();
+        bare.endLayout();
+        bool ordered = true;
+        for (int position = 6; position < 13; ++position)
+            ordered = ordered && bareLine.cursorToX(position) < bareLine.cursorToX(position + 1);
+        QVERIFY(!ordered);
+    }
+
+    // Typing inside a mark and after it, closing a new mark and breaking
+    // one: the stored text and caret follow the stored characters, one
+    // notification per key, the isolates always around the current marks.
+    void typingKeepsMarksIsolated()
+    {
+        setText(u"שלום [F#m7/C#]עולם"_s);
+        QSignalSpy stored(raw, &RawEditorDocument::storedTextChanged);
+
+        placeCaret(8); // after "[F#"
+        type("b");
+        QCOMPARE(text(), u"שלום [F#bm7/C#]עולם"_s);
+        QCOMPARE(raw->storedCaret(), 9);
+        QCOMPARE(stored.count(), 1);
+        verifySettled();
+
+        placeCaret(15); // after the "]"
+        type("x");
+        QCOMPARE(text(), u"שלום [F#bm7/C#]xעולם"_s);
+        QCOMPARE(raw->storedCaret(), 16);
+        QCOMPARE(stored.count(), 2);
+        verifySettled();
+
+        // A "]" typed inside the mark closes it there.
+        placeCaret(8);
+        type("]");
+        QCOMPARE(text(), u"שלום [F#]bm7/C#]xעולם"_s);
+        QCOMPARE(raw->storedCaret(), 9);
+        verifySettled();
+        QCOMPARE(shown().count(QChar(ChordMarkIsolates::kLeftToRightIsolate)), 1);
+
+        // A mark typed at the end, key by key.
+        placeCaret(int(text().size()));
+        type("[G");
+        QCOMPARE(shown().count(QChar(ChordMarkIsolates::kLeftToRightIsolate)), 1);
+        type("]");
+        QCOMPARE(text(), u"שלום [F#]bm7/C#]xעולם[G]"_s);
+        QCOMPARE(raw->storedCaret(), int(text().size()));
+        QCOMPARE(shown().count(QChar(ChordMarkIsolates::kLeftToRightIsolate)), 2);
+        verifySettled();
+        QCOMPARE(stored.count(), 6);
+        const QList<FormattedRange> ranges = formattedRanges(document());
+        QCOMPARE(ranges.size(), 2);
+        QCOMPARE(shown().mid(ranges.at(0).start, ranges.at(0).length), u"[F#]"_s);
+        QCOMPARE(shown().mid(ranges.at(1).start, ranges.at(1).length), u"[G]"_s);
+    }
+
+    // Backspace after a mark and Delete before it take the bracket the user
+    // sees, not the isolate beside it; the broken mark loses its isolates.
+    void deletingNextToAMark_data()
+    {
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("caretAfter");
+
+        QTest::newRow("backspace after") << 10 << int(Qt::Key_Backspace) << u"אב [Am7(bאב"_s << 9;
+        QTest::newRow("delete before") << 3 << int(Qt::Key_Delete) << u"אב Am7(b]אב"_s << 3;
+        QTest::newRow("backspace before") << 3 << int(Qt::Key_Backspace) << u"אב[Am7(b]אב"_s << 2;
+        QTest::newRow("delete after") << 10 << int(Qt::Key_Delete) << u"אב [Am7(b]ב"_s << 10;
+    }
+
+    void deletingNextToAMark()
+    {
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(QString, after);
+        QFETCH(int, caretAfter);
+        const QString song = u"אב [Am7(b]אב"_s;
+        setText(song, caret);
+
+        QTest::keyClick(window.get(), Qt::Key(key));
+
+        QCOMPARE(text(), after);
+        QCOMPARE(raw->storedCaret(), caretAfter);
+        verifySettled();
+        raw->undo();
+        QCOMPARE(text(), song);
+        verifySettled();
+    }
+
+    // A caret put between an isolate and its bracket (a click, Up or Down)
+    // moves to where typing cannot split them.
+    void caretNeverRestsInsideAPair()
+    {
+        setText(u"א[C]ב"_s);
+        QVERIFY(field->setProperty("cursorPosition", 2)); // isolate | "["
+        QCOMPARE(caret(), 1);
+        QVERIFY(field->setProperty("cursorPosition", 5)); // "]" | pop
+        QCOMPARE(caret(), 6);
+        QCOMPARE(raw->storedCaret(), 4);
+        type("x");
+        QCOMPARE(text(), u"א[C]xב"_s);
+    }
+
+    // A paste, a deletion across a mark and typing, each one step back and
+    // forth in the history, each state the stored text it was.
+    void pasteDeleteUndoRedo()
+    {
+        const QString song = u"שלום [F#m7/C#]עולם"_s;
+        setText(song, int(song.size()));
+        QSignalSpy stored(raw, &RawEditorDocument::storedTextChanged);
+        QStringList states = {song};
+        QList<int> carets = {int(song.size())};
+
+        // The pasted text holds an isolate of its own, which is dropped.
+        QGuiApplication::clipboard()->setText(u"\n[Am]אבג \u2067[D7]דה"_s);
+        QVERIFY(QMetaObject::invokeMethod(field, "paste"));
+        states << song + u"\n[Am]אבג [D7]דה"_s;
+        carets << int(states.last().size());
+        QCOMPARE(text(), states.last());
+        QCOMPARE(raw->storedCaret(), carets.last());
+        QCOMPARE(formattedRanges(document()).size(), 3);
+        verifySettled();
+
+        // From inside "שלום" to inside "עולם", across the whole mark.
+        select(2, 16);
+        QTest::keyClick(window.get(), Qt::Key_Delete);
+        states << u"של"_s + states.last().mid(16);
+        carets << 2;
+        QCOMPARE(text(), states.last());
+        QCOMPARE(raw->storedCaret(), 2);
+        verifySettled();
+
+        // Each key is a step of its own, a mark forming on the last.
+        const QString rest = states.last().mid(2);
+        type("[");
+        states << u"של["_s + rest;
+        type("E");
+        states << u"של[E"_s + rest;
+        type("]");
+        states << u"של[E]"_s + rest;
+        QCOMPARE(text(), states.last());
+        QCOMPARE(raw->storedCaret(), 5);
+        verifySettled();
+        QCOMPARE(stored.count(), 5);
+
+        // Back to the loaded text by Ctrl+Z, the caret after what each step
+        // gave back; forward again by Ctrl+Shift+Z.
+        const QList<int> undoCarets = {int(song.size()), 16, 2, 3, 4};
+        for (qsizetype step = states.size() - 2; step >= 0; --step) {
+            QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(text(), states.at(step));
+            QCOMPARE(raw->storedCaret(), undoCarets.at(step));
+            verifySettled();
+        }
+        QCOMPARE(raw->canUndo(), false);
+        const QList<int> redoCarets = {0, int(states.at(1).size()), 2, 3, 4, 5};
+        for (qsizetype step = 1; step < states.size(); ++step) {
+            QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(text(), states.at(step));
+            QCOMPARE(raw->storedCaret(), redoCarets.at(step));
+            verifySettled();
+        }
+        QCOMPARE(raw->canRedo(), false);
+        QCOMPARE(stored.count(), 5 + 2 * 5);
+        const QList<FormattedRange> ranges = formattedRanges(document());
+        QCOMPARE(ranges.size(), 3);
+        QCOMPARE(shown().mid(ranges.at(0).start, ranges.at(0).length), u"[E]"_s);
+    }
+
+    // Copy and Cut, by key and by call, put the stored text on the clipboard;
+    // a cut is one edit of the user's.
+    void clipboardGetsTheStoredText()
+    {
+        const QString song = u"שלום [F#m7/C#]עולם [G]"_s;
+        setText(song);
+        QSignalSpy stored(raw, &RawEditorDocument::storedTextChanged);
+
+        select(3, 16);
+        QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"ם [F#m7/C#]עו"_s);
+        QGuiApplication::clipboard()->clear();
+        raw->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"ם [F#m7/C#]עו"_s);
+        QCOMPARE(stored.count(), 0);
+
+        select(14, int(song.size()));
+        QTest::keyClick(window.get(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"עולם [G]"_s);
+        QCOMPARE(text(), u"שלום [F#m7/C#]"_s);
+        QCOMPARE(raw->storedCaret(), 14);
+        QCOMPARE(stored.count(), 1);
+        verifySettled();
+        raw->undo();
+        QCOMPARE(text(), song);
+        verifySettled();
     }
 };
 

@@ -12,9 +12,13 @@
 // --extra JSON travels with the route (the performance list: {"songIds":
 // [...], "currentIndex": 1}); --set PATH=VALUE (repeatable) sets a property
 // of the opened screen, PATH dotted from the screen (session.fontSize=36).
+// --custom-chord NAME (repeatable) stores a chord of the user's own, for the
+// editor's chord bar.
 
 #include "TunevaultPlugins.h"
 #include "data/database/DatabaseManager.h"
+#include "data/records/RecordId.h"
+#include "data/repositories/CustomChordRepository.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
 #include "exchange/SongExchange.h"
@@ -174,6 +178,7 @@ int main(int argc, char *argv[])
     parser.addOption(
         {u"data-dir"_s, u"Data folder to show (default: an empty temporary one)."_s, u"dir"_s});
     parser.addOption({u"import"_s, u"Store the songs of this song file first."_s, u"file"_s});
+    parser.addOption({u"custom-chord"_s, u"Store a custom chord of this name first."_s, u"name"_s});
     parser.addOption({u"extra"_s, u"The route's extra, a JSON object."_s, u"json"_s});
     parser.addOption({u"set"_s, u"Set a property of the opened screen."_s, u"path=value"_s});
     parser.addOption({u"eval"_s,
@@ -210,6 +215,9 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
+    const QStringList customChords = parser.values(u"custom-chord"_s);
+    for (qsizetype i = 0; i < customChords.size(); ++i)
+        CustomChordRepository().save(CustomChord(RecordId::generate(), customChords.at(i), i));
     QVariant extra;
     if (parser.isSet(u"extra"_s)) {
         const QJsonDocument json = QJsonDocument::fromJson(parser.value(u"extra"_s).toUtf8());

@@ -3,23 +3,33 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickTextDocument>
 
 class ChordMarkHighlighter;
 class QTextDocument;
 
-// The raw song text's handling inside a TextArea, attached through its text
-// document:
+// The raw song text's handling inside a TextArea:
 //
 //     TextArea {
 //         id: field
-//         RawEditorDocument { id: raw; textDocument: field.textDocument; dark: Theme.isDark }
+//         RawEditorDocument {
+//             id: raw
+//             textArea: field             // its textDocument is taken too
+//             dark: Theme.isDark
+//             onStoredTextChanged: store(raw.storedText(), raw.storedCaret())
+//         }
 //         Keys.onPressed: (event) => {
+//             if (event.matches(StandardKey.Copy)) { raw.copy(); event.accepted = true; return }
+//             if (event.matches(StandardKey.Cut)) { raw.cut(); event.accepted = true; return }
+//             if (event.matches(StandardKey.Undo)) { raw.undo(); event.accepted = true; return }
+//             if (event.matches(StandardKey.Redo)) { raw.redo(); event.accepted = true; return }
 //             const caret = raw.caretForArrowKey(event.key, event.modifiers,
 //                 field.cursorPosition, field.selectionStart, field.selectionEnd, field.length)
 //             if (caret >= 0) { field.cursorPosition = caret; event.accepted = true }
 //         }
 //     }
+//     // and raw.loadText(text, caret) whenever the field must show a text
 //
 // - Chord marks are drawn bold in the theme's chord pair (ChordMarkHighlighter);
 //   switching `dark` recolours them at once.
@@ -29,23 +39,50 @@ class QTextDocument;
 //   The direction is a block format, set on each line that lacks it after
 //   every change of the text. It is how the text is shown, not an edit: it
 //   never becomes a step of its own that Ctrl+Z would undo.
+// - Chord marks read left to right inside Hebrew: the field's text is the
+//   stored text with an isolate around every mark (ChordMarkIsolates), kept
+//   exactly around the current marks after every change. Everything that
+//   leaves the field goes through this object and is the stored text:
+//   storedText(), storedCaret(), storedTextChanged(), copy() and cut().
+//   The field's own `text`, `length`, `cursorPosition`, `selectedText` and
+//   its copy() and cut() count or carry the isolates: QML must not store
+//   them, must not set `text` (use loadText) and must route Copy and Cut,
+//   keys and menu alike, to this object.
+// - The history is this object's, one step per change of the stored text,
+//   and QML routes Undo and Redo here too (the field's own undo is switched
+//   off while attached). Qt's history cannot hold our isolate edits in one
+//   step with a typed key: a key is a single command that no later edit can
+//   join, so undoing it would first leave the isolates of the text before
+//   it, and settling them again would clear the redo steps.
 //
-// The text itself is never touched: the field's text and caret offsets stay
-// those of the stored text.
+// Carets: the field's caret never rests between an isolate and its bracket;
+// it is moved to the settled place of the same stored caret (after a mark's
+// pop, before its isolate), so typing there lands where it would in the
+// stored text. Backspace that meets a mark's invisible pop deletes its "]",
+// Delete that meets its invisible isolate deletes its "[".
 class RawEditorDocument : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
 
+    /// The TextArea (or TextEdit) shown. Setting it also attaches its
+    /// textDocument; the caret functions need it.
+    Q_PROPERTY(QQuickItem *textArea READ textArea WRITE setTextArea NOTIFY textAreaChanged)
     /// The TextArea's `textDocument`. Attaching highlights the text it holds.
     Q_PROPERTY(QQuickTextDocument *textDocument READ textDocument WRITE setTextDocument NOTIFY
                    textDocumentChanged)
     /// Colours for the dark theme (default) or the light one.
     Q_PROPERTY(bool dark READ isDark WRITE setDark NOTIFY darkChanged)
+    /// Whether undo() and redo() have a step to take.
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY historyChanged)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY historyChanged)
 
 public:
     explicit RawEditorDocument(QObject *parent = nullptr);
     ~RawEditorDocument() override;
+
+    QQuickItem *textArea() const { return m_textArea; }
+    void setTextArea(QQuickItem *textArea);
 
     QQuickTextDocument *textDocument() const { return m_textDocument; }
     void setTextDocument(QQuickTextDocument *textDocument);
@@ -53,23 +90,87 @@ public:
     bool isDark() const { return m_dark; }
     void setDark(bool dark);
 
+    // Shows a stored text with the caret at a stored offset (clamped). Not an
+    // edit: the undo history is emptied and storedTextChanged is not emitted.
+    Q_INVOKABLE void loadText(const QString &storedText, int storedCaret);
+    // The field's text without its isolates (line breaks as "\n").
+    Q_INVOKABLE QString storedText() const;
+    // The field's caret in the stored text, or -1 without a textArea.
+    Q_INVOKABLE int storedCaret() const;
+    // The stored offset of a caret of the field, and the field's caret for a
+    // stored offset, for the screen's own caret placement.
+    Q_INVOKABLE int storedOffset(int displayOffset) const;
+    Q_INVOKABLE int displayOffset(int storedOffset) const;
+
+    // The stored text of the field's selection onto the clipboard; cut
+    // removes it as one edit of the user's. Nothing happens without a
+    // selection.
+    Q_INVOKABLE void copy() const;
+    Q_INVOKABLE void cut();
+
+    bool canUndo() const { return !m_undo.isEmpty(); }
+    bool canRedo() const { return !m_redo.isEmpty(); }
+    // Take back or make again one change of the stored text, the caret after
+    // the text it touched; each emits storedTextChanged.
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
+
     // The caret after an arrow key in the field (RawEditorArrowKeys), or -1
-    // when the event should pass on.
+    // when the event should pass on. Takes the field's own positions and
+    // length; the step is one stored character, so the invisible isolates
+    // are stepped over. The answer is a caret of the field.
     Q_INVOKABLE int caretForArrowKey(int key, int modifiers, int cursorPosition, int selectionStart,
                                      int selectionEnd, int textLength) const;
 
 Q_SIGNALS:
+    void textAreaChanged();
     void textDocumentChanged();
     void darkChanged();
+    void historyChanged();
+    // Once per change of the stored text by the user (typing, deleting,
+    // pasting, cut, undo, redo), after the isolates are back in place.
+    void storedTextChanged();
+
+private Q_SLOTS:
+    // Moves a caret resting between an isolate and its bracket to the
+    // settled place of the same stored caret.
+    void settleCaret();
 
 private:
-    QTextDocument *document() const;
-    void detach();
-    void keepRightToLeft(int from, int to);
+    // One change of the stored text: at `position`, `removed` gave way to
+    // `inserted`.
+    struct Change
+    {
+        int position = 0;
+        QString removed;
+        QString inserted;
+    };
 
+    QTextDocument *document() const;
+    QString displayText() const;
+    void detach();
+    void onContentsChanged();
+    bool settleIsolates(QTextDocument &doc);
+    void keepRightToLeft(int from, int to);
+    void replaceStored(int position, int length, const QString &text);
+    void clearHistory();
+    int fieldInt(const char *name) const;
+
+    QPointer<QQuickItem> m_textArea;
     QPointer<QQuickTextDocument> m_textDocument;
     QPointer<ChordMarkHighlighter> m_highlighter;
     QMetaObject::Connection m_contentsChange;
+    QMetaObject::Connection m_contentsChanged;
+    QMetaObject::Connection m_caretChange;
+    QString m_display;      // the field's text after the last settling
+    QString m_stored;       // and its stored text
+    int m_changedFrom = -1; // what the document's edits touched since then
+    int m_changedTo = -1;
+    QList<Change> m_undo;
+    QList<Change> m_redo;
+    bool m_documentUndo = true; // the document's own setting, given back on detaching
     bool m_dark = true;
-    bool m_settingDirection = false;
+    bool m_adjusting = false;
+    bool m_loading = false;
+    bool m_replaying = false;
 };

@@ -1,19 +1,125 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Tunevault.App
 import Tunevault.Ui
 
-// "/editor/:id": the song editor.
-ScreenPage {
+// "/editor/:id": the song editor. Top to bottom: the app bar, the header
+// (title, artist, key, tags, scroll speed), the version tabs, the raw text
+// beside its live preview, and the chord bar. There is no save step: every
+// change is stored as it is made, so saving and leaving are the same thing.
+//
+// All state and rules live in SongEditor; this file lays them out.
+Page {
+    id: root
     objectName: "SongEditorScreen"
 
     /// The id of the song being edited.
     property string songId
 
-    screenTitle: "עריכת שיר"
+    /// The editor behind the screen (tests and tools read it).
+    readonly property alias editor: editor
 
-    ComingSoon {
+    background: Rectangle { color: Theme.scaffoldBackground }
+
+    SongEditor {
+        id: editor
+        songId: root.songId
+        // Replaced, covered by another page, or closing: not shown, and a
+        // deletion then does not navigate.
+        shown: root.StackView.status === StackView.Active
+               || root.StackView.status === StackView.Activating
+    }
+
+    function confirmDelete() {
+        deleteDialog.show("מחיקת שיר", "האם למחוק את השיר לצמיתות?", "מחק", answer => {
+            if (answer === true)
+                editor.deleteSong();
+        });
+    }
+
+    // Until the song is there the page is only a progress indicator.
+    header: AppBar {
+        objectName: "editorAppBar"
+        visible: editor.loaded
+        title: editor.appBarTitle
+        leading: [
+            ToolIconButton {
+                objectName: "backButton"
+                iconName: "back"
+                tooltip: "חזור"
+                onClicked: AppRouter.leave()
+            }
+        ]
+
+        ToolIconButton {
+            objectName: "deleteSongButton"
+            // The stage view's bin, so the two screens delete alike.
+            icon.source: Qt.resolvedUrl("../performance/icons/delete.svg")
+            tooltip: "מחק שיר"
+            onClicked: root.confirmDelete()
+        }
+        // Everything is stored already; saving is leaving.
+        ToolIconButton {
+            objectName: "saveButton"
+            iconName: "check"
+            tooltip: "שמור"
+            onClicked: AppRouter.leave()
+        }
+    }
+
+    BusyIndicator {
+        objectName: "editorLoading"
+        anchors.centerIn: parent
+        visible: !editor.loaded
+        running: visible
+    }
+
+    // The editor's keyboard shortcuts (nudging, chords by number) are to
+    // wrap this body and reach the editor's pending actions.
+    ColumnLayout {
+        id: body
+        objectName: "editorBody"
         anchors.fill: parent
-        heading: "עורך השירים"
-        detail: "כאן תכתבו את מילות השיר והאקורדים, עם תצוגה מקדימה חיה."
+        visible: editor.loaded
+        spacing: 0
+
+        HeaderArea {
+            objectName: "headerArea"
+            editor: editor
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 16
+            Layout.bottomMargin: 4
+        }
+
+        VersionTabBar {
+            objectName: "versionTabBar"
+            editor: editor
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+        }
+
+        VerticalSplit {
+            id: split
+            objectName: "verticalSplit"
+            editor: editor
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+
+        ChordBar {
+            objectName: "chordBar"
+            visible: editor.hasCurrentVersion
+            editor: editor
+            Layout.fillWidth: true
+        }
+    }
+
+    ConfirmationDialog {
+        id: deleteDialog
+        objectName: "deleteSongDialog"
     }
 }

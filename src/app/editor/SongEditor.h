@@ -1,0 +1,232 @@
+#pragma once
+
+#include "data/records/Song.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <memory>
+#include <optional>
+
+class AppRouter;
+class AppState;
+class EditedSong;
+class SongLibrary;
+
+// Everything the song editor screen knows and does, apart from drawing: the
+// working copy of the song (the shared EditedSong of its id), what the
+// header, the version tabs, the chord bar and the tag picker show, and every
+// change the user makes, each stored at once.
+//
+// One per screen, created by the screen and gone with it.
+//
+// The raw text field and the working copy. The field holds the current
+// version's text as the user types it; every change of its text or caret
+// comes here through editText() and is stored at once. The field is never
+// given the working copy's text while the user types, so the caret and the
+// typing are undisturbed. It takes a new text only through textReplaced:
+// when the current version becomes another one (the song loaded, another
+// tab chosen, the versions changed) and when an operation here rewrote the
+// text (a chord inserted or nudged, a transposition). Those operations store
+// their text themselves; the field loads it without reporting it back.
+//
+// Failures: a write the store refuses leaves the working copy as it was and
+// is reported to the user (UserMessages); nothing throws out of here.
+class SongEditor : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    // From the route.
+    Q_PROPERTY(QString songId READ songId WRITE setSongId NOTIFY songIdChanged)
+    /// The screen is the page on show; a deletion goes home only then.
+    Q_PROPERTY(bool shown READ isShown WRITE setShown NOTIFY shownChanged)
+
+    /// A song with this id is there; until then the screen shows only a
+    /// progress indicator (for good, for an id that names no song).
+    Q_PROPERTY(bool loaded READ isLoaded NOTIFY songChanged)
+    /// The app bar's title: the song's title, "שיר חדש" while it is empty.
+    Q_PROPERTY(QString appBarTitle READ appBarTitle NOTIFY songChanged)
+    /// The stored title and artist, for the header fields' first fill only.
+    Q_PROPERTY(QString title READ title NOTIFY songChanged)
+    Q_PROPERTY(QString artist READ artist NOTIFY songChanged)
+    /// The slider's position: the scroll speed held to 1 ... 10.
+    Q_PROPERTY(qreal scrollSpeedPosition READ scrollSpeedPosition NOTIFY songChanged)
+    /// The scroll speed rounded to a whole number ("13" for 12.5).
+    Q_PROPERTY(QString scrollSpeedLabel READ scrollSpeedLabel NOTIFY songChanged)
+
+    // Versions.
+    Q_PROPERTY(QStringList versionNames READ versionNames NOTIFY songChanged)
+    /// The selected tab, as chosen; the current version is the one at this
+    /// index held to the versions there are.
+    Q_PROPERTY(int currentTab READ currentTab WRITE setCurrentTab NOTIFY currentVersionChanged)
+    /// Whether there is a current version (not for a song without versions).
+    Q_PROPERTY(bool hasCurrentVersion READ hasCurrentVersion NOTIFY currentVersionChanged)
+    /// The current version's name; "" when there is none.
+    Q_PROPERTY(QString currentVersion READ currentVersion NOTIFY currentVersionChanged)
+    /// The current version's text as stored.
+    Q_PROPERTY(QString versionText READ versionText NOTIFY versionDataChanged)
+
+    // The key.
+    /// The 24 keys of the drop-down, majors then minors.
+    Q_PROPERTY(QStringList keys READ keys CONSTANT)
+    /// The drop-down's choice among keys; -1 for none (the hint "סולם").
+    Q_PROPERTY(int keyIndex READ keyIndex NOTIFY versionDataChanged)
+    /// The key the chord bar plays in, or "?" for none.
+    Q_PROPERTY(QString keyLabel READ keyLabel NOTIFY versionDataChanged)
+
+    // The chord bar's chords, in button order: the diatonic chords of the
+    // current version's key, then the user's custom chords.
+    Q_PROPERTY(QStringList diatonicChords READ diatonicChords NOTIFY versionDataChanged)
+    Q_PROPERTY(QStringList customChords READ customChords NOTIFY customChordsChanged)
+
+    // Tags.
+    /// The song's tags in its order as {id, name, color}; an id that names
+    /// no tag is shown by the id itself.
+    Q_PROPERTY(QVariantList tags READ tags NOTIFY tagsChanged)
+    /// The tag picker's rows while it is open: the tags there were when it
+    /// opened, then those created in it, as {id, name, color}.
+    Q_PROPERTY(QVariantList pickerTags READ pickerTags NOTIFY pickerChanged)
+    /// The picker's working selection, in the order the ids were ticked.
+    Q_PROPERTY(QStringList pickedTagIds READ pickedTagIds NOTIFY pickerChanged)
+
+    /// The caret of the raw field as last reported; -1 until one is (chords
+    /// are then appended to the text).
+    Q_PROPERTY(
+        int cursorPosition READ cursorPosition WRITE setCursorPosition NOTIFY cursorPositionChanged)
+
+public:
+    // The screen's editor: the application's state and router.
+    explicit SongEditor(QObject *parent = nullptr);
+    SongEditor(AppState &state, AppRouter &router, QObject *parent = nullptr);
+    ~SongEditor() override;
+
+    QString songId() const { return m_songId; }
+    void setSongId(const QString &songId);
+    bool isShown() const { return m_shown; }
+    void setShown(bool shown);
+
+    bool isLoaded() const;
+    QString appBarTitle() const;
+    QString title() const;
+    QString artist() const;
+    qreal scrollSpeedPosition() const;
+    QString scrollSpeedLabel() const;
+
+    QStringList versionNames() const;
+    int currentTab() const { return m_currentTab; }
+    void setCurrentTab(int index);
+    bool hasCurrentVersion() const { return currentVersionName().has_value(); }
+    QString currentVersion() const { return currentVersionName().value_or(QString()); }
+    QString versionText() const;
+
+    static QStringList keys();
+    int keyIndex() const;
+    QString keyLabel() const;
+    QStringList diatonicChords() const;
+    QStringList customChords() const;
+
+    QVariantList tags() const { return m_tags; }
+    QVariantList pickerTags() const { return m_pickerTags; }
+    QStringList pickedTagIds() const { return m_pickedTagIds; }
+
+    int cursorPosition() const { return m_cursorPosition; }
+    void setCursorPosition(int position);
+
+    // Header fields, each change stored at once.
+    Q_INVOKABLE void changeTitle(const QString &title);
+    Q_INVOKABLE void changeArtist(const QString &artist);
+    // Stored as given; the slider gives whole steps.
+    Q_INVOKABLE void changeScrollSpeed(qreal speed);
+    // Sets the current version's own key to keys()[index]; other versions
+    // and the song's original key stay.
+    Q_INVOKABLE void chooseKey(int index);
+
+    // The tag picker: opened with the song's tags as the working selection,
+    // ticked and cleared row by row, stored only on confirmation.
+    Q_INVOKABLE void startPickingTags();
+    Q_INVOKABLE void setTagPicked(const QString &tagId, bool picked);
+    Q_INVOKABLE void confirmPickedTags();
+    // Stores a new tag with this name (trimmed) and ticks it in the picker.
+    // An empty name or one a tag has already (exactly) does nothing. The id
+    // of the new tag, or "" when none was made.
+    Q_INVOKABLE QString createTag(const QString &name);
+
+    // The raw field's text or caret changed (a keystroke, a paste, a caret
+    // move alike): the caret is reported and the whole text stored as the
+    // current version's. A repeat of the last report (one keystroke is both
+    // a text and a caret change) stores nothing more.
+    Q_INVOKABLE void editText(const QString &text, int caret);
+
+    // The chord bar. Each stores the new text and hands it to the field
+    // (textReplaced).
+    Q_INVOKABLE void insertChord(const QString &name);
+    // -1 moves the chord mark at the caret one character towards the start
+    // of the text, +1 towards its end.
+    Q_INVOKABLE void nudgeChord(int direction);
+    // The current version's text and key, by semitones, in one write; the
+    // field gets the new text with the caret at its end.
+    Q_INVOKABLE void transpose(int semitones);
+
+    // Keyboard shortcuts (nudging, chords by index or by custom chord id)
+    // are to come here, as pending actions the chord bar carries out after
+    // the next frame, through insertChord and nudgeChord.
+
+    // Deletes the song (the screen has asked first); home when the screen is
+    // still shown. A failure is reported and the song stays.
+    Q_INVOKABLE void deleteSong();
+
+Q_SIGNALS:
+    void songIdChanged();
+    void shownChanged();
+    void songChanged();
+    void currentVersionChanged();
+    // What is shown of the current version (its text, its key, its chords)
+    // may be another: the song changed or another version became current.
+    void versionDataChanged();
+    void tagsChanged();
+    void customChordsChanged();
+    void pickerChanged();
+    void cursorPositionChanged();
+    // The field is to hold this text with its caret here (-1: the field's
+    // own choice). What it holds is then this version's text as stored.
+    void textReplaced(const QString &text, int caret);
+
+private:
+    const Song *song() const;
+    std::optional<QString> currentVersionName() const;
+    void songUpdated();
+    // Gives the field the current version's text when the field holds
+    // another version's; whether it did (and currentVersionChanged went out).
+    bool syncField();
+    void replaceFieldText(const QString &text, int caret);
+    void rebuildTags();
+    // Stores the change; false (reported to the user) when the store refused.
+    bool store(const Song::Changes &changes);
+    bool storeVersionText(const QString &text);
+
+    AppState &m_state;
+    SongLibrary &m_library;
+    QPointer<AppRouter> m_router;
+
+    QString m_songId;
+    bool m_shown = false;
+    std::shared_ptr<EditedSong> m_edited;
+    // Deleted from here: nothing is stored any more.
+    bool m_deleted = false;
+
+    int m_currentTab = 0;
+    // The version whose text the field holds, and that text and caret as the
+    // field last reported or was given them.
+    std::optional<QString> m_fieldVersion;
+    QString m_fieldText;
+    int m_cursorPosition = -1;
+
+    QVariantList m_tags;
+    QVariantList m_pickerTags;
+    QStringList m_pickedTagIds;
+};

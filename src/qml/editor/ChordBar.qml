@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls
+import Tunevault.App
+import Tunevault.Ui
+
+// The strip under the editing area, read from the right: a button per
+// chord of the version's key, the user's own chords, the two nudges of the
+// chord mark at the caret, and the half-tone transposition around the key.
+// A chord goes in at the caret of the raw field. No control here takes the
+// keyboard focus, so the field keeps its caret while the bar is used.
+Rectangle {
+    id: root
+
+    required property SongEditor editor
+
+    readonly property color line: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.12)
+
+    implicitHeight: 52
+    color: Theme.surface
+
+    component BarDivider: Rectangle {
+        width: 1
+        height: 28
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.2)
+    }
+
+    // Filled, in the shape of the chord buttons.
+    component HalfToneButton: AbstractButton {
+        id: halfTone
+        focusPolicy: Qt.NoFocus
+        hoverEnabled: true
+        implicitWidth: 48
+        implicitHeight: 34
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        background: Rectangle {
+            radius: 8
+            color: halfTone.pressed ? Qt.darker(Theme.primary, 1.25)
+                                    : halfTone.hovered ? Qt.darker(Theme.primary, 1.1) : Theme.primary
+        }
+        contentItem: Label {
+            text: halfTone.text
+            font.pixelSize: 13 * Theme.textScale
+            font.weight: Font.Bold
+            color: Theme.onPrimary
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    Rectangle {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 1
+        color: root.line
+    }
+
+    Flickable {
+        id: strip
+        anchors.fill: parent
+        contentWidth: Math.max(width, row.width + 2 * row.inset)
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        // A Flickable's content does not mirror: the row is placed at the
+        // right end of it, and the view opens there.
+        function showStart() { strip.contentX = Math.max(0, strip.contentWidth - strip.width) }
+        onContentWidthChanged: showStart()
+        onWidthChanged: showStart()
+
+        Row {
+            id: row
+            readonly property real inset: 12
+            x: strip.contentWidth - width - inset
+            height: strip.height
+            spacing: 6
+
+            Repeater {
+                model: root.editor.diatonicChords
+
+                ChordButton {
+                    required property string modelData
+                    objectName: "chordButton_" + modelData
+                    text: modelData
+                    anchors.verticalCenter: parent.verticalCenter
+                    onClicked: root.editor.insertChord(modelData)
+                }
+            }
+
+            BarDivider {
+                visible: root.editor.diatonicChords.length > 0
+            }
+
+            Repeater {
+                model: root.editor.customChords
+
+                ChordButton {
+                    required property string modelData
+                    objectName: "customChordButton_" + modelData
+                    text: modelData
+                    // The user's own chords stand apart from the key's.
+                    outline: Theme.secondary
+                    anchors.verticalCenter: parent.verticalCenter
+                    onClicked: root.editor.insertChord(modelData)
+                }
+            }
+
+            BarDivider {
+                visible: root.editor.customChords.length > 0
+            }
+
+            // Chevrons point the way the mark moves on screen: right is
+            // towards the start of the text.
+            ToolIconButton {
+                objectName: "nudgeRightButton"
+                focusPolicy: Qt.NoFocus
+                icon.source: Qt.resolvedUrl("../performance/icons/chevron_right.svg")
+                tooltip: "הזז אקורד ימינה"
+                anchors.verticalCenter: parent.verticalCenter
+                onClicked: root.editor.nudgeChord(-1)
+            }
+            ToolIconButton {
+                objectName: "nudgeLeftButton"
+                focusPolicy: Qt.NoFocus
+                icon.source: Qt.resolvedUrl("../performance/icons/chevron_left.svg")
+                tooltip: "הזז אקורד שמאלה"
+                anchors.verticalCenter: parent.verticalCenter
+                onClicked: root.editor.nudgeChord(1)
+            }
+
+            BarDivider {}
+
+            HalfToneButton {
+                objectName: "transposeDownButton"
+                text: "−½"
+                onClicked: root.editor.transpose(-1)
+            }
+            Label {
+                objectName: "keyLabel"
+                text: root.editor.keyLabel
+                font.pixelSize: 16 * Theme.textScale
+                font.weight: Font.Bold
+                color: Theme.onSurface
+                horizontalAlignment: Text.AlignHCenter
+                width: Math.max(40, implicitWidth + 12)
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            HalfToneButton {
+                objectName: "transposeUpButton"
+                text: "+½"
+                onClicked: root.editor.transpose(1)
+            }
+        }
+
+        ScrollIndicator.horizontal: ScrollIndicator {}
+    }
+}

@@ -1,0 +1,346 @@
+// The song editor in the real frame, offscreen: songs stored in the frame's
+// data folder, the screen opened through the router, typed into with key
+// events and driven by clicks. Each keystroke is checked in the store right
+// after it was sent, without waiting: storing is part of the keystroke.
+// Any QML warning fails a test.
+
+#include "FrameHarness.h"
+#include "data/repositories/SongRepository.h"
+#include "editor/ChordMarkHighlighter.h"
+#include "editor/SongEditor.h"
+#include "router/AppRouter.h"
+#include "state/AppState.h"
+#include "state/library/SongLibrary.h"
+#include "state/settings/Settings.h"
+#include "theme/ThemeController.h"
+
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickTextDocument>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kEmpty = u"2b000000-0000-4000-8000-000000000001"_s;
+const QString kSung = u"2b000000-0000-4000-8000-000000000002"_s;
+const QString kMissing = u"2b000000-0000-4000-8000-000000000099"_s;
+
+} // namespace
+
+class TestSongEditorScreen : public QObject
+{
+    Q_OBJECT
+
+    FrameHarness frame;
+    SongRepository songs;
+
+    static AppRouter *router() { return AppRouter::instance(); }
+
+    QString screenName() const
+    {
+        QQuickItem *screen = frame.currentScreen();
+        return screen ? screen->objectName() : QString();
+    }
+    SongEditor *editor() const
+    {
+        QQuickItem *screen = frame.currentScreen();
+        return screen ? screen->property("editor").value<SongEditor *>() : nullptr;
+    }
+    QQuickItem *named(const QString &name) const
+    {
+        return FrameHarness::findIn(frame.currentScreen(), name);
+    }
+    QQuickItem *field() const { return named(u"rawEditorField"_s); }
+    QString previewText() const { return named(u"previewSheet"_s)->property("text").toString(); }
+    QString storedText(const QString &id) const
+    {
+        return songs.getById(id)->versions.value(Song::defaultVersionName());
+    }
+
+    void open(const QString &id)
+    {
+        router()->push(u"/editor/"_s + id);
+        QTRY_COMPARE(screenName(), u"SongEditorScreen"_s);
+        QTRY_VERIFY(editor() && editor()->songId() == id && editor()->isLoaded());
+        frame.waitUntilSettled();
+    }
+
+    // Types as a keyboard with a Hebrew layout does: each key press carries
+    // its character.
+    void type(const QString &text)
+    {
+        for (const QChar c : text) {
+            const int key = c == u'[' ? Qt::Key_BracketLeft
+                          : c == u']' ? Qt::Key_BracketRight
+                          : c == u' ' ? Qt::Key_Space
+                                      : Qt::Key_unknown;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+            QGuiApplication::sendEvent(frame.window(), &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+            QGuiApplication::sendEvent(frame.window(), &release);
+        }
+    }
+
+    // Picks a key in the header's drop-down with the mouse.
+    void chooseKey(const QString &key)
+    {
+        QQuickItem *choice = named(u"keyChoice"_s);
+        frame.click(choice);
+        auto *popup = choice->property("popup").value<QObject *>();
+        QTRY_VERIFY(popup->property("opened").toBool());
+        auto *list = popup->property("contentItem").value<QQuickItem *>();
+        const int index = static_cast<int>(SongEditor::keys().indexOf(key));
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index),
+                                  Q_ARG(int, 4)); // ListView.Contain
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row),
+                                  Q_ARG(int, index));
+        QVERIFY(row);
+        frame.click(row);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+    }
+
+    // The colour the field draws its first chord mark in.
+    QRgb markColour() const
+    {
+        auto *textDocument = field()->property("textDocument").value<QQuickTextDocument *>();
+        for (QTextBlock block = textDocument->textDocument()->begin(); block.isValid();
+             block = block.next()) {
+            const QList<QTextLayout::FormatRange> ranges = block.layout()->formats();
+            if (!ranges.isEmpty())
+                return ranges.constFirst().format.foreground().color().rgba();
+        }
+        return 0;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        frame.start();
+    }
+
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        songs.save(Song(kEmpty, u"שיר חדש"_s));
+        songs.save(Song(kSung, u"ערב"_s,
+                        {.artist = u"להקה"_s,
+                         .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]ערב [F]יורד"_s},
+                                                      {u"קל"_s, u"[C]ערב"_s}},
+                         .originalKey = u"Am"_s,
+                         .versionKeys = OrderedStringMap{{u"קל"_s, u"D"_s}}}));
+        // Written behind the library's back, so read again.
+        AppState::instance().library().load();
+    }
+
+    void cleanup() { frame.reset(); }
+
+    // Hebrew and a chord through the keyboard, another chord through the
+    // bar: each keystroke is in the store at once and in the preview, and
+    // the chord bar leaves the caret in the field.
+    void typingIsStoredAtOnceAndThePreviewFollows()
+    {
+        open(kEmpty);
+        QCOMPARE(named(u"editorAppBar"_s)->property("title").toString(), u"שיר חדש"_s);
+        // A new song has no key, and so no chords on the bar until one is
+        // chosen.
+        QVERIFY(!named(u"chordButton_G"_s));
+        chooseKey(u"Am"_s);
+        QCOMPARE(songs.getById(kEmpty)->versionKeys.value(u"רגיל"_s), u"Am"_s);
+        QTRY_VERIFY(named(u"chordButton_G"_s));
+        frame.click(field());
+        QTRY_VERIFY(field()->hasActiveFocus());
+
+        QSignalSpy written(&AppState::instance().library(), &SongLibrary::songChanged);
+        type(u"ש"_s);
+        QCOMPARE(storedText(kEmpty), u"ש"_s);
+        // One write for the keystroke, although the field tells of both
+        // its text and its caret.
+        QCOMPARE(written.count(), 1);
+        QCOMPARE(previewText(), u"ש"_s);
+        type(u"לום [Am]עולם"_s);
+        QCOMPARE(storedText(kEmpty), u"שלום [Am]עולם"_s);
+        QCOMPARE(AppState::instance().library().song(kEmpty)->versions.value(u"רגיל"_s),
+                 u"שלום [Am]עולם"_s);
+        QCOMPARE(previewText(), u"שלום [Am]עולם"_s);
+        QCOMPARE(editor()->cursorPosition(), 13);
+
+        // A caret move stores the song again; Right moves towards the start.
+        const int writes = written.count();
+        frame.tap(Qt::Key_Right);
+        QCOMPARE(editor()->cursorPosition(), 12);
+        QCOMPARE(written.count(), writes + 1);
+        frame.tap(Qt::Key_Left);
+        QCOMPARE(editor()->cursorPosition(), 13);
+
+        frame.click(named(u"chordButton_G"_s));
+        QCOMPARE(storedText(kEmpty), u"שלום [Am]עולם[G]"_s);
+        QCOMPARE(previewText(), u"שלום [Am]עולם[G]"_s);
+        QVERIFY(field()->hasActiveFocus());
+
+        // The bar's nudge to the right moves the mark before the last
+        // letter; typing then goes on after the mark.
+        frame.click(named(u"nudgeRightButton"_s));
+        QCOMPARE(storedText(kEmpty), u"שלום [Am]עול[G]ם"_s);
+        type(u"!"_s);
+        QCOMPARE(storedText(kEmpty), u"שלום [Am]עול[G]!ם"_s);
+        QCOMPARE(previewText(), u"שלום [Am]עול[G]!ם"_s);
+    }
+
+    // The half-tone buttons move the text and the key together; the field
+    // shows the new text and typing after it keeps the key.
+    void transposingFromTheBar()
+    {
+        open(kSung);
+        QCOMPARE(named(u"keyLabel"_s)->property("text").toString(), u"Am"_s);
+        frame.click(named(u"transposeUpButton"_s));
+        QCOMPARE(storedText(kSung), u"[A#m]ערב [F#]יורד"_s);
+        QCOMPARE(named(u"keyLabel"_s)->property("text").toString(), u"A#m"_s);
+        QCOMPARE(named(u"keyChoice"_s)->property("displayText").toString(), u"A#m"_s);
+        QCOMPARE(previewText(), u"[A#m]ערב [F#]יורד"_s);
+
+        frame.click(field());
+        QTRY_VERIFY(field()->hasActiveFocus());
+        frame.tap(Qt::Key_End, Qt::ControlModifier);
+        type(u"."_s);
+        QCOMPARE(storedText(kSung), u"[A#m]ערב [F#]יורד."_s);
+        QCOMPARE(songs.getById(kSung)->versionKeys.value(u"רגיל"_s), u"A#m"_s);
+    }
+
+    // Another tab puts that version in the field; typing goes there.
+    void anotherTabEditsThatVersion()
+    {
+        open(kSung);
+        frame.click(named(u"versionTab_קל"_s));
+        QCOMPARE(editor()->currentVersion(), u"קל"_s);
+        QCOMPARE(previewText(), u"[C]ערב"_s);
+        // The key and its chords are the version's.
+        QCOMPARE(named(u"keyLabel"_s)->property("text").toString(), u"D"_s);
+        QCOMPARE(named(u"keyChoice"_s)->property("displayText").toString(), u"D"_s);
+        QTRY_VERIFY(named(u"chordButton_F#m"_s));
+        frame.click(field());
+        QTRY_VERIFY(field()->hasActiveFocus());
+        frame.tap(Qt::Key_End, Qt::ControlModifier);
+        type(u" טוב"_s);
+        QCOMPARE(songs.getById(kSung)->versions.value(u"קל"_s), u"[C]ערב טוב"_s);
+        QCOMPARE(storedText(kSung), u"[Am]ערב [F]יורד"_s);
+    }
+
+    // The title field stores each keystroke; emptied, the bar says "שיר חדש".
+    void theTitleFieldAndTheAppBar()
+    {
+        open(kSung);
+        QQuickItem *title = named(u"titleField"_s);
+        QCOMPARE(title->property("text").toString(), u"ערב"_s);
+        frame.click(title);
+        QTRY_VERIFY(title->hasActiveFocus());
+        frame.tap(Qt::Key_End);
+        for (int i = 0; i < 3; ++i)
+            frame.tap(Qt::Key_Backspace);
+        QCOMPARE(songs.getById(kSung)->title, u""_s);
+        QCOMPARE(named(u"editorAppBar"_s)->property("title").toString(), u"שיר חדש"_s);
+        // Backspace in a field edits; it never leaves the screen.
+        QCOMPARE(screenName(), u"SongEditorScreen"_s);
+        type(u"לילה"_s);
+        QCOMPARE(songs.getById(kSung)->title, u"לילה"_s);
+        QCOMPARE(named(u"editorAppBar"_s)->property("title").toString(), u"לילה"_s);
+    }
+
+    // A tag made in the picker is ticked there and stored with the song on
+    // "אישור".
+    void aNewTagFromThePicker()
+    {
+        open(kSung);
+        QVERIFY(named(u"noTagsHint"_s)->isVisible());
+        frame.click(named(u"tagsSelectorArea"_s));
+        QObject *picker = frame.find(u"tagPicker"_s);
+        QTRY_VERIFY(picker->property("opened").toBool());
+        frame.click(FrameHarness::findIn(picker, u"newTagButton"_s));
+        QObject *ask = frame.find(u"newTagDialog"_s);
+        QTRY_VERIFY(ask->property("opened").toBool());
+        QQuickItem *name = FrameHarness::findIn(ask, u"newTagName"_s);
+        QTRY_VERIFY(name->hasActiveFocus());
+        type(u" שקט "_s);
+        frame.click(FrameHarness::findIn(ask, u"createTagButton"_s));
+        QTRY_VERIFY(!ask->property("visible").toBool());
+        QCOMPARE(editor()->pickedTagIds().size(), 1);
+        QCOMPARE(songs.getById(kSung)->tags, QStringList()); // not before the confirmation
+
+        frame.click(FrameHarness::findIn(picker, u"confirmTagsButton"_s));
+        QTRY_VERIFY(!picker->property("visible").toBool());
+        QCOMPARE(songs.getById(kSung)->tags, editor()->pickedTagIds());
+        QCOMPARE(editor()->tags().constFirst().toMap().value(u"name"_s).toString(), u"שקט"_s);
+        QVERIFY(!named(u"noTagsHint"_s)->isVisible());
+    }
+
+    // The marks change colour with the theme at once, without a keystroke.
+    void theThemeSwitchRecoloursTheMarks()
+    {
+        open(kSung);
+        QCOMPARE(markColour(), ChordMarkHighlighter::kDarkText);
+        AppState::instance().settings().setThemeMode(Settings::ThemeMode::Light);
+        QCOMPARE(markColour(), ChordMarkHighlighter::kLightText);
+    }
+
+    // Deleting, after the question, lands on the library even from a stage
+    // view; the song is gone.
+    void deletingLandsOnTheLibrary()
+    {
+        router()->push(u"/performance/"_s + kSung);
+        QTRY_COMPARE(screenName(), u"PerformanceScreen"_s);
+        frame.waitUntilSettled();
+        open(kSung);
+        QCOMPARE(router()->depth(), 3);
+
+        frame.click(named(u"deleteSongButton"_s));
+        // The stage view underneath has a dialog of that name too.
+        QObject *dialog = frame.currentScreen()->findChild<QObject *>(u"deleteSongDialog"_s);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        frame.click(FrameHarness::findIn(dialog, u"confirmButton"_s));
+        QTRY_COMPARE(screenName(), u"LibraryScreen"_s);
+        QCOMPARE(router()->depth(), 1);
+        QVERIFY(!songs.getById(kSung));
+        QVERIFY(!AppState::instance().library().song(kSung));
+    }
+
+    // From the stage view's pencil to the editor and back: the stage view
+    // shows what was typed.
+    void editedFromTheStageAndBack()
+    {
+        router()->push(u"/performance/"_s + kSung);
+        QTRY_COMPARE(screenName(), u"PerformanceScreen"_s);
+        frame.click(named(u"editSongButton"_s));
+        QTRY_COMPARE(screenName(), u"SongEditorScreen"_s);
+        QTRY_VERIFY(editor() && editor()->isLoaded());
+        frame.click(field());
+        QTRY_VERIFY(field()->hasActiveFocus());
+        frame.tap(Qt::Key_End, Qt::ControlModifier);
+        type(u" [G]לילה"_s);
+        frame.click(named(u"saveButton"_s));
+        QTRY_COMPARE(screenName(), u"PerformanceScreen"_s);
+        QCOMPARE(named(u"songSheet"_s)->property("text").toString(), u"[Am]ערב [F]יורד [G]לילה"_s);
+    }
+
+    // An id without a song: only the progress indicator, no app bar.
+    void anUnknownIdShowsLoading()
+    {
+        router()->push(u"/editor/"_s + kMissing);
+        QTRY_COMPARE(screenName(), u"SongEditorScreen"_s);
+        frame.waitUntilSettled();
+        QVERIFY(named(u"editorLoading"_s)->isVisible());
+        QVERIFY(!named(u"editorAppBar"_s)->isVisible());
+        QVERIFY(!named(u"editorBody"_s)->isVisible());
+        QVERIFY(!songs.getById(kMissing));
+    }
+};
+
+QTEST_MAIN(TestSongEditorScreen)
+#include "tst_song_editor_screen.moc"
