@@ -45,9 +45,11 @@ class TestSongEditor : public QObject
     // updatedAt.
     qint64 now = kStart;
 
-    void store(const Song::Options &options, const QString &title = u"שיר"_s)
+    void store(Song::Changes fields, const QString &title = u"שיר"_s)
     {
-        songs.save(Song(kSong, title, options));
+        if (!fields.title)
+            fields.title = title;
+        songs.save(Song(kSong, fields));
     }
 
     // The editor as the screen makes it for "/editor/{id}", shown.
@@ -65,7 +67,7 @@ class TestSongEditor : public QObject
     }
 
     Song stored() const { return *songs.getById(kSong); }
-    static std::shared_ptr<Tag> storedTag(const QString &id)
+    static std::shared_ptr<const Tag> storedTag(const QString &id)
     {
         for (const auto &tag : TagRepository().getAll())
             if (tag->id == id)

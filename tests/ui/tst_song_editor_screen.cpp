@@ -130,13 +130,13 @@ private Q_SLOTS:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(u".*"_s));
-        songs.save(Song(kEmpty, u"שיר חדש"_s));
-        songs.save(Song(kSung, u"ערב"_s,
-                        {.artist = u"להקה"_s,
-                         .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]ערב [F]יורד"_s},
-                                                      {u"קל"_s, u"[C]ערב"_s}},
-                         .originalKey = u"Am"_s,
-                         .versionKeys = OrderedStringMap{{u"קל"_s, u"D"_s}}}));
+        songs.save(Song(kEmpty, {.title = u"שיר חדש"_s}));
+        songs.save(Song(kSung, {.title = u"ערב"_s,
+                                .artist = u"להקה"_s,
+                                .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]ערב [F]יורד"_s},
+                                                             {u"קל"_s, u"[C]ערב"_s}},
+                                .originalKey = u"Am"_s,
+                                .versionKeys = OrderedStringMap{{u"קל"_s, u"D"_s}}}));
         // Written behind the library's back, so read again.
         AppState::instance().library().load();
     }
