@@ -195,6 +195,24 @@ private Q_SLOTS:
         QCOMPARE(previewText(), u"שלום [Am]עול[G]!ם"_s);
     }
 
+    // As a player writes a line: words typed, each chord from the bar
+    // before its word. Typing goes on after each inserted mark.
+    void typingAfterEachChordFromTheBar()
+    {
+        open(kEmpty);
+        chooseKey(u"Am"_s);
+        QTRY_VERIFY(named(u"chordButton_F"_s));
+        frame.click(field());
+        QTRY_VERIFY(field()->hasActiveFocus());
+        type(u"שלום "_s);
+        frame.click(named(u"chordButton_Am"_s));
+        type(u"עולם "_s);
+        frame.click(named(u"chordButton_F"_s));
+        type(u"אני [F#m7/C#]הולך"_s);
+        QCOMPARE(storedText(kEmpty), u"שלום [Am]עולם [F]אני [F#m7/C#]הולך"_s);
+        QCOMPARE(editor()->cursorPosition(), 34);
+    }
+
     // The half-tone buttons move the text and the key together; the field
     // shows the new text and typing after it keeps the key.
     void transposingFromTheBar()
