@@ -27,6 +27,7 @@
 #include "state/editor/EditedSong.h"
 #include "state/library/LibraryView.h"
 #include "state/library/SongLibrary.h"
+#include "state/library/SongSearchIndex.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
@@ -96,7 +97,7 @@ int main(int argc, char *argv[])
     cursor.setPosition(static_cast<int>(text.size() / 2));
 
     const qsizetype typeAt = text.indexOf(u"הים"_s) + 1;
-    std::vector<double> keystrokes, layouts, plainEdits;
+    std::vector<double> keystrokes, layouts, plainEdits, fullReloads;
     for (int r = 0; r < runs; ++r) {
         text.insert(typeAt, u'א');
         keystrokes.push_back(msOf([&] {
@@ -107,6 +108,12 @@ int main(int argc, char *argv[])
             ChordSheetLayout::layout(preview, &cache);
         }));
         layouts.push_back(msOf([&] { ChordSheetLayout::layout(preview, &cache); }));
+        // What the same keystroke cost before the incremental paths: the
+        // search index rebuilt from the whole list, the sheet laid out anew.
+        fullReloads.push_back(msOf([&] {
+            const SongSearchIndex index(library.songs());
+            ChordSheetLayout::layout(preview);
+        }));
         plainEdits.push_back(msOf([&] {
             cursor.insertText(u"א"_s);
             plain.documentLayout()->documentSize();
@@ -125,6 +132,8 @@ int main(int argc, char *argv[])
                 keystroke);
     std::printf("  of which the preview's layout                                 %7.3f ms\n",
                 median(layouts));
+    std::printf("  without the incremental paths it would add (index, full layout) %5.3f ms\n",
+                median(fullReloads));
     std::printf("baseline: the same keystroke in a plain text field              %7.3f ms\n",
                 plainEdit);
     std::printf("ratio %.2f; goal 1.67 ms: %s\n", keystroke / plainEdit,
