@@ -5,6 +5,7 @@
 // id without a song, and a write the store refuses.
 
 #include "data/database/DatabaseManager.h"
+#include "data/records/CustomChord.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
 #include "editor/SongEditor.h"
@@ -323,6 +324,60 @@ private Q_SLOTS:
         editor->nudgeChord(1);
         QCOMPARE(replaced.count(), 0);
         QCOMPARE(stored().versions.value(kPlain), u"[Am]שלום עולם"_s);
+    }
+
+    // What a keyboard shortcut asks for waits and then runs through the
+    // bar's own operations: the bar's chord list is the key's chords, then
+    // the custom chords; an index beyond it inserts nothing; a custom chord
+    // is found by id after the key's chords (at 0 when there is no key).
+    void pendingActions_data()
+    {
+        QTest::addColumn<QString>("originalKey");
+        QTest::addColumn<QString>("request"); // "nudge:±1", "index:n", "custom:id"
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("a nudge") << u"Am"_s << u"nudge:1"_s << u"[Am]של[G]ום"_s;
+        QTest::newRow("the first chord of Am") << u"Am"_s << u"index:0"_s << u"[Am]ש[G][Am]לום"_s;
+        QTest::newRow("a custom chord by index")
+            << u"Am"_s << u"index:7"_s << u"[Am]ש[G][Dsus4]לום"_s;
+        QTest::newRow("beyond the bar") << u"Am"_s << u"index:9"_s << u"[Am]ש[G]לום"_s;
+        QTest::newRow("a custom chord by id after Am's seven")
+            << u"Am"_s << u"custom:c2"_s << u"[Am]ש[G][Am7]לום"_s;
+        QTest::newRow("no key: the first custom chord at index 0")
+            << QString() << u"index:0"_s << u"[Am]ש[G][Dsus4]לום"_s;
+        QTest::newRow("an unknown custom chord") << u"Am"_s << u"custom:nope"_s << u"[Am]ש[G]לום"_s;
+    }
+
+    void pendingActions()
+    {
+        QFETCH(QString, originalKey);
+        QFETCH(QString, request);
+        QFETCH(QString, expected);
+        state->library().saveCustomChord(CustomChord(u"c1"_s, u"Dsus4"_s, 0));
+        state->library().saveCustomChord(CustomChord(u"c2"_s, u"Am7"_s, 1));
+        store({.versions = OrderedStringMap{{kPlain, u"[Am]ש[G]לום"_s}},
+               .originalKey = originalKey,
+               .versionKeys = OrderedStringMap{}});
+        auto editor = open();
+        editor->editText(u"[Am]ש[G]לום"_s, 8); // just after "[G]"
+
+        const QString kind = request.section(u':', 0, 0);
+        const QString value = request.section(u':', 1);
+        if (kind == u"nudge"_s)
+            editor->requestNudge(value.toInt());
+        else if (kind == u"index"_s)
+            editor->requestChordAt(value.toInt());
+        else
+            editor->requestCustomChord(value);
+        // Nothing happens before the frame.
+        QCOMPARE(stored().versions.value(kPlain), u"[Am]ש[G]לום"_s);
+
+        editor->runPendingActions();
+        QCOMPARE(stored().versions.value(kPlain), expected);
+        QVERIFY(!editor->hasPendingActions());
+        // Carried out once.
+        editor->runPendingActions();
+        QCOMPARE(stored().versions.value(kPlain), expected);
     }
 
     // Text and key move together in one write, the key given to the version

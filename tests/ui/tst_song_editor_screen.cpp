@@ -213,6 +213,22 @@ private Q_SLOTS:
         QCOMPARE(editor()->cursorPosition(), 34);
     }
 
+    // A shortcut's chord, requested as the keyboard handler will, is put in
+    // by the bar once the next frame is drawn, at the field's caret.
+    void aPendingChordRunsAfterTheNextFrame()
+    {
+        open(kSung);
+        frame.click(field());
+        QTRY_VERIFY(field()->hasActiveFocus());
+        frame.tap(Qt::Key_End);
+        const QString before = storedText(kSung);
+        editor()->requestChordAt(1); // Am's second chord
+        QTRY_COMPARE(storedText(kSung), before + u"[Bdim]"_s);
+        QVERIFY(!editor()->hasPendingActions());
+        type(u"x"_s);
+        QCOMPARE(storedText(kSung), before + u"[Bdim]x"_s);
+    }
+
     // The half-tone buttons move the text and the key together; the field
     // shows the new text and typing after it keeps the key.
     void transposingFromTheBar()

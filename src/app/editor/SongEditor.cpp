@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -351,6 +352,60 @@ void SongEditor::editText(const QString &text, int caret)
     m_fieldText = text;
     setCursorPosition(caret);
     storeVersionText(text);
+}
+
+void SongEditor::requestNudge(int direction)
+{
+    if (direction != -1 && direction != 1)
+        return;
+    m_pendingNudge = direction;
+    Q_EMIT pendingActionsChanged();
+}
+
+void SongEditor::requestChordAt(int index)
+{
+    m_pendingChordIndex = std::max(-1, index);
+    Q_EMIT pendingActionsChanged();
+}
+
+void SongEditor::requestCustomChord(const QString &chordId)
+{
+    const auto &chords = m_library.customChords();
+    for (qsizetype at = 0; at < chords.size(); ++at) {
+        if (chords.at(at)->id == chordId) {
+            // The custom chords follow the key's own on the bar.
+            requestChordAt(static_cast<int>(diatonicChords().size() + at));
+            return;
+        }
+    }
+}
+
+void SongEditor::runPendingActions()
+{
+    if (!hasPendingActions())
+        return;
+    const int nudge = std::exchange(m_pendingNudge, 0);
+    const int index = std::exchange(m_pendingChordIndex, -1);
+    if (nudge != 0)
+        nudgeChord(nudge);
+    if (index >= 0) {
+        const QStringList chords = diatonicChords() + customChords();
+        if (index < chords.size())
+            insertChord(chords.at(index));
+    }
+    Q_EMIT pendingActionsChanged();
+}
+
+void SongEditor::runPendingActionsAfterNextFrame(QQuickWindow *window)
+{
+    if (!window) {
+        runPendingActions();
+        return;
+    }
+    // frameSwapped comes from the render thread; queue it over to this one.
+    connect(window, &QQuickWindow::frameSwapped, this, &SongEditor::runPendingActions,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    window->update();
 }
 
 void SongEditor::insertChord(const QString &name)

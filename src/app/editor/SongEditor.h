@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -94,6 +95,9 @@ class SongEditor : public QObject
     /// The picker's working selection, in the order the ids were ticked.
     Q_PROPERTY(QStringList pickedTagIds READ pickedTagIds NOTIFY pickerChanged)
 
+    /// A keyboard shortcut's action waits for the next frame.
+    Q_PROPERTY(bool hasPendingActions READ hasPendingActions NOTIFY pendingActionsChanged)
+
     /// The caret of the raw field as last reported; -1 until one is (chords
     /// are then appended to the text).
     Q_PROPERTY(
@@ -172,9 +176,24 @@ public:
     // field gets the new text with the caret at its end.
     Q_INVOKABLE void transpose(int semitones);
 
-    // Keyboard shortcuts (nudging, chords by index or by custom chord id)
-    // are to come here, as pending actions the chord bar carries out after
-    // the next frame, through insertChord and nudgeChord.
+    // Pending actions: what the editor's keyboard shortcuts ask for. Each
+    // request only notes the action; it is carried out once the frame that
+    // shows the request has been drawn (runPendingActionsAfterNextFrame),
+    // through nudgeChord and insertChord, and then forgotten.
+    /// -1 or +1 as nudgeChord takes it; 0 for none.
+    Q_INVOKABLE void requestNudge(int direction);
+    // The chord at this index of the bar's chords (diatonic, then custom);
+    // an index outside them inserts nothing when it runs.
+    Q_INVOKABLE void requestChordAt(int index);
+    // The custom chord with this id, by its place on the bar; nothing when
+    // no custom chord has the id.
+    Q_INVOKABLE void requestCustomChord(const QString &chordId);
+    bool hasPendingActions() const { return m_pendingNudge != 0 || m_pendingChordIndex >= 0; }
+    int pendingChordIndex() const { return m_pendingChordIndex; }
+    // Carries out the pending actions now, nudge first, and clears them.
+    Q_INVOKABLE void runPendingActions();
+    // runPendingActions once `window` has drawn its next frame.
+    Q_INVOKABLE void runPendingActionsAfterNextFrame(QQuickWindow *window);
 
     // Deletes the song (the screen has asked first); home when the screen is
     // still shown. A failure is reported and the song stays.
@@ -195,6 +214,8 @@ Q_SIGNALS:
     // The field is to hold this text with its caret here (-1: the field's
     // own choice). What it holds is then this version's text as stored.
     void textReplaced(const QString &text, int caret);
+    // A pending action was requested or carried out.
+    void pendingActionsChanged();
 
 private:
     const Song *song() const;
@@ -229,4 +250,6 @@ private:
     QVariantList m_tags;
     QVariantList m_pickerTags;
     QStringList m_pickedTagIds;
+    int m_pendingNudge = 0;
+    int m_pendingChordIndex = -1;
 };

@@ -18,6 +18,16 @@ Rectangle {
     implicitHeight: 52
     color: Theme.surface
 
+    // A keyboard shortcut's chord or nudge is carried out once the frame
+    // that shows the bar has been drawn.
+    Connections {
+        target: root.editor
+        function onPendingActionsChanged() {
+            if (root.editor.hasPendingActions)
+                root.editor.runPendingActionsAfterNextFrame(root.Window.window);
+        }
+    }
+
     component BarDivider: Rectangle {
         width: 1
         height: 28
