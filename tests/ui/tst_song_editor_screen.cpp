@@ -31,6 +31,7 @@ namespace {
 const QString kEmpty = u"2b000000-0000-4000-8000-000000000001"_s;
 const QString kSung = u"2b000000-0000-4000-8000-000000000002"_s;
 const QString kMissing = u"2b000000-0000-4000-8000-000000000099"_s;
+const QString kOdd = u"2b000000-0000-4000-8000-000000000003"_s;
 
 } // namespace
 
@@ -227,6 +228,33 @@ private Q_SLOTS:
         QVERIFY(!editor()->hasPendingActions());
         type(u"x"_s);
         QCOMPARE(storedText(kSung), before + u"[Bdim]x"_s);
+    }
+
+    // Stored text no editor would write: unbalanced brackets, a mark
+    // across a line break, 100,000 characters on one line, under a version
+    // name of 300 characters. It opens, takes typing and a chord, and
+    // stores them.
+    void oddStoredTextOpensEditsAndSaves()
+    {
+        QString longLine;
+        while (longLine.size() < 100000)
+            longLine += u"[Am]שלום עולם ומלואו "_s;
+        const QString name = QString(300, u'ג');
+        const QString text = u"[Am שלום ]x [C\n[G\n]עוד\n"_s + longLine;
+        songs.save(Song(kOdd, {.title = u"מוזר"_s,
+                               .versions = OrderedStringMap{{name, text}},
+                               .originalKey = u"Am"_s}));
+        AppState::instance().library().load();
+        open(kOdd);
+        QCOMPARE(editor()->currentVersion(), name);
+        field()->forceActiveFocus(); // the field is taller than the window
+        QTRY_VERIFY(field()->hasActiveFocus());
+        QTest::keyClick(frame.window(), Qt::Key_Home, Qt::ControlModifier);
+        type(u"א"_s);
+        const QString typed = u"א"_s + text;
+        QCOMPARE(songs.getById(kOdd)->versions.value(name), typed);
+        frame.click(named(u"chordButton_C"_s));
+        QCOMPARE(songs.getById(kOdd)->versions.value(name), u"א[C]"_s + text);
     }
 
     // The half-tone buttons move the text and the key together; the field
