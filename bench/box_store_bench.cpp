@@ -67,12 +67,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const auto option = [&args](const QString &name, int fallback) {
-        const qsizetype at = args.indexOf(name);
-        return at >= 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : fallback;
-    };
-    const int songs = option(u"--songs"_s, 20000);
-    const int runs = std::max(1, option(u"--runs"_s, 5));
+    const int songs = bench::intOption(args, u"--songs"_s, 20000);
+    const int runs = std::max(1, bench::intOption(args, u"--runs"_s, 5));
 
     QTemporaryDir dir;
     BoxStore store;

@@ -46,12 +46,8 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const auto option = [&args](const QString &name, int fallback) {
-        const qsizetype at = args.indexOf(name);
-        return at >= 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : fallback;
-    };
-    const int count = option(u"--songs"_s, 20000);
-    const int runs = std::max(3, option(u"--runs"_s, 101));
+    const int count = bench::intOption(args, u"--songs"_s, 20000);
+    const int runs = std::max(3, bench::intOption(args, u"--runs"_s, 101));
 
     QTemporaryDir dir;
     DatabaseManager::setDataFolderOverride(dir.path());

@@ -132,12 +132,8 @@ int main(int argc, char *argv[])
 
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const auto option = [&args](const QString &name, int fallback) {
-        const qsizetype at = args.indexOf(name);
-        return at >= 0 && at + 1 < args.size() ? args.at(at + 1).toInt() : fallback;
-    };
-    const int runs = std::max(1, option(u"--runs"_s, 7));
-    const int songs = std::max(1, option(u"--songs"_s, 20000));
+    const int runs = std::max(1, bench::intOption(args, u"--runs"_s, 7));
+    const int songs = std::max(1, bench::intOption(args, u"--songs"_s, 20000));
 
     QTemporaryDir emptyLibrary;
     QTemporaryDir bigLibrary;

@@ -9,7 +9,6 @@
 #include "state/library/SongLibrary.h"
 #include "state/settings/Settings.h"
 
-#include <QHash>
 #include <QQuickWindow>
 
 #include <algorithm>

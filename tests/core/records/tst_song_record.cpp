@@ -63,6 +63,23 @@ void compareSongs(const Song &actual, const Song &expected)
     QVERIFY(actual.updatedAt == expected.updatedAt);
 }
 
+// Everything but the id and title at its default, the dates taken between
+// `before` and `after` in local time.
+void verifyDefaults(const Song &song, const Timestamp &before, const Timestamp &after)
+{
+    QCOMPARE(song.artist, QString());
+    QVERIFY(song.tags.isEmpty());
+    QCOMPARE(song.versions, (OrderedStringMap{{u"רגיל"_s, u""_s}}));
+    QCOMPARE(song.originalKey, QString());
+    QCOMPARE(song.scrollSpeed, 3.0);
+    QVERIFY(song.versionKeys.isEmpty());
+    for (const Timestamp &t : {song.createdAt, song.updatedAt}) {
+        QVERIFY(!t.isUtc());
+        QVERIFY(t.microsecondsSinceEpoch() >= before.microsecondsSinceEpoch());
+        QVERIFY(t.microsecondsSinceEpoch() <= after.microsecondsSinceEpoch());
+    }
+}
+
 } // namespace
 
 class TestSongRecord : public QObject
@@ -75,17 +92,7 @@ private Q_SLOTS:
         const Timestamp before = Timestamp::now();
         const Song song(u"id"_s, {.title = u"title"_s});
         const Timestamp after = Timestamp::now();
-        QCOMPARE(song.artist, QString());
-        QVERIFY(song.tags.isEmpty());
-        QCOMPARE(song.versions.entries(), (QList<OrderedStringMap::Entry>{{u"רגיל"_s, QString()}}));
-        QCOMPARE(song.originalKey, QString());
-        QCOMPARE(song.scrollSpeed, 3.0);
-        QVERIFY(song.versionKeys.isEmpty());
-        for (const Timestamp &t : {song.createdAt, song.updatedAt}) {
-            QVERIFY(!t.isUtc());
-            QVERIFY(t.microsecondsSinceEpoch() >= before.microsecondsSinceEpoch());
-            QVERIFY(t.microsecondsSinceEpoch() <= after.microsecondsSinceEpoch());
-        }
+        verifyDefaults(song, before, after);
     }
 
     void newAndPlaceholderSongs()
@@ -243,17 +250,7 @@ private Q_SLOTS:
         const Timestamp after = Timestamp::now();
         QCOMPARE(song.id, u"a"_s);
         QCOMPARE(song.title, u"b"_s);
-        QCOMPARE(song.artist, QString());
-        QVERIFY(song.tags.isEmpty());
-        QCOMPARE(song.versions, (OrderedStringMap{{u"רגיל"_s, u""_s}}));
-        QCOMPARE(song.originalKey, QString());
-        QCOMPARE(song.scrollSpeed, 3.0);
-        QVERIFY(song.versionKeys.isEmpty());
-        for (const Timestamp &t : {song.createdAt, song.updatedAt}) {
-            QVERIFY(!t.isUtc());
-            QVERIFY(t.microsecondsSinceEpoch() >= before.microsecondsSinceEpoch());
-            QVERIFY(t.microsecondsSinceEpoch() <= after.microsecondsSinceEpoch());
-        }
+        verifyDefaults(song, before, after);
     }
 
     void jsonValues_data()
