@@ -1,5 +1,6 @@
 #include "CheckCommand.h"
 
+#include "CliStreams.h"
 #include "data/box_store/BoxError.h"
 #include "data/box_store/BoxFormat.h"
 #include "data/box_store/BoxInspector.h"
@@ -13,11 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void write(QIODevice &device, const QString &text)
-{
-    device.write(text.toUtf8());
-}
 
 int run(CliApp::Context &context)
 {
@@ -51,7 +47,7 @@ int run(CliApp::Context &context)
     }
 
     bool damaged = false;
-    write(context.out, u"%1\n"_s.arg(QDir::toNativeSeparators(folder)));
+    CliStreams::write(context.out, u"%1\n"_s.arg(QDir::toNativeSeparators(folder)));
     for (const QString &name : names) {
         const BoxInspector::Report r =
             BoxInspector::inspect(folder, name, DatabaseManager::store().registry(), repair);
@@ -68,12 +64,13 @@ int run(CliApp::Context &context)
         if (!r.decodeError.isEmpty())
             line +=
                 u", frame at byte %1 does not decode: %2"_s.arg(r.decodeErrorAt).arg(r.decodeError);
-        write(context.out, line + u'\n');
+        CliStreams::write(context.out, line + u'\n');
         damaged = damaged || r.isDamaged();
     }
     for (const QString &orphan : orphans) {
-        write(context.out,
-              u"%1: compaction copy without its box file (opening restores it)\n"_s.arg(orphan));
+        CliStreams::write(
+            context.out,
+            u"%1: compaction copy without its box file (opening restores it)\n"_s.arg(orphan));
     }
     return damaged ? 1 : CliApp::kExitOk;
 }

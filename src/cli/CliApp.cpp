@@ -1,5 +1,6 @@
 #include "CliApp.h"
 
+#include "CliStreams.h"
 #include "app_info/AppInfo.h"
 
 #include <algorithm>
@@ -66,26 +67,45 @@ QString CliApp::usage() const
 
 int CliApp::run(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err) const
 {
+    QString commandName;
+    try {
+        const int code = dispatch(args, in, out, err, commandName);
+        // Output that did not arrive fails the run, whatever the command
+        // found: scripts must not take a cut-off export for a whole one.
+        CliStreams::finish(out);
+        return code;
+    } catch (const std::exception &e) {
+        return fail(err, QString::fromUtf8(e.what()));
+    } catch (...) {
+        // Anything else would end the process without the one-line reason
+        // and with an exit code scripts do not expect.
+        return fail(err, u"command '%1' failed (unknown error)"_s.arg(commandName));
+    }
+}
+
+int CliApp::dispatch(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err,
+                     QString &commandName) const
+{
     QString dataDir;
     qsizetype i = 0;
     for (; i < args.size(); ++i) {
         const QString &arg = args.at(i);
         if (arg == u"-h"_s || arg == u"--help"_s) {
-            write(out, usage());
+            CliStreams::write(out, usage());
             return kExitOk;
         }
         if (arg == u"--version"_s) {
-            write(out, AppInfo::cliName() + u' ' + AppInfo::version() + u'\n');
+            CliStreams::write(out, AppInfo::cliName() + u' ' + AppInfo::version() + u'\n');
             return kExitOk;
         }
-        if (arg == u"--data-dir"_s) {
-            if (i + 1 >= args.size())
+        if (arg == u"--data-dir"_s || arg.startsWith(u"--data-dir="_s)) {
+            if (arg == u"--data-dir"_s && i + 1 >= args.size())
                 return fail(err, u"--data-dir needs a folder"_s);
-            dataDir = args.at(++i);
-            continue;
-        }
-        if (arg.startsWith(u"--data-dir="_s)) {
-            dataDir = arg.mid(qsizetype(11));
+            dataDir = arg == u"--data-dir"_s ? args.at(++i) : arg.mid(qsizetype(11));
+            // An empty name would mean "no override": the user's own library,
+            // the one folder a script pointing elsewhere must not touch.
+            if (dataDir.isEmpty())
+                return fail(err, u"--data-dir needs a folder, not an empty name"_s);
             continue;
         }
         if (arg.startsWith(u'-'))
@@ -98,21 +118,14 @@ int CliApp::run(const QStringList &args, QIODevice &in, QIODevice &out, QIODevic
     const Command *command = find(args.at(i));
     if (!command)
         return fail(err, u"unknown command '%1' (see --help)"_s.arg(args.at(i)));
+    commandName = command->name;
 
     const QStringList commandArgs = args.mid(i + 1);
     if (commandArgs.contains(u"--help"_s) || commandArgs.contains(u"-h"_s)) {
-        write(out, u"Usage: %1 [--data-dir DIR] %2\n\n%3\n"_s.arg(
-                       AppInfo::cliName(), command->synopsis, command->help));
+        CliStreams::write(out, u"Usage: %1 [--data-dir DIR] %2\n\n%3\n"_s.arg(
+                                   AppInfo::cliName(), command->synopsis, command->help));
         return kExitOk;
     }
     Context context{dataDir, commandArgs, in, out, err};
-    try {
-        return command->run(context);
-    } catch (const std::exception &e) {
-        return fail(err, QString::fromUtf8(e.what()));
-    } catch (...) {
-        // Anything else would end the process without the one-line reason
-        // and with an exit code scripts do not expect.
-        return fail(err, u"command '%1' failed (unknown error)"_s.arg(command->name));
-    }
+    return command->run(context);
 }

@@ -13,7 +13,8 @@
 // entry of the command table with its own help; the global options come
 // before the command. Exit status: 0 on success, 2 on any error with exactly
 // one line on standard error (commands may define 1 for "ran, found a
-// problem"). Output goes through QIODevice so commands can write exact bytes.
+// problem"). Output goes through QIODevice so commands can write exact bytes,
+// and through CliStreams so that output that did not arrive is an error.
 class CliApp
 {
 public:
@@ -49,6 +50,10 @@ public:
     QString usage() const;
 
 private:
+    // `commandName` is set once the command is known, for the report of a
+    // failure that is not a std::exception.
+    int dispatch(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err,
+                 QString &commandName) const;
     static int fail(QIODevice &err, const QString &message);
     const Command *find(const QString &name) const;
 

@@ -1,5 +1,6 @@
 #include "ExportCommand.h"
 
+#include "CliStreams.h"
 #include "data/database/DatabaseManager.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
@@ -56,8 +57,7 @@ int run(CliApp::Context &context)
     DatabaseManager::closeAll();
 
     if (out.isEmpty()) {
-        if (context.out.write(bytes) != bytes.size())
-            fail(u"export: cannot write to standard output"_s);
+        CliStreams::write(context.out, QByteArrayView(bytes));
         return CliApp::kExitOk;
     }
     // All or nothing: a half-written export must not replace a good one.

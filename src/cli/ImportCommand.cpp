@@ -1,5 +1,6 @@
 #include "ImportCommand.h"
 
+#include "CliStreams.h"
 #include "data/database/DatabaseManager.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
@@ -36,8 +37,8 @@ int run(CliApp::Context &context)
     }
     // Closing syncs every write to the disk before the command reports.
     DatabaseManager::closeAll();
-    context.out.write(
-        u"imported %1, skipped %2\n"_s.arg(result.imported).arg(result.skipped).toUtf8());
+    CliStreams::write(context.out,
+                      u"imported %1, skipped %2\n"_s.arg(result.imported).arg(result.skipped));
     return CliApp::kExitOk;
 }
 

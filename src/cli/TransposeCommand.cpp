@@ -1,5 +1,6 @@
 #include "TransposeCommand.h"
 
+#include "CliStreams.h"
 #include "domain/TransposeEngine.h"
 
 #include <QStringDecoder>
@@ -53,7 +54,7 @@ int run(CliApp::Context &context)
             QString::number(std::numeric_limits<int>::max()), args.first()));
     }
 
-    const QByteArray input = context.in.readAll();
+    const QByteArray input = CliStreams::readAll(context.in);
     // Stateless, so a sequence cut off at the end counts as an error instead
     // of waiting for more input; a leading byte order mark is kept as a
     // character so it is written back.
@@ -64,8 +65,7 @@ int run(CliApp::Context &context)
         failWith(u"standard input is not valid UTF-8"_s);
 
     const QByteArray output = TransposeEngine::transposeText(text, *semitones).toUtf8();
-    if (context.out.write(output) != output.size())
-        failWith(u"cannot write to standard output: %1"_s.arg(context.out.errorString()));
+    CliStreams::write(context.out, QByteArrayView(output));
     return CliApp::kExitOk;
 }
 

@@ -1,5 +1,6 @@
 #include "CheckCommand.h"
 #include "CliApp.h"
+#include "CliStreams.h"
 #include "ExportCommand.h"
 #include "ImportCommand.h"
 #include "TransposeCommand.h"
@@ -8,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <csignal>
+
 #ifdef Q_OS_WIN
 #include <fcntl.h>
 #include <io.h>
@@ -15,6 +18,15 @@
 
 int main(int argc, char *argv[])
 {
+    // Before anything opens a file: a closed standard stream stays closed to
+    // the commands, and its number is never given to a box file.
+    const std::array<bool, 3> closed = CliStreams::holdClosedStandardDescriptors();
+#ifdef SIGXFSZ
+    // A file-size limit (ulimit -f) would end the process in the middle of a
+    // frame; ignored, the write fails with EFBIG and the command reports it.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+
     QCoreApplication app(argc, argv);
     AppInfo::applyApplicationIdentity();
 
@@ -25,10 +37,13 @@ int main(int argc, char *argv[])
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
 
+    // A stream the caller closed is left unopened: reading or writing it is
+    // then the command's error, not an empty input or a lost output.
     QFile in;
     QFile out;
     QFile err;
-    if (!in.open(stdin, QIODevice::ReadOnly) || !out.open(stdout, QIODevice::WriteOnly)
+    if ((!closed[0] && !in.open(stdin, QIODevice::ReadOnly))
+        || (!closed[1] && !out.open(stdout, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
         || !err.open(stderr, QIODevice::WriteOnly)) {
         return CliApp::kExitError;
     }

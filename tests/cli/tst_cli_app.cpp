@@ -119,6 +119,11 @@ private Q_SLOTS:
         QTest::newRow("unknown command") << QStringList{u"launch"_s} << u"launch"_s;
         QTest::newRow("--data-dir without value")
             << QStringList{u"--data-dir"_s} << u"--data-dir"_s;
+        // An empty name must not fall back to the user's own library.
+        QTest::newRow("--data-dir \"\"")
+            << QStringList{u"--data-dir"_s, QString(), u"export"_s} << u"empty name"_s;
+        QTest::newRow("--data-dir=")
+            << QStringList{u"--data-dir="_s, u"export"_s} << u"empty name"_s;
         QTest::newRow("option after unknown command")
             << QStringList{u"launch"_s, u"--help"_s} << u"launch"_s;
     }

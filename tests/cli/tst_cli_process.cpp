@@ -1,0 +1,140 @@
+// The real tunevault-cli in a child process, for what only a process shows:
+// standard streams that cannot be written or read, the file-size limit, a
+// full disk. Each case names the outcome a script relies on: the exit
+// status and the one line on standard error.
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Outcome
+{
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QByteArray out;
+    QString err;
+};
+
+enum class Stream { Piped, Closed, DevFull, Folder };
+
+struct Child
+{
+    QStringList args;
+    Stream in = Stream::Piped;
+    Stream out = Stream::Piped;
+    QByteArray input;
+    rlim_t fileSizeLimit = RLIM_INFINITY;
+};
+
+Outcome runCli(const Child &child, const QString &folder)
+{
+    QProcess process;
+    if (child.in == Stream::Folder)
+        process.setStandardInputFile(folder);
+    if (child.out == Stream::DevFull)
+        process.setStandardOutputFile(u"/dev/full"_s);
+    const rlim_t limit = child.fileSizeLimit;
+    const bool closeIn = child.in == Stream::Closed;
+    const bool closeOut = child.out == Stream::Closed;
+    // Runs in the child between fork and exec: only async-signal-safe calls.
+    process.setChildProcessModifier([=] {
+        if (closeIn)
+            ::close(0);
+        if (closeOut)
+            ::close(1);
+        if (limit != RLIM_INFINITY) {
+            // The default action of SIGXFSZ ends the process; the program
+            // must take care of it itself, whatever its parent left set.
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit tight{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &tight);
+        }
+    });
+    process.start(QStringLiteral(TUNEVAULT_CLI), child.args);
+    if (!process.waitForStarted(10000))
+        return {};
+    if (child.in == Stream::Piped) {
+        process.write(child.input);
+        process.closeWriteChannel();
+    }
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {process.exitCode(), process.exitStatus(), process.readAllStandardOutput(),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class TestCliProcess : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+
+private Q_SLOTS:
+    void init() { dir = std::make_unique<QTemporaryDir>(); }
+
+    // Output that never arrived, or input that was never there, is an error:
+    // exit 2 with the reason, never 0 with an empty or cut-off result.
+    void unusableStandardStreamsFail_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("in");
+        QTest::addColumn<int>("out");
+        QTest::addColumn<QString>("reason");
+
+        const QString data = u"--data-dir=DATA"_s; // the test's own folder
+        const QString full = u"No space left on device"_s;
+        QTest::newRow("export > /dev/full")
+            << QStringList{data, u"export"_s} << int(Stream::Piped) << int(Stream::DevFull) << full;
+        QTest::newRow("check > /dev/full")
+            << QStringList{data, u"check"_s} << int(Stream::Piped) << int(Stream::DevFull) << full;
+        QTest::newRow("transpose > /dev/full")
+            << QStringList{u"transpose"_s, u"1"_s} << int(Stream::Piped) << int(Stream::DevFull)
+            << full;
+        QTest::newRow("--help > /dev/full")
+            << QStringList{u"--help"_s} << int(Stream::Piped) << int(Stream::DevFull) << full;
+        QTest::newRow("export >&-") << QStringList{data, u"export"_s} << int(Stream::Piped)
+                                    << int(Stream::Closed) << u"closed"_s;
+        QTest::newRow("transpose < folder")
+            << QStringList{u"transpose"_s, u"1"_s} << int(Stream::Folder) << int(Stream::Piped)
+            << u"Is a directory"_s;
+        QTest::newRow("transpose <&-") << QStringList{u"transpose"_s, u"1"_s} << int(Stream::Closed)
+                                       << int(Stream::Piped) << u"standard input is closed"_s;
+    }
+
+    void unusableStandardStreamsFail()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, in);
+        QFETCH(int, out);
+        QFETCH(QString, reason);
+
+        Child child;
+        child.args = args.replaceInStrings(u"=DATA"_s, u"="_s + dir->path());
+        child.in = Stream(in);
+        child.out = Stream(out);
+        child.input = "[Am]la\n";
+        const Outcome run = runCli(child, dir->path());
+
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err.count(u'\n'), 1);
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliProcess)
+#include "tst_cli_process.moc"
