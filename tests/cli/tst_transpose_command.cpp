@@ -150,7 +150,6 @@ private Q_SLOTS:
         QBuffer err(&errBytes);
         err.open(QIODevice::WriteOnly);
 
-        QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): ReadOnly device");
         QCOMPARE(cli.run({u"transpose"_s, u"1"_s}, in, out, err), CliApp::kExitError);
         QVERIFY2(QString::fromUtf8(errBytes).contains(u"standard output"_s), errBytes.constData());
     }
