@@ -6,8 +6,6 @@
 #include "data/repositories/TagRepository.h"
 #include "exchange/SongExchange.h"
 
-#include <QFile>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -19,11 +17,13 @@ int run(CliApp::Context &context)
     if (context.args.size() != 1 || context.args.first().startsWith(u'-'))
         throw std::runtime_error("import: give exactly one song file");
     const QString path = context.args.first();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    try {
+        bytes = SongExchange::readFile(path);
+    } catch (const SongExchange::UnreadableFile &e) {
         throw std::runtime_error(
-            u"import: cannot read %1: %2"_s.arg(path, file.errorString()).toStdString());
-    const QByteArray bytes = file.readAll();
+            u"import: cannot read %1: %2"_s.arg(path, QString::fromUtf8(e.what())).toStdString());
+    }
 
     if (!context.dataDir.isEmpty())
         DatabaseManager::setDataFolderOverride(context.dataDir);

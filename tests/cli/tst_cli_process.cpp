@@ -134,6 +134,32 @@ private Q_SLOTS:
         QCOMPARE(run.err.count(u'\n'), 1);
         QVERIFY2(run.err.contains(reason), qPrintable(run.err));
     }
+
+    // Refused with the bound named, before the whole file is in memory:
+    // /dev/zero once grew the process to 23 GB.
+    void importRefusesAFileAboveTheBound_data()
+    {
+        QTest::addColumn<QString>("file"); // empty: a sparse file just over the bound
+        QTest::newRow("endless device") << u"/dev/zero"_s;
+        QTest::newRow("regular file over 256 MiB") << QString();
+    }
+
+    void importRefusesAFileAboveTheBound()
+    {
+        QFETCH(QString, file);
+        if (file.isEmpty()) {
+            file = dir->filePath(u"huge.json"_s);
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(qint64(256) * 1024 * 1024 + 1));
+        }
+        Child child;
+        child.args = QStringList{u"--data-dir"_s, dir->filePath(u"data"_s), u"import"_s, file};
+        const Outcome run = runCli(child, dir->path());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(u"256 MiB"_s), qPrintable(run.err));
+        QCOMPARE(run.err.count(u'\n'), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCliProcess)

@@ -4,9 +4,11 @@
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
 
+#include <QFile>
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -33,12 +35,60 @@ QByteArray SongExchange::exportBytes(const QList<std::shared_ptr<const Song>> &s
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+namespace {
+
+QString sizeText(qint64 bytes)
+{
+    constexpr qint64 kMiB = 1024 * 1024;
+    return bytes % kMiB == 0 ? u"%1 MiB"_s.arg(bytes / kMiB) : u"%1 bytes"_s.arg(bytes);
+}
+
+} // namespace
+
+QByteArray SongExchange::readFile(const QString &path, qint64 maxBytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw UnreadableFile(file.errorString().toStdString());
+    const auto tooLarge = [&] {
+        return UnreadableFile(
+            u"the file holds more than %1, the most a song file may hold"_s.arg(sizeText(maxBytes))
+                .toStdString());
+    };
+    if (!file.isSequential() && file.size() > maxBytes)
+        throw tooLarge();
+    // In pieces, whatever the file is: a pipe or a device has no size to
+    // check beforehand, and a regular file may grow while it is read.
+    constexpr qint64 kChunkBytes = 1024 * 1024;
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray chunk = file.read(std::min(kChunkBytes, maxBytes + 1 - bytes.size()));
+        if (chunk.isEmpty()) {
+            if (file.error() != QFileDevice::NoError)
+                throw UnreadableFile(file.errorString().toStdString());
+            break;
+        }
+        bytes += chunk;
+        if (bytes.size() > maxBytes)
+            throw tooLarge();
+    }
+    return bytes;
+}
+
 SongExchange::ImportResult SongExchange::importBytes(const QByteArray &bytes,
                                                      const SongRepository &songs,
                                                      const TagRepository &tags)
 {
     if (!QByteArrayView(bytes).isValidUtf8())
         throw InvalidFile("the file is not valid UTF-8");
+    // The JSON reader takes a NUL byte for the end of the text and would
+    // import a list with anything behind it. JSON allows no NUL anywhere,
+    // not even in a string, so one is refused wherever it stands.
+    if (const qsizetype at = bytes.indexOf('\0'); at >= 0) {
+        throw InvalidFile(
+            u"a NUL byte at byte %1: only white space may follow the list of songs"_s.arg(at)
+                .toStdString());
+    }
     nlohmann::ordered_json document;
     try {
         document = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd());

@@ -26,6 +26,19 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    // A file that could not be read whole: it cannot be opened, or it holds
+    // more than kMaxFileBytes.
+    class UnreadableFile : public std::runtime_error
+    {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // The most a song file may hold: far above a real library's export
+    // (20,000 songs come to about 50 MB) and low enough that a wrong file (a
+    // disk image, /dev/zero) is refused instead of filling the memory.
+    static constexpr qint64 kMaxFileBytes = 256 * 1024 * 1024;
+
     struct ImportResult
     {
         int imported = 0;
@@ -38,6 +51,11 @@ public:
     // when no such tag exists.
     static QByteArray exportBytes(const QList<std::shared_ptr<const Song>> &songs,
                                   const QList<std::shared_ptr<const Tag>> &tags);
+
+    // The bytes of the file at `path`. A regular file above `maxBytes` is
+    // refused by its size, before it is read; a pipe or a device is read up
+    // to `maxBytes` and refused when more comes. Throws UnreadableFile.
+    static QByteArray readFile(const QString &path, qint64 maxBytes = kMaxFileBytes);
 
     // Adds the songs of a file the library does not have yet. Tags are
     // matched by id, then by name; a name that matches nothing becomes one

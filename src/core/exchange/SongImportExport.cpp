@@ -55,13 +55,13 @@ void SongImportExport::importSongsFromJson(ExchangeUi &ui, SongLibrary &library)
             if (file->contents) {
                 bytes = *file->contents;
             } else {
-                QFile in(file->path);
-                if (!in.open(QIODevice::ReadOnly)) {
+                try {
+                    bytes = SongExchange::readFile(file->path);
+                } catch (const SongExchange::UnreadableFile &e) {
                     if (ui.isShown())
-                        showErrorDialog(ui, u"קובץ JSON לא תקין: "_s + in.errorString());
+                        showErrorDialog(ui, u"קובץ JSON לא תקין: "_s + QString::fromUtf8(e.what()));
                     return;
                 }
-                bytes = in.readAll();
             }
             SongExchange::ImportResult result;
             try {

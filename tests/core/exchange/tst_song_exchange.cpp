@@ -197,6 +197,8 @@ private Q_SLOTS:
             << array({uR"({"id":"a","title":"x"})"_s, uR"({"id":"a","title":"y"})"_s}) << 2 << 0;
         QTest::newRow("missing title")
             << array({uR"({"id":"a"})"_s, uR"({"id":"b","title":"x"})"_s}) << 1 << 1;
+        QTest::newRow("white space after the array")
+            << QByteArray("[{\"id\":\"a\",\"title\":\"x\"}] \r\n\t\n") << 1 << 0;
         QTest::newRow("bad date") << array({uR"({"id":"a","title":"x","createdAt":"yesterday"})"_s})
                                   << 0 << 1;
     }
@@ -227,6 +229,12 @@ private Q_SLOTS:
         QTest::newRow("not JSON") << QByteArray("[{");
         QTest::newRow("not UTF-8") << QByteArray("[\"\xC3\x28\"]");
         QTest::newRow("empty") << QByteArray();
+        QTest::newRow("text after the array") << QByteArray("[] x");
+        // The JSON reader stops at a NUL as if the text ended there.
+        QTest::newRow("NUL and more after the array")
+            << QByteArray(R"([{"id":"a","title":"x"}])") + '\0' + QByteArray("[garbage");
+        QTest::newRow("NUL inside a string")
+            << QByteArray(R"([{"id":"a","title":"x)") + '\0' + QByteArray(R"("}])");
     }
 
     void invalidFilesChangeNothing()
@@ -235,6 +243,43 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(SongExchange::InvalidFile,
                                  SongExchange::importBytes(file, songs, tags));
         QVERIFY(songs.getAll().isEmpty());
+    }
+
+    // A file is refused by its size before it is read; a device without
+    // one is refused once more than the bound has come.
+    void readFileKeepsToItsBound_data()
+    {
+        QTest::addColumn<QString>("path"); // empty: a file of `size` bytes made here
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("bound");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the bound") << QString() << qint64(1000) << qint64(1000) << true;
+        QTest::newRow("a byte over") << QString() << qint64(1001) << qint64(1000) << false;
+        QTest::newRow("over the real bound, unread")
+            << QString() << SongExchange::kMaxFileBytes + 1 << SongExchange::kMaxFileBytes << false;
+        QTest::newRow("endless device") << u"/dev/zero"_s << qint64(0) << qint64(1000) << false;
+        QTest::newRow("missing") << u"/nonexistent/songs.json"_s << qint64(0) << qint64(1000)
+                                 << false;
+    }
+
+    void readFileKeepsToItsBound()
+    {
+        QFETCH(QString, path);
+        QFETCH(qint64, size);
+        QFETCH(qint64, bound);
+        QFETCH(bool, read);
+        if (path.isEmpty()) {
+            path = dir->filePath(u"songs.json"_s);
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(size)); // sparse: a large one costs no disk
+        }
+        if (read) {
+            QCOMPARE(SongExchange::readFile(path, bound).size(), size);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(SongExchange::UnreadableFile,
+                                     SongExchange::readFile(path, bound));
+        }
     }
 
     void importFlowShowsTheResult()
