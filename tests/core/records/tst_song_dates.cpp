@@ -3,7 +3,10 @@
 
 #include "data/records/Timestamp.h"
 
+#include <QScopeGuard>
 #include <QTest>
+
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -34,8 +37,15 @@ private Q_SLOTS:
                                          << u"0033-01-02T03:04:05.000Z"_s;
         QTest::newRow("1 BC is year 0") << QDateTime(QDate(-1, 6, 1), QTime(0, 0), Qt::UTC) << 0
                                         << u"0000-06-01T00:00:00.000Z"_s;
-        QTest::newRow("2 BC is year -1") << QDateTime(QDate(-2, 6, 1), QTime(0, 0), Qt::UTC) << 0
-                                         << u"-000001-06-01T00:00:00.000Z"_s;
+        QTest::newRow("2 BC is year -1, four digits")
+            << QDateTime(QDate(-2, 6, 1), QTime(0, 0), Qt::UTC) << 0
+            << u"-0001-06-01T00:00:00.000Z"_s;
+        QTest::newRow("year -9999, four digits")
+            << QDateTime(QDate(-10000, 6, 1), QTime(0, 0), Qt::UTC) << 0
+            << u"-9999-06-01T00:00:00.000Z"_s;
+        QTest::newRow("year -10000, six digits")
+            << QDateTime(QDate(-10001, 6, 1), QTime(0, 0), Qt::UTC) << 0
+            << u"-010000-06-01T00:00:00.000Z"_s;
         QTest::newRow("five-digit year") << QDateTime(QDate(12345, 6, 1), QTime(0, 0), Qt::UTC) << 0
                                          << u"+012345-06-01T00:00:00.000Z"_s;
         QTest::newRow("an offset becomes UTC")
@@ -99,6 +109,12 @@ private Q_SLOTS:
             << u"2024-03-05T14:07-00:00"_s << u"2024-03-05T14:07:00.000Z"_s;
         QTest::newRow("basic with offset")
             << u"20240305T140709+0200"_s << u"2024-03-05T12:07:09.000Z"_s;
+        QTest::newRow("offset without colon after extended time")
+            << u"2024-03-05T12:00+0100"_s << u"2024-03-05T11:00:00.000Z"_s;
+        QTest::newRow("negative offset without colon")
+            << u"2024-03-05T12:00:00.5-0530"_s << u"2024-03-05T17:30:00.500Z"_s;
+        QTest::newRow("offset with colon after basic time")
+            << u"20240305T1200+01:00"_s << u"2024-03-05T11:00:00.000Z"_s;
         QTest::newRow("basic with Z") << u"20240305T1407Z"_s << u"2024-03-05T14:07:00.000Z"_s;
         QTest::newRow("24:00 ends the day")
             << u"2024-03-05T24:00"_s << u"2024-03-06T00:00:00.000"_s;
@@ -119,7 +135,9 @@ private Q_SLOTS:
         QTest::newRow("expanded year") << u"+012345-01-02"_s << u"+012345-01-02T00:00:00.000"_s;
         QTest::newRow("year 0") << u"0000-01-01T00:00:00Z"_s << u"0000-01-01T00:00:00.000Z"_s;
         QTest::newRow("negative year")
-            << u"-000001-03-01T00:00Z"_s << u"-000001-03-01T00:00:00.000Z"_s;
+            << u"-000001-03-01T00:00Z"_s << u"-0001-03-01T00:00:00.000Z"_s;
+        QTest::newRow("negative year, four digits")
+            << u"-0001-03-01T00:00Z"_s << u"-0001-03-01T00:00:00.000Z"_s;
         QTest::newRow("leap day of year 0") << u"0000-02-29"_s << u"0000-02-29T00:00:00.000"_s;
     }
 
@@ -182,8 +200,9 @@ private Q_SLOTS:
             u"2024-03-05T12:00+01:0"_s,
             u"2024-03-05T1200"_s,
             u"20240305T12:00"_s,
-            u"2024-03-05T12:00+0100"_s,
-            u"20240305T1200+01:00"_s,
+            u"2024-03-05T12:00+010"_s,
+            u"2024-03-05T12:00+01:"_s,
+            u"2024-03-05T12:00+0160"_s,
             u"2024-03-05X12:00"_s,
             u"2024-03-05T12:00:00 extra"_s,
             u"2023-366"_s,
@@ -208,6 +227,76 @@ private Q_SLOTS:
         QFETCH(QString, input);
         const std::optional<Timestamp> t = Timestamp::fromIsoString(input);
         QVERIFY2(!t.has_value(), qPrintable(t ? t->toIsoString() : QString()));
+    }
+
+    // Local times read in a given zone, around its clock changes. A time the
+    // clock skipped is moved on by the jump (as java.time and JavaScript
+    // read it); a time it showed twice is taken as it stands.
+    void localTimesAroundClockChanges_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("written"); // local, as an export writes it
+        QTest::addColumn<QString>("instant"); // the same moment in UTC
+
+        QTest::newRow("Jerusalem, in the skipped hour")
+            << QByteArray("Asia/Jerusalem") << u"2024-03-29T02:30"_s << u"2024-03-29T03:30:00.000"_s
+            << u"2024-03-29T00:30:00Z"_s;
+        QTest::newRow("Jerusalem, the jump's first moment")
+            << QByteArray("Asia/Jerusalem") << u"2024-03-29T02:00"_s << u"2024-03-29T03:00:00.000"_s
+            << u"2024-03-29T00:00:00Z"_s;
+        QTest::newRow("Jerusalem, just before the jump")
+            << QByteArray("Asia/Jerusalem") << u"2024-03-29T01:59:59.999999"_s
+            << u"2024-03-29T01:59:59.999999"_s << u"2024-03-28T23:59:59.999999Z"_s;
+        QTest::newRow("Jerusalem, the hour after")
+            << QByteArray("Asia/Jerusalem") << u"2024-03-29T03:00"_s << u"2024-03-29T03:00:00.000"_s
+            << u"2024-03-29T00:00:00Z"_s;
+        QTest::newRow("Berlin, microseconds kept")
+            << QByteArray("Europe/Berlin") << u"2024-03-31T02:59:59.123456"_s
+            << u"2024-03-31T03:59:59.123456"_s << u"2024-03-31T01:59:59.123456Z"_s;
+        QTest::newRow("New York, west of UTC")
+            << QByteArray("America/New_York") << u"2024-03-10 02:30:00"_s
+            << u"2024-03-10T03:30:00.000"_s << u"2024-03-10T07:30:00Z"_s;
+        QTest::newRow("São Paulo, a date whose midnight was skipped")
+            << QByteArray("America/Sao_Paulo") << u"2018-11-04"_s << u"2018-11-04T01:00:00.000"_s
+            << u"2018-11-04T03:00:00Z"_s;
+        QTest::newRow("Apia, a whole day skipped")
+            << QByteArray("Pacific/Apia") << u"2011-12-30T12:00"_s << u"2011-12-31T12:00:00.000"_s
+            << u"2011-12-30T22:00:00Z"_s;
+        QTest::newRow("Berlin, an hour shown twice")
+            << QByteArray("Europe/Berlin") << u"2024-10-27T02:30"_s << u"2024-10-27T02:30:00.000"_s
+            << QString();
+    }
+
+    void localTimesAroundClockChanges()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, input);
+        QFETCH(QString, written);
+        QFETCH(QString, instant);
+        const QByteArray savedZone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        const auto restore = qScopeGuard([&] {
+            if (hadZone)
+                qputenv("TZ", savedZone);
+            else
+                qunsetenv("TZ");
+            tzset();
+        });
+
+        const std::optional<Timestamp> t = Timestamp::fromIsoString(input);
+        QVERIFY2(t.has_value(), qPrintable(input));
+        QVERIFY(!t->isUtc());
+        QCOMPARE(t->toIsoString(), written);
+        if (!instant.isEmpty()) {
+            QCOMPARE(t->microsecondsSinceEpoch(),
+                     Timestamp::fromIsoString(instant)->microsecondsSinceEpoch());
+        }
+        // What was written reads back as the same moment.
+        QCOMPARE(Timestamp::fromIsoString(written)->microsecondsSinceEpoch(),
+                 t->microsecondsSinceEpoch());
     }
 
     void equalityNeedsTheSameFlagAndMicroseconds()

@@ -272,7 +272,7 @@ std::optional<qint64> readTime(Cursor &in, bool extended)
 }
 
 // The offset from UTC in seconds.
-std::optional<int> readZone(Cursor &in, bool extended)
+std::optional<int> readZone(Cursor &in)
 {
     if (in.eat(u'Z'))
         return 0;
@@ -283,8 +283,10 @@ std::optional<int> readZone(Cursor &in, bool extended)
     const auto hours = in.number(2);
     if (!hours)
         return std::nullopt;
+    // The offset's own form is taken whatever the date's: writers commonly
+    // put "+0100" after an extended time, and "+01:00" after a basic one.
     int minutes = 0;
-    if (extended ? in.eat(u':') : in.digitRun() > 0) {
+    if (in.eat(u':') || in.digitRun() > 0) {
         const auto m = in.number(2);
         if (!m)
             return std::nullopt;
@@ -294,6 +296,32 @@ std::optional<int> readZone(Cursor &in, bool extended)
         return std::nullopt;
     const int seconds = *hours * 3600 + minutes * 60;
     return sign == u'-' ? -seconds : seconds;
+}
+
+// A local wall-clock time the clock skipped (the hour a change to summer time
+// jumps over) is read as the clock would show it had it not jumped: with
+// the offset in force before the jump, 02:30 before a jump from 02:00 to
+// 03:00 is 03:30. That is what other ISO 8601 readers do (java.time,
+// JavaScript's Date, mktime), so a song written where that hour existed
+// keeps its place. None when the time is not in such a gap.
+std::optional<QDateTime> localTimeAfterGap(const QDate &day, const QTime &time)
+{
+    const QDateTime wall(day, time, Qt::UTC);
+    if (!wall.isValid())
+        return std::nullopt;
+    const auto offsetAt = [](const QDateTime &instant) {
+        return instant.toLocalTime().offsetFromUtc();
+    };
+    // Offsets lie within a day of UTC, so a day before the wall time read as
+    // UTC comes before the jump and a day after comes after it.
+    const int before = offsetAt(wall.addDays(-1));
+    const int after = offsetAt(wall.addDays(1));
+    if (after <= before)
+        return std::nullopt;
+    const QDateTime moved = wall.addSecs(-before).toLocalTime();
+    if (!moved.isValid() || moved.toMSecsSinceEpoch() < wall.addSecs(-after).toMSecsSinceEpoch())
+        return std::nullopt;
+    return moved;
 }
 
 QString paddedNumber(qint64 value, int width)
@@ -342,8 +370,11 @@ QString Timestamp::toIsoString() const
     const QTime time = m_dateTime.time();
     const int year = isoYear(date.year());
     QString text;
-    if (year >= 0 && year <= 9999)
-        text = paddedNumber(year, 4);
+    // Four digits as the song record has it, with a minus before a year
+    // before year 0; only a year that four digits cannot hold is written
+    // in the expanded form, with its sign and six digits.
+    if (year >= -9999 && year <= 9999)
+        text = (year < 0 ? u"-"_s : QString()) + paddedNumber(qAbs(year), 4);
     else
         text = (year < 0 ? u"-"_s : u"+"_s) + paddedNumber(qAbs(qint64(year)), 6);
     text += u'-' + paddedNumber(date.month(), 2) + u'-' + paddedNumber(date.day(), 2) + u'T'
@@ -374,7 +405,7 @@ std::optional<Timestamp> Timestamp::fromIsoString(QStringView text)
             return std::nullopt;
         timeOfDay = *time;
         if (!in.atEnd()) {
-            offset = readZone(in, date->extended);
+            offset = readZone(in);
             if (!offset || !in.atEnd())
                 return std::nullopt;
         }
@@ -391,7 +422,9 @@ std::optional<Timestamp> Timestamp::fromIsoString(QStringView text)
         return Timestamp(utc, microsecond);
     }
     const QDateTime local(day, time, Qt::LocalTime);
-    if (!local.isValid())
-        return std::nullopt;
-    return Timestamp(local, microsecond);
+    if (local.isValid())
+        return Timestamp(local, microsecond);
+    if (const std::optional<QDateTime> moved = localTimeAfterGap(day, time))
+        return Timestamp(*moved, microsecond);
+    return std::nullopt;
 }

@@ -32,11 +32,13 @@ public:
     //   time      after "T" or one space: hh, hh:mm or hh:mm:ss (basic: hh,
     //             hhmm, hhmmss), the last part optionally with a decimal
     //             fraction after "." or ","; 24:00 is the end of the day;
-    //   zone      after a time only: "Z", or an offset +hh, +hh:mm (basic
-    //             +hhmm), or the same with "-".
-    // Basic and extended forms are not mixed within one value, and a
-    // fraction finer than a microsecond is cut off. A value with a zone is
-    // held in UTC, one without in local time. Anything else, including an
+    //   zone      after a time only: "Z", or an offset +hh, +hh:mm or +hhmm,
+    //             or the same with "-", in either form after either date.
+    // Date and time are not mixed in basic and extended form within one
+    // value, and a fraction finer than a microsecond is cut off. A value
+    // with a zone is held in UTC, one without in local time; a local time
+    // the clock skipped (the jump to summer time) is moved on by the jump,
+    // 02:30 becoming 03:30 where 02:00 jumps to 03:00. Anything else, including an
     // impossible date or time, surrounding spaces, a year or month alone,
     // leap second 60 and lower-case "t" or "z", gives none.
     static std::optional<Timestamp> fromIsoString(QStringView text);
@@ -49,7 +51,8 @@ public:
 
     // YYYY-MM-DDTHH:MM:SS.mmm, then three more digits when the microsecond
     // part is not 0, then "Z" for a UTC value (local time has no suffix).
-    // A year outside 0..9999 is written with a sign and six digits.
+    // The year in four digits, with "-" before a negative one (-0001 is
+    // 2 BC); only a year beyond -9999..9999 takes a sign and six digits.
     QString toIsoString() const;
 
     // The same instant, the same microsecond and the same UTC flag.
