@@ -12,6 +12,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+void closeQuietly()
+{
+    try {
+        DatabaseManager::closeAll();
+    } catch (const std::exception &) {
+        // The write's own failure is the one to report.
+    }
+}
+
 int run(CliApp::Context &context)
 {
     if (context.args.size() != 1 || context.args.first().startsWith(u'-'))
@@ -34,6 +43,16 @@ int run(CliApp::Context &context)
         throw std::runtime_error(
             u"import: %1 is not a song file: %2"_s.arg(path, QString::fromUtf8(e.what()))
                 .toStdString());
+    } catch (const SongExchange::WriteFailed &e) {
+        // What was stored stays and is synced; the rest of the file was not
+        // tried, so it is not counted as skipped.
+        closeQuietly();
+        throw std::runtime_error(
+            u"import: stopped by a failed write after importing %1 songs (%2 skipped): %3"_s
+                .arg(e.result().imported)
+                .arg(e.result().skipped)
+                .arg(e.message())
+                .toStdString());
     }
     // Closing syncs every write to the disk before the command reports.
     DatabaseManager::closeAll();
@@ -53,7 +72,11 @@ CliApp::Command ImportCommand::command()
         u"Imports a Tunevault song file as the application does: songs whose id the\n"
         u"library already has are skipped, tags are matched by id or name and missing\n"
         u"names become new tags, and elements that cannot be read are skipped. Prints\n"
-        u"\"imported N, skipped M\"."_s,
+        u"\"imported N, skipped M\".\n"
+        u"\n"
+        u"A file of more than 256 MiB is refused. A write the data folder refuses (a\n"
+        u"full disk) stops the import: the songs stored before it stay, and the error\n"
+        u"says how many they are. Exit status: 0 when the file was imported, 2 on error."_s,
         run,
     };
 }

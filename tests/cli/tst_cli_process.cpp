@@ -3,8 +3,12 @@
 // full disk. Each case names the outcome a script relies on: the exit
 // status and the one line on standard error.
 
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -159,6 +163,79 @@ private Q_SLOTS:
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.contains(u"256 MiB"_s), qPrintable(run.err));
         QCOMPARE(run.err.count(u'\n'), 1);
+    }
+
+    // A write the system refuses stops the import with exit 2, and the
+    // count it reports is exactly what the data folder then holds. The
+    // file-size limit must not kill the process in the middle of a frame.
+    void importStopsAtARefusedWrite_data()
+    {
+        QTest::addColumn<bool>("fullDisk"); // else: the file-size limit
+        QTest::newRow("ulimit -f") << false;
+        QTest::newRow("full disk") << true;
+    }
+
+    void importStopsAtARefusedWrite()
+    {
+        QFETCH(bool, fullDisk);
+        QStringList elements;
+        for (int i = 0; i < 300; ++i) {
+            elements.append(
+                u"{\"id\":\"s%1\",\"title\":\"t\",\"versions\":{\"a\":\"%2\"}}"_s.arg(i).arg(
+                    QString(2000, u'x')));
+        }
+        const QString file = dir->filePath(u"songs.json"_s);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write((u"["_s + elements.join(u',') + u"]"_s).toUtf8());
+        f.close();
+        const QString data = dir->filePath(u"data"_s);
+        QVERIFY(QDir().mkpath(data));
+        const QString exported = dir->filePath(u"exported.json"_s);
+
+        Outcome run;
+        if (fullDisk) {
+            // A small tmpfs in a mount namespace of the child's own: nothing
+            // of it is seen outside, and it is gone when the child ends. The
+            // export afterwards reads what stayed on it.
+            QProcess shell;
+            shell.start(u"unshare"_s,
+                        {u"-rm"_s, u"sh"_s, u"-c"_s,
+                         u"mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 77; "
+                         u"\"$2\" --data-dir \"$1\" import \"$3\"; rc=$?; "
+                         u"\"$2\" --data-dir \"$1\" export > \"$4\"; exit $rc"_s,
+                         u"sh"_s, data, QStringLiteral(TUNEVAULT_CLI), file, exported});
+            if (!shell.waitForStarted(10000))
+                QSKIP("unshare is not available: no full disk to test on");
+            QVERIFY(shell.waitForFinished(60000));
+            const QByteArray shellErr = shell.readAllStandardError();
+            if (shell.exitCode() == 77 || shellErr.startsWith("unshare:"))
+                QSKIP("this machine cannot mount a small tmpfs for the test");
+            run = {shell.exitCode(), shell.exitStatus(), shell.readAllStandardOutput(),
+                   QString::fromUtf8(shellErr)};
+        } else {
+            Child child;
+            child.args = QStringList{u"--data-dir"_s, data, u"import"_s, file};
+            child.fileSizeLimit = 64 * 1024;
+            run = runCli(child, dir->path());
+            Child exporter;
+            exporter.args = QStringList{u"--data-dir"_s, data, u"export"_s, u"--out"_s, exported};
+            QCOMPARE(runCli(exporter, dir->path()).exitCode, 0);
+        }
+
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err.count(u'\n'), 1);
+        const QRegularExpression report(
+            u"stopped by a failed write after importing (\\d+) songs \\(0 skipped\\)"_s);
+        const QRegularExpressionMatch match = report.match(run.err);
+        QVERIFY2(match.hasMatch(), qPrintable(run.err));
+        const int imported = match.captured(1).toInt();
+        QVERIFY2(imported > 0 && imported < 300, qPrintable(run.err));
+
+        QFile back(exported);
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(back.readAll()).array().size(), imported);
     }
 };
 

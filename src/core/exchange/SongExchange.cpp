@@ -1,5 +1,7 @@
 #include "SongExchange.h"
 
+#include "data/box_store/BoxError.h"
+#include "data/box_store/BoxFormat.h"
 #include "data/records/RecordId.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -112,8 +115,21 @@ SongExchange::ImportResult SongExchange::importBytes(const QByteArray &bytes,
 
     ImportResult result;
     for (const auto &element : document) {
+        std::optional<Song> read;
         try {
-            const Song song = Song::fromJson(element);
+            read = Song::fromJson(element);
+        } catch (const std::exception &) {
+            ++result.skipped;
+            continue;
+        }
+        const Song &song = *read;
+        // Refused here, not by the store: its refusal would read as a
+        // failed write.
+        if (song.id.toUtf8().size() > BoxFormat::kMaxStringKeyBytes) {
+            ++result.skipped;
+            continue;
+        }
+        try {
             QStringList ids;
             for (const QString &entry : song.tags) {
                 if (tagsById.contains(entry)) {
@@ -135,8 +151,8 @@ SongExchange::ImportResult SongExchange::importBytes(const QByteArray &bytes,
             }
             songs.save(song.copyWith({.tags = ids}));
             ++result.imported;
-        } catch (const std::exception &) {
-            ++result.skipped;
+        } catch (const BoxError &e) {
+            throw WriteFailed(e.message(), result);
         }
     }
     return result;

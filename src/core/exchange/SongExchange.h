@@ -45,6 +45,27 @@ public:
         int skipped = 0;
     };
 
+    // The store refused a write (a full disk, a file-size limit): the import
+    // stopped there. result() counts what was stored and skipped before it;
+    // what was stored stays.
+    class WriteFailed : public std::runtime_error
+    {
+    public:
+        WriteFailed(const QString &message, ImportResult result)
+            : std::runtime_error(message.toStdString())
+            , m_message(message)
+            , m_result(result)
+        {
+        }
+
+        QString message() const { return m_message; }
+        ImportResult result() const { return m_result; }
+
+    private:
+        QString m_message;
+        ImportResult m_result;
+    };
+
     // The file's bytes: a JSON array, two spaces per level, keys in the
     // record's order, non-ASCII text as it is, no line break at the end. Each
     // tag id becomes the name of the stored tag with that id, or stays the id
@@ -60,9 +81,12 @@ public:
     // Adds the songs of a file the library does not have yet. Tags are
     // matched by id, then by name; a name that matches nothing becomes one
     // new tag. A song whose id is known is skipped (its new tags stay); an
-    // element that cannot be read or stored is skipped, and the import goes
-    // on. Throws InvalidFile before changing anything for a file that is not
-    // a JSON array.
+    // element that is not a song, or whose id is too long to be a key, is
+    // skipped, and the import goes on. Throws InvalidFile before changing
+    // anything for a file that is not a JSON array, and WriteFailed when the
+    // store refuses a write: a failure of the disk is not the song's, and
+    // going on would only report the rest as skipped. The store's errors
+    // while reading the library come through as they are.
     static ImportResult importBytes(const QByteArray &bytes, const SongRepository &songs,
                                     const TagRepository &tags);
 };

@@ -70,6 +70,24 @@ void SongImportExport::importSongsFromJson(ExchangeUi &ui, SongLibrary &library)
                 if (ui.isShown())
                     showErrorDialog(ui, u"קובץ JSON לא תקין: "_s + QString::fromUtf8(e.what()));
                 return;
+            } catch (const SongExchange::WriteFailed &e) {
+                // The library already shows what was stored; the user learns
+                // how far it got and why it stopped.
+                qCWarning(lcStore) << "import stopped:" << e.message();
+                if (ui.isShown()) {
+                    showErrorDialog(ui, u"הייבוא נעצר בשגיאת כתיבה: %1\nיובאו %2 שירים לפני "
+                                        u"השגיאה, דולגו %3."_s.arg(e.message())
+                                            .arg(e.result().imported)
+                                            .arg(e.result().skipped));
+                }
+                return;
+            } catch (const std::exception &e) {
+                // The library could not be read (a damaged or locked box):
+                // nothing was imported.
+                qCWarning(lcStore) << "import failed:" << e.what();
+                if (ui.isShown())
+                    showErrorDialog(ui, u"הייבוא נכשל: "_s + QString::fromUtf8(e.what()));
+                return;
             }
             if (ui.isShown()) {
                 ui.showNotice(u"ייבוא הושלם"_s, u"יובאו %1 שירים.\nדולגו %2 (כפולים או שגויים)."_s

@@ -22,9 +22,12 @@ public:
                                   std::function<void(bool)> done);
 
     // Picks a file, imports it into the library (whose lists then follow by
-    // themselves) and shows the result. An unreadable file shows the import
-    // error and changes nothing. Returns as soon as the file is asked for;
-    // the library must outlive the dialog.
+    // themselves) and shows the result. An unreadable file, or a library
+    // that cannot be read, shows the import error and changes nothing; a
+    // write the store refuses stops the import and the import error says
+    // how many songs were stored before it. Nothing is thrown: the answer
+    // comes from a dialog. Returns as soon as the file is asked for; the
+    // library must outlive the dialog.
     static void importSongsFromJson(ExchangeUi &ui, SongLibrary &library);
 
     static void showErrorDialog(ExchangeUi &ui, const QString &message);

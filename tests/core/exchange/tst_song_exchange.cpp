@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -197,6 +200,10 @@ private Q_SLOTS:
             << array({uR"({"id":"a","title":"x"})"_s, uR"({"id":"a","title":"y"})"_s}) << 2 << 0;
         QTest::newRow("missing title")
             << array({uR"({"id":"a"})"_s, uR"({"id":"b","title":"x"})"_s}) << 1 << 1;
+        QTest::newRow("id too long to be a key")
+            << array({u"{\"id\":\"%1\",\"title\":\"x\"}"_s.arg(QString(256, u'a')),
+                      uR"({"id":"b","title":"y"})"_s})
+            << 1 << 1;
         QTest::newRow("white space after the array")
             << QByteArray("[{\"id\":\"a\",\"title\":\"x\"}] \r\n\t\n") << 1 << 0;
         QTest::newRow("bad date") << array({uR"({"id":"a","title":"x","createdAt":"yesterday"})"_s})
@@ -294,6 +301,45 @@ private Q_SLOTS:
         QVERIFY(library.song(u"a"_s));
         QCOMPARE(ui.notices,
                  QStringList{u"ייבוא הושלם|יובאו 1 שירים.\nדולגו 1 (כפולים או שגויים)."_s});
+    }
+
+    // A write the system refuses (here the file-size limit, a real EFBIG as
+    // on a full disk) is not a bad song: the import stops, says how far it
+    // got, and counts exactly the songs that are stored.
+    void aRefusedWriteStopsTheImport()
+    {
+        QStringList elements;
+        for (int i = 0; i < 100; ++i) {
+            elements.append(
+                u"{\"id\":\"s%1\",\"title\":\"t\",\"versions\":{\"a\":\"%2\"}}"_s.arg(i).arg(
+                    QString(2000, u'x')));
+        }
+        FakeUi ui;
+        ui.openFile = ExchangeUi::OpenedFile{u"x.json"_s, array(elements)};
+        SongLibrary library;
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit original{};
+        getrlimit(RLIMIT_FSIZE, &original);
+        rlimit tight = original;
+        tight.rlim_cur = 64 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        SongImportExport::importSongsFromJson(ui, library);
+        setrlimit(RLIMIT_FSIZE, &original);
+
+        QCOMPARE(ui.notices.size(), 1);
+        const QString notice = ui.notices.first();
+        QVERIFY2(notice.startsWith(u"שגיאת ייבוא|הייבוא נעצר בשגיאת כתיבה: "_s),
+                 qPrintable(notice));
+        const qsizetype stored = songs.getAll().size();
+        QVERIFY(stored > 0 && stored < 100);
+        QVERIFY2(notice.contains(u"יובאו %1 שירים לפני השגיאה, דולגו 0."_s.arg(stored)),
+                 qPrintable(notice));
+        QCOMPARE(library.songs().size(), stored); // the lists show what is stored
+
+        DatabaseManager::closeAll();
+        DatabaseManager::setDataFolderOverride(dir->path());
+        QCOMPARE(songs.getAll().size(), stored);
     }
 
     void importFlowCancelledOrBroken()

@@ -188,10 +188,15 @@ void SongLibrary::removeCustomChord(const QString &id)
 
 SongExchange::ImportResult SongLibrary::importSongs(const QByteArray &bytes)
 {
-    const SongExchange::ImportResult result =
-        SongExchange::importBytes(bytes, SongRepository(), TagRepository());
-    // Songs and tags may have been added even by an import that stopped on
-    // a write error: read both again either way.
+    SongExchange::ImportResult result;
+    try {
+        result = SongExchange::importBytes(bytes, SongRepository(), TagRepository());
+    } catch (const SongExchange::WriteFailed &) {
+        // Songs and tags stored before the failed write stay: the lists
+        // must show them.
+        load();
+        throw;
+    }
     load();
     return result;
 }
