@@ -3,10 +3,20 @@
 // exchange object that turns the import and export's requests into dialogs
 // and their answers back into the flow.
 
+#include "data/box_store/BoxError.h"
+#include "data/database/DatabaseManager.h"
+#include "exchange/SongImportExport.h"
 #include "library/SongExchangeUi.h"
 #include "library/SongListModel.h"
+#include "shell/UserMessages.h"
+#include "state/library/SongLibrary.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -130,6 +140,72 @@ private Q_SLOTS:
         QCOMPARE(saves.size(), 1);
         ui.answerOpenFile(u"/tmp/y.json"_s);
         QCOMPARE(opens, QList<bool>({true}));
+    }
+
+    // The import run from the library screen, answered as QML answers it,
+    // with a box of the library held by another Tunevault: the store's
+    // error must come back as the import error dialog, never as an
+    // exception into QML.
+    void importOfAnUnreadableLibraryShowsTheError_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("songs") << u"songs"_s;
+        QTest::newRow("tags") << u"tags"_s;
+    }
+
+    void importOfAnUnreadableLibraryShowsTheError()
+    {
+        QFETCH(QString, box);
+        QTemporaryDir dir;
+        DatabaseManager::closeAll();
+        DatabaseManager::setDataFolderOverride(dir.path());
+        const QString path = dir.filePath(u"songs.json"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"([{"id":"a","title":"x"}])");
+        file.close();
+        QProcess holder;
+        holder.start(QStringLiteral(BOX_LOCK_HOLDER), {dir.path(), box});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("open"));
+        const auto release = qScopeGuard([&] {
+            holder.closeWriteChannel();
+            holder.waitForFinished(10000);
+            DatabaseManager::closeAll();
+        });
+
+        SongLibrary library;
+        SongExchangeUi ui;
+        QSignalSpy notices(&ui, &SongExchangeUi::noticeRequested);
+        SongImportExport::importSongsFromJson(ui, library);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"import failed: .*locked"_s));
+        try {
+            ui.answerOpenFile(path);
+        } catch (const std::exception &e) {
+            QFAIL(qPrintable(u"escaped towards QML: "_s + QString::fromUtf8(e.what())));
+        }
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().at(0).toString(), u"שגיאת ייבוא"_s);
+        const QString body = notices.first().at(1).toString();
+        QVERIFY2(body.startsWith(u"הייבוא נכשל: "_s), qPrintable(body));
+        QVERIFY2(body.contains(box), qPrintable(body));
+    }
+
+    // Whatever a flow lets escape from its answer is reported the program's
+    // way for failures, and never reaches QML.
+    void anAnswerThatThrowsIsReported()
+    {
+        SongExchangeUi ui;
+        QSignalSpy reports(UserMessages::instance(), &UserMessages::reported);
+        ui.chooseOpenFile(u"בחר"_s, u"json"_s,
+                          [](auto) { throw BoxError(u"Cannot read songs.hive"_s); });
+        try {
+            ui.answerOpenFile(u"/tmp/songs.json"_s);
+        } catch (const std::exception &e) {
+            QFAIL(qPrintable(u"escaped towards QML: "_s + QString::fromUtf8(e.what())));
+        }
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports.first().at(0).toString().contains(u"Cannot read songs.hive"_s));
     }
 
     void aClosedScreenNeverRunsTheRestOfTheFlow()

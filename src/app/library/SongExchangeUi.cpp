@@ -2,6 +2,8 @@
 
 #include "shell/UserMessages.h"
 
+using namespace Qt::StringLiterals;
+
 SongExchangeUi::SongExchangeUi(QObject *parent)
     : QObject(parent)
 {
@@ -56,7 +58,7 @@ void SongExchangeUi::answerSaveFile(const QString &path)
     auto done = std::exchange(m_pendingSave, nullptr);
     if (!done)
         return;
-    done(path.isEmpty() ? std::nullopt : std::optional<QString>(path));
+    runAnswer([&] { done(path.isEmpty() ? std::nullopt : std::optional<QString>(path)); });
 }
 
 void SongExchangeUi::answerOpenFile(const QString &path)
@@ -64,8 +66,22 @@ void SongExchangeUi::answerOpenFile(const QString &path)
     auto done = std::exchange(m_pendingOpen, nullptr);
     if (!done)
         return;
-    if (path.isEmpty())
-        done(std::nullopt);
-    else
-        done(OpenedFile{path, std::nullopt}); // the flow reads the file itself
+    runAnswer([&] {
+        if (path.isEmpty())
+            done(std::nullopt);
+        else
+            done(OpenedFile{path, std::nullopt}); // the flow reads the file itself
+    });
+}
+
+void SongExchangeUi::runAnswer(const std::function<void()> &answer)
+{
+    // The answer comes from QML, which no exception may cross: the flows
+    // report their own failures, and whatever still escapes them (the
+    // store's error while reading the library) is reported here.
+    try {
+        answer();
+    } catch (const std::exception &e) {
+        UserMessages::instance()->reportFailure(u"הפעולה נכשלה: "_s, e);
+    }
 }

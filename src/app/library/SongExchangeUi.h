@@ -51,6 +51,7 @@ Q_SIGNALS:
 
 private:
     void cancelPending();
+    void runAnswer(const std::function<void()> &answer);
 
     bool m_shown = true;
     std::function<void(std::optional<QString>)> m_pendingSave;
