@@ -74,9 +74,10 @@ CliApp::Command ImportCommand::command()
         u"names become new tags, and elements that cannot be read are skipped. Prints\n"
         u"\"imported N, skipped M\".\n"
         u"\n"
-        u"A file of more than 256 MiB is refused. A write the data folder refuses (a\n"
+        u"A file of more than %1 MiB is refused. A write the data folder refuses (a\n"
         u"full disk) stops the import: the songs stored before it stay, and the error\n"
-        u"says how many they are. Exit status: 0 when the file was imported, 2 on error."_s,
+        u"says how many they are. Exit status: 0 when the file was imported, 2 on error."_s.arg(
+            SongExchange::kMaxFileBytes / (1024 * 1024)),
         run,
     };
 }
