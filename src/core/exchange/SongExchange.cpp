@@ -89,7 +89,7 @@ SongExchange::ImportResult SongExchange::importBytes(const QByteArray &bytes,
     // not even in a string, so one is refused wherever it stands.
     if (const qsizetype at = bytes.indexOf('\0'); at >= 0) {
         throw InvalidFile(
-            u"a NUL byte at byte %1: only white space may follow the list of songs"_s.arg(at)
+            u"a NUL byte at byte %1: JSON allows none, not even after the list"_s.arg(at)
                 .toStdString());
     }
     nlohmann::ordered_json document;
