@@ -5,6 +5,7 @@
 #include "SongExchange.h"
 #include "data/repositories/TagRepository.h"
 #include "state/library/SongLibrary.h"
+#include "text/BidiText.h"
 
 #include <QFile>
 
@@ -18,25 +19,25 @@ void SongImportExport::exportSongsToJson(const QList<std::shared_ptr<const Song>
         return;
     }
     const QByteArray bytes = SongExchange::exportBytes(songs, TagRepository().getAll());
-    ui.chooseSaveFile(u"שמור קובץ שירים"_s, u"tunevault_export.json"_s, u"json"_s,
-                      [&ui, bytes, done](std::optional<QString> path) {
-                          if (!path) {
-                              done(false);
-                              return;
-                          }
-                          QFile file(*path);
-                          if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                              || file.write(bytes) != bytes.size() || !file.flush()) {
-                              // Reported, not thrown: an exception from a
-                              // dialog's answer would end the program.
-                              qCWarning(lcStore)
-                                  << "export not written to" << *path << ":" << file.errorString();
-                              ui.reportFailure(u"שגיאה בייצוא: "_s + file.errorString());
-                              done(false);
-                              return;
-                          }
-                          done(true);
-                      });
+    ui.chooseSaveFile(
+        u"שמור קובץ שירים"_s, u"tunevault_export.json"_s, u"json"_s,
+        [&ui, bytes, done](std::optional<QString> path) {
+            if (!path) {
+                done(false);
+                return;
+            }
+            QFile file(*path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                || file.write(bytes) != bytes.size() || !file.flush()) {
+                // Reported, not thrown: an exception from a
+                // dialog's answer would end the program.
+                qCWarning(lcStore) << "export not written to" << *path << ":" << file.errorString();
+                ui.reportFailure(u"שגיאה בייצוא: "_s + BidiText::isolate(file.errorString()));
+                done(false);
+                return;
+            }
+            done(true);
+        });
 }
 
 void SongImportExport::showErrorDialog(ExchangeUi &ui, const QString &message)

@@ -38,6 +38,12 @@ Rectangle {
     radius: 12
     color: selected ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.15)
                     : Theme.surface
+    // An outline sets the card off the page in both themes: a white card
+    // on the light theme's near-white page hardly shows otherwise.
+    border.width: 1
+    border.color: selected ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.5)
+                           : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b,
+                                     Theme.isDark ? 0.10 : 0.12)
     implicitWidth: touch.implicitWidth
     implicitHeight: touch.implicitHeight
 
