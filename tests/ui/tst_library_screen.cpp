@@ -751,7 +751,7 @@ private Q_SLOTS:
         QList<QQuickItem *> chips;
         QTRY_COMPARE((chips = itemsNamed(row, u"tagFilterChip"_s)).size(), 20);
         QTRY_COMPARE(row->width(), 800.0 - 24);
-        QVERIFY(row->property("contentWidth").toReal() > row->width());
+        QTRY_VERIFY(row->property("contentWidth").toReal() > row->width());
         const auto sceneLeft = [](QQuickItem *item) { return item->mapToScene({0, 0}).x(); };
         const auto sceneRight = [](QQuickItem *item) {
             return item->mapToScene({item->width(), 0}).x();
