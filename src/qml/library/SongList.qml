@@ -39,15 +39,30 @@ Item {
         }
     }
 
-    Label {
-        objectName: "songListError"
+    ColumnLayout {
         visible: root.failed
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 560)
-        text: Library.errorLine
-        color: Theme.error
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
+        spacing: 16
+
+        TintedIcon {
+            iconName: "error"
+            size: 56
+            color: Theme.error
+            opacity: 0.8
+            Layout.alignment: Qt.AlignHCenter
+        }
+        Label {
+            objectName: "songListError"
+            // The description may be the system's English: isolated, so
+            // its punctuation stays at its own end.
+            text: Library.errorLine
+            font.pixelSize: 16 * Theme.textScale
+            color: Theme.error
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
+        }
     }
 
     EmptyState {
