@@ -31,15 +31,32 @@ ToolBar {
 
         property string iconName
         property color tint: Theme.onSurface
+        readonly property bool cramped: width < fullSize.advanceWidth + icon.width + spacing
+                                                + leftPadding + rightPadding + 2
+
+        TextMetrics {
+            id: fullSize
+            text: button.text
+            font.family: button.font.family
+            font.weight: Font.Medium
+            font.pixelSize: 14 * Theme.textScale
+        }
 
         flat: true
         display: AbstractButton.TextBesideIcon
+        // Five to a bar: at the smallest window and a large text scale the
+        // longest label only fits with less than Material's side padding.
+        leftPadding: 6
+        rightPadding: 6
+        spacing: 6
         icon.source: Qt.resolvedUrl("../icons/" + iconName + ".svg")
         icon.width: 22
         icon.height: 22
         icon.color: tint
         Material.foreground: tint
-        font.pixelSize: 14 * Theme.textScale
+        // A label that would not fit its fifth of a narrow bar at a large
+        // text scale takes a smaller size rather than an ellipsis.
+        font.pixelSize: (cramped ? 12 : 14) * Theme.textScale
         font.weight: Font.Medium
         // Hebrew labels: not the Material capitals' letter spacing.
         font.capitalization: Font.MixedCase
