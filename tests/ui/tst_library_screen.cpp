@@ -559,9 +559,13 @@ private Q_SLOTS:
 
         QTRY_VERIFY(noticeDialog()->property("opened").toBool());
         QCOMPARE(noticeDialog()->property("title").toString(), u"שגיאת ייבוא"_s);
-        QVERIFY2(
-            noticeDialog()->property("message").toString().startsWith(u"קובץ JSON לא תקין: "_s),
-            qPrintable(noticeDialog()->property("message").toString()));
+        const QString message = noticeDialog()->property("message").toString();
+        QVERIFY2(message.startsWith(u"קובץ JSON לא תקין: "_s), qPrintable(message));
+        // The parser's English description is sealed in, so its punctuation
+        // stays with it.
+        QVERIFY2(message.mid(19).startsWith(QChar(BidiText::kFirstStrongIsolate))
+                     && message.endsWith(QChar(BidiText::kPopDirectionalIsolate)),
+                 qPrintable(message));
         QCOMPARE(shownTitles(), QStringList({u"Kept"_s}));
         QCOMPARE(SongRepository().getAll().size(), 1);
     }

@@ -59,7 +59,8 @@ void SongImportExport::importSongsFromJson(ExchangeUi &ui, SongLibrary &library)
                 QFile in(file->path);
                 if (!in.open(QIODevice::ReadOnly)) {
                     if (ui.isShown())
-                        showErrorDialog(ui, u"קובץ JSON לא תקין: "_s + in.errorString());
+                        showErrorDialog(ui, u"קובץ JSON לא תקין: "_s
+                                                + BidiText::isolate(in.errorString()));
                     return;
                 }
                 bytes = in.readAll();
@@ -69,7 +70,8 @@ void SongImportExport::importSongsFromJson(ExchangeUi &ui, SongLibrary &library)
                 result = library.importSongs(bytes);
             } catch (const SongExchange::InvalidFile &e) {
                 if (ui.isShown())
-                    showErrorDialog(ui, u"קובץ JSON לא תקין: "_s + QString::fromUtf8(e.what()));
+                    showErrorDialog(ui, u"קובץ JSON לא תקין: "_s
+                                            + BidiText::isolate(QString::fromUtf8(e.what())));
                 return;
             }
             if (ui.isShown()) {
