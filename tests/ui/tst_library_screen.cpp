@@ -1,21 +1,29 @@
 // The library screen in the real frame, driven as a user drives it: typing
 // in the search field, tapping chips and cards, long presses, the app bar's
-// buttons and the import through the file chooser. Any QML warning fails.
+// buttons, the import through the file chooser, and the selection bar's
+// actions with their dialogs. Any QML warning fails.
 
 #include "FrameHarness.h"
 #include "data/database/DatabaseManager.h"
 #include "data/records/Song.h"
 #include "data/records/Tag.h"
+#include "data/repositories/PlaylistRepository.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
 #include "library/LibraryController.h"
 #include "library/SongListModel.h"
 #include "router/AppRouter.h"
+#include "shell/UserMessages.h"
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
 #include "state/settings/Settings.h"
+#include "text/BidiText.h"
+#include "theme/ThemeController.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -181,6 +189,40 @@ class TestLibraryScreen : public QObject
     }
 
     QObject *noticeDialog() const { return frame.find(u"noticeDialog"_s); }
+
+    QStringList storedTags(const QString &songId) const
+    {
+        const auto song = SongRepository().getById(songId);
+        return song ? song->tags : QStringList{u"(missing)"_s};
+    }
+
+    // A button in a dialog's footer.
+    static QQuickItem *footerButton(QObject *dialog, const QString &name)
+    {
+        return FrameHarness::findIn(dialog->property("footer").value<QObject *>(), name);
+    }
+
+    // The tag dialog's rows by tag name: whether each is ticked.
+    QMap<QString, bool> tagRows(QObject *dialog) const
+    {
+        QMap<QString, bool> rows;
+        QQuickItem *list = FrameHarness::findIn(dialog, u"selectionTagList"_s);
+        const QList<QQuickItem *> found = itemsNamed(list, u"selectionTagRow"_s);
+        for (QQuickItem *row : found)
+            rows.insert(row->property("text").toString(), row->property("checked").toBool());
+        return rows;
+    }
+
+    QQuickItem *tagRow(QObject *dialog, const QString &name) const
+    {
+        QQuickItem *list = FrameHarness::findIn(dialog, u"selectionTagList"_s);
+        const QList<QQuickItem *> found = itemsNamed(list, u"selectionTagRow"_s);
+        for (QQuickItem *row : found) {
+            if (row->property("text").toString() == name)
+                return row;
+        }
+        return nullptr;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -517,9 +559,13 @@ private Q_SLOTS:
 
         QTRY_VERIFY(noticeDialog()->property("opened").toBool());
         QCOMPARE(noticeDialog()->property("title").toString(), u"שגיאת ייבוא"_s);
-        QVERIFY2(
-            noticeDialog()->property("message").toString().startsWith(u"קובץ JSON לא תקין: "_s),
-            qPrintable(noticeDialog()->property("message").toString()));
+        const QString message = noticeDialog()->property("message").toString();
+        QVERIFY2(message.startsWith(u"קובץ JSON לא תקין: "_s), qPrintable(message));
+        // The parser's English description is sealed in, so its punctuation
+        // stays with it.
+        QVERIFY2(message.mid(19).startsWith(QChar(BidiText::kFirstStrongIsolate))
+                     && message.endsWith(QChar(BidiText::kPopDirectionalIsolate)),
+                 qPrintable(message));
         QCOMPARE(shownTitles(), QStringList({u"Kept"_s}));
         QCOMPARE(SongRepository().getAll().size(), 1);
     }
@@ -550,6 +596,231 @@ private Q_SLOTS:
         QTest::keyClick(frame.window(), Qt::Key_Escape);
         QTRY_VERIFY(!chooser->property("visible").toBool());
         QVERIFY(!noticeDialog()->property("visible").toBool());
+        QCOMPARE(SongRepository().getAll().size(), 1);
+    }
+
+    // ---- The selection bar -----------------------------------------------
+
+    // One song tagged A, one A and B: the dialog starts with A ticked and B
+    // not; closing it changes nothing, "החל" unchanged stores nothing new,
+    // and ticking B gives both songs A and B. The songs stay selected.
+    void taggingTheSelectionThroughTheDialog()
+    {
+        seed({{idOf(1), u"One"_s, {}, {idOf(101)}},
+              {idOf(2), u"Two"_s, {}, {idOf(101), idOf(102)}},
+              {idOf(3), u"Left alone"_s, {}, {idOf(101)}}},
+             {Tag(idOf(101), u"A"_s), Tag(idOf(102), u"B"_s), Tag(idOf(103), u"C"_s)});
+        library()->setSelectedIds({idOf(2), idOf(1)});
+        QObject *dialog = frame.find(u"selectionTagDialog"_s);
+        QVERIFY(dialog);
+
+        QTRY_VERIFY(frame.findItem(u"tagSelectionButton"_s)->isVisible());
+        frame.click(frame.findItem(u"tagSelectionButton"_s));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("title").toString(), u"ניהול תגיות"_s);
+        QTRY_COMPARE(tagRows(dialog).size(), 3);
+        QCOMPARE(tagRows(dialog),
+                 (QMap<QString, bool>{{u"A"_s, true}, {u"B"_s, false}, {u"C"_s, false}}));
+        QTRY_VERIFY(footerButton(dialog, u"applyTaggingButton"_s)->hasActiveFocus());
+
+        // Ticked, then closed with Esc: nothing changes.
+        frame.click(tagRow(dialog, u"C"_s));
+        QTest::keyClick(frame.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(storedTags(idOf(1)), QStringList{idOf(101)});
+
+        // Opened again: the choices start afresh; B ticked and applied with
+        // Enter, which the apply button has.
+        frame.click(frame.findItem(u"tagSelectionButton"_s));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTRY_COMPARE(tagRows(dialog).value(u"C"_s), false);
+        frame.click(tagRow(dialog, u"B"_s));
+        QTRY_VERIFY(tagRows(dialog).value(u"B"_s));
+        footerButton(dialog, u"applyTaggingButton"_s)->forceActiveFocus();
+        QTest::keyClick(frame.window(), Qt::Key_Return);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        QCOMPARE(storedTags(idOf(1)), (QStringList{idOf(101), idOf(102)}));
+        QCOMPARE(storedTags(idOf(2)), (QStringList{idOf(101), idOf(102)}));
+        QCOMPARE(storedTags(idOf(3)), QStringList{idOf(101)});
+        QCOMPARE(library()->selectedIds(), (QStringList{idOf(2), idOf(1)}));
+        QTRY_COMPARE(cardTitled(u"One"_s)->property("tags").toList().size(), 2);
+    }
+
+    void taggingWithNoTagsSaysWhereToMakeThem()
+    {
+        seed({{idOf(1), u"One"_s, {}, {}}});
+        library()->setSelectedIds({idOf(1)});
+        QSignalSpy reported(UserMessages::instance(), &UserMessages::reported);
+        QTRY_VERIFY(frame.findItem(u"tagSelectionButton"_s)->isVisible());
+        frame.click(frame.findItem(u"tagSelectionButton"_s));
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported.at(0).at(0).toString(), u"אין תגיות. צור תגיות בהגדרות."_s);
+        QTRY_VERIFY(frame.find(u"messageSnackBar"_s)->property("opened").toBool());
+        QVERIFY(!frame.find(u"selectionTagDialog"_s)->property("visible").toBool());
+    }
+
+    // Three selected songs: the question counts them; "ביטול" keeps them;
+    // "מחק" deletes them from the library and every playlist and leaves
+    // selection mode.
+    void deletingTheSelectionAsksThenLeavesSelectionMode()
+    {
+        seed({{idOf(1), u"Alpha"_s, {}, {}},
+              {idOf(2), u"Beta"_s, {}, {}},
+              {idOf(3), u"Gamma"_s, {}, {}},
+              {idOf(4), u"Delta"_s, {}, {}}});
+        PlaylistRepository().save(Playlist(
+            u"set"_s, {.name = u"ערב"_s, .songIds = QStringList{idOf(3), idOf(4), idOf(1)}}));
+        library()->setSelectedIds({idOf(3), idOf(1), idOf(2)});
+        QObject *question = frame.find(u"deleteSelectionDialog"_s);
+
+        QTRY_VERIFY(frame.findItem(u"deleteSelectionButton"_s)->isVisible());
+        frame.click(frame.findItem(u"deleteSelectionButton"_s));
+        QTRY_VERIFY(question->property("opened").toBool());
+        QCOMPARE(question->property("title").toString(), u"מחיקת שירים"_s);
+        QCOMPARE(question->property("message").toString(), u"האם למחוק 3 שירים לצמיתות?"_s);
+        QCOMPARE(footerButton(question, u"confirmButton"_s)->property("text").toString(), u"מחק"_s);
+        frame.click(footerButton(question, u"cancelButton"_s));
+        QTRY_VERIFY(!question->property("visible").toBool());
+        QCOMPARE(SongRepository().getAll().size(), 4);
+        QCOMPARE(library()->selectedCount(), 3);
+
+        frame.click(frame.findItem(u"deleteSelectionButton"_s));
+        QTRY_VERIFY(question->property("opened").toBool());
+        frame.click(footerButton(question, u"confirmButton"_s));
+        QTRY_VERIFY(!question->property("visible").toBool());
+
+        QCOMPARE(shownTitles(), QStringList{u"Delta"_s});
+        QCOMPARE(SongRepository().getAll().size(), 1);
+        QCOMPARE(PlaylistRepository().getById(u"set"_s)->songIds, QStringList{idOf(4)});
+        QVERIFY(!library()->selectionMode());
+        QCOMPARE(appBarTitle(), u"Tunevault"_s);
+        QTRY_VERIFY(!frame.findItem(u"selectionBar"_s)->isVisible());
+        QVERIFY(frame.findItem(u"addSongButton"_s)->isVisible());
+    }
+
+    // Selected ids the library has not loaded (an import not yet read back)
+    // are left out; the file holds the others in the library's order, with
+    // tag names.
+    void exportWritesTheLoadedSelectedSongsInLibraryOrder()
+    {
+        seed({{idOf(1), u"Alpha"_s, {}, {idOf(101)}},
+              {idOf(2), u"Beta"_s, {}, {}},
+              {idOf(3), u"Gamma"_s, {}, {}}},
+             {Tag(idOf(101), u"שקט"_s)});
+        library()->setSelectedIds({idOf(3), idOf(9), idOf(1)});
+        const QString path = files.filePath(u"selected.json"_s);
+        QFile::remove(path);
+
+        QTRY_VERIFY(frame.findItem(u"exportSelectionButton"_s)->isVisible());
+        frame.click(frame.findItem(u"exportSelectionButton"_s));
+        QObject *chooser = frame.find(u"fileChooser"_s);
+        QTRY_VERIFY(chooser->property("opened").toBool());
+        QQuickItem *name = FrameHarness::findIn(chooser, u"nameField"_s);
+        QCOMPARE(name->property("text").toString(), u"tunevault_export.json"_s);
+        name->setProperty("text", path);
+        name->forceActiveFocus();
+        QTest::keyClick(frame.window(), Qt::Key_Return);
+        QTRY_VERIFY(!chooser->property("visible").toBool());
+
+        QFile written(path);
+        QTRY_VERIFY(written.exists());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QJsonArray songs = QJsonDocument::fromJson(written.readAll()).array();
+        QCOMPARE(songs.size(), 2);
+        QCOMPARE(songs.at(0).toObject().value(u"id"_s).toString(), idOf(1));
+        QCOMPARE(songs.at(0).toObject().value(u"tags"_s).toArray().at(0).toString(), u"שקט"_s);
+        QCOMPARE(songs.at(1).toObject().value(u"id"_s).toString(), idOf(3));
+        // Exporting keeps the selection.
+        QCOMPARE(library()->selectedCount(), 3);
+        QVERIFY(!noticeDialog()->property("visible").toBool());
+    }
+
+    // ---- How it looks ----------------------------------------------------
+
+    // Right to left, the strip starts at the right edge: in a narrow window
+    // with more tags than fit, the sort box and the first tag are in view
+    // at the right and the last tag is the one out of view.
+    void theFilterStripStartsAtTheRightEdge()
+    {
+        QList<Tag> tags;
+        for (int i = 0; i < 20; ++i)
+            tags.append(Tag(idOf(200 + i), u"תגית %1"_s.arg(i + 1, 2, 10, QChar(u'0'))));
+        seed({{idOf(1), u"One"_s, {}, {}}}, tags);
+        const QSize before = frame.window()->size();
+        const auto restore = qScopeGuard([&] { frame.window()->resize(before); });
+        frame.window()->resize(800, 600); // the window's smallest
+
+        QQuickItem *row = frame.findItem(u"filterRow"_s);
+        QList<QQuickItem *> chips;
+        QTRY_COMPARE((chips = itemsNamed(row, u"tagFilterChip"_s)).size(), 20);
+        QTRY_COMPARE(row->width(), 800.0 - 24);
+        QTRY_VERIFY(row->property("contentWidth").toReal() > row->width());
+        const auto sceneLeft = [](QQuickItem *item) { return item->mapToScene({0, 0}).x(); };
+        const auto sceneRight = [](QQuickItem *item) {
+            return item->mapToScene({item->width(), 0}).x();
+        };
+        QQuickItem *sort = frame.findItem(u"sortBox"_s);
+        QTRY_COMPARE(sceneRight(sort), sceneRight(row));
+        QQuickItem *first = chips.first();
+        QCOMPARE(first->property("label").toString(), u"תגית 01"_s);
+        QVERIFY(sceneRight(first) < sceneLeft(sort));
+        QVERIFY(sceneLeft(first) > sceneLeft(row));
+        QVERIFY(sceneRight(chips.last()) < sceneLeft(row));
+
+        // Wide enough for every tag, the strip still starts at the right.
+        frame.window()->resize(before);
+        QTRY_COMPARE(sceneRight(sort), sceneRight(row));
+    }
+
+    // The store's own English description after the Hebrew prefix, sealed
+    // in an isolate so its full stop stays at its own end.
+    void aFailedLoadShowsTheErrorIsolated()
+    {
+        seed({{idOf(1), u"One"_s, {}, {}}});
+        SongLibrary &songs = AppState::instance().library();
+        const auto restore = qScopeGuard([&songs] {
+            DatabaseManager::closeAll();
+            songs.load();
+        });
+        DatabaseManager::closeAll();
+        DatabaseManager::openBox(u"songs"_s); // as a box of another kind
+        songs.load();
+        QCOMPARE(songs.status(), SongLibrary::Status::Error);
+
+        QQuickItem *line = frame.findItem(u"songListError"_s);
+        QTRY_VERIFY(line->isVisible());
+        QCOMPARE(line->property("text").toString(),
+                 u"שגיאה: "_s + BidiText::isolate(songs.error()));
+        QVERIFY(!songs.error().isEmpty());
+    }
+
+    // A dialog's title follows the text scale with everything else, so it
+    // is never smaller than its message.
+    void dialogTitlesFollowTheTextScale()
+    {
+        seed({{idOf(1), u"One"_s, {}, {}}});
+        ThemeController *theme = ThemeController::instance();
+        const double scale = theme->textScale();
+        const auto restore = qScopeGuard([theme, scale] { theme->setTextScale(scale); });
+        theme->setTextScale(1.4);
+        library()->setSelectedIds({idOf(1)});
+        QTRY_VERIFY(frame.findItem(u"deleteSelectionButton"_s)->isVisible());
+        frame.click(frame.findItem(u"deleteSelectionButton"_s));
+        QObject *question = frame.find(u"deleteSelectionDialog"_s);
+        QTRY_VERIFY(question->property("opened").toBool());
+        QQuickItem *title = FrameHarness::findIn(question, u"dialogTitle"_s);
+        QVERIFY(title);
+        QCOMPARE(title->property("text").toString(), u"מחיקת שירים"_s);
+        const QFont titleFont = title->property("font").value<QFont>();
+        const QFont bodyFont = question->property("contentItem")
+                                   .value<QQuickItem *>()
+                                   ->property("font")
+                                   .value<QFont>();
+        QCOMPARE(titleFont.pixelSize(), 28);
+        QVERIFY(titleFont.pixelSize() > bodyFont.pixelSize());
+        QTest::keyClick(frame.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!question->property("visible").toBool());
         QCOMPARE(SongRepository().getAll().size(), 1);
     }
 };

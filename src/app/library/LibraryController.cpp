@@ -8,6 +8,7 @@
 #include "router/PerformanceExtras.h"
 #include "shell/UserMessages.h"
 #include "state/AppState.h"
+#include "text/BidiText.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -84,6 +85,11 @@ QVariantList LibraryController::tags() const
     if (!m_started)
         return {};
     return TagValues::ofAll(library().tags());
+}
+
+QString LibraryController::errorLine() const
+{
+    return u"שגיאה: "_s + BidiText::isolate(error());
 }
 
 bool LibraryController::allShownSelected() const
@@ -165,4 +171,57 @@ void LibraryController::importSongs(SongExchangeUi *ui)
     if (!ui)
         return;
     SongImportExport::importSongsFromJson(*ui, library());
+}
+
+bool LibraryController::startTagging()
+{
+    if (!selectionMode())
+        return false;
+    // Tags still loading count as none.
+    if (!m_started || library().tags().isEmpty()) {
+        UserMessages::instance()->report(u"אין תגיות. צור תגיות בהגדרות."_s);
+        return false;
+    }
+    m_tagChoices = TagChoices(commonTagsOfSelection());
+    Q_EMIT tagChoicesChanged();
+    return true;
+}
+
+void LibraryController::setTagTicked(const QString &tagId, bool ticked)
+{
+    m_tagChoices.setTicked(tagId, ticked);
+    Q_EMIT tagChoicesChanged();
+}
+
+void LibraryController::applyTagging()
+{
+    try {
+        retagSelected(m_tagChoices);
+    } catch (const std::exception &e) {
+        UserMessages::instance()->reportFailure(u"שגיאה בשמירת התגיות: "_s, e);
+    }
+}
+
+void LibraryController::exportSelected(SongExchangeUi *ui)
+{
+    const QList<std::shared_ptr<const Song>> songs = selectedSongs();
+    if (!ui || songs.isEmpty())
+        return;
+    try {
+        // The result is not used: a written file needs no message, and a
+        // failure is reported by the flow itself.
+        SongImportExport::exportSongsToJson(songs, *ui, [](bool) {});
+    } catch (const std::exception &e) {
+        // Reading the tags' names failed before any file was asked for.
+        UserMessages::instance()->reportFailure(u"שגיאה בייצוא: "_s, e);
+    }
+}
+
+void LibraryController::deleteSelected()
+{
+    try {
+        removeSelected();
+    } catch (const std::exception &e) {
+        UserMessages::instance()->reportFailure(u"שגיאה במחיקת השירים: "_s, e);
+    }
 }

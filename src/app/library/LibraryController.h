@@ -4,6 +4,7 @@
 #include "SongListModel.h"
 #include "state/library/LibraryView.h"
 #include "state/library/SongLibrary.h"
+#include "state/library/TagChoices.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -30,6 +31,9 @@ class LibraryController : public LibraryView
     Q_PROPERTY(SongLibrary::Status status READ status NOTIFY statusChanged)
     /// The failure's own description while status is Error.
     Q_PROPERTY(QString error READ error NOTIFY statusChanged)
+    /// The line the list shows for it: "שגיאה: " and the description,
+    /// isolated so an English one keeps its punctuation in place.
+    Q_PROPERTY(QString errorLine READ errorLine NOTIFY statusChanged)
     /// The loaded tags as maps with "id", "name" and "color"; empty while
     /// they load or when loading failed.
     Q_PROPERTY(QVariantList tags READ tags NOTIFY tagsChanged)
@@ -40,6 +44,8 @@ class LibraryController : public LibraryView
     /// The select-all rule: as many ids selected as songs shown, and some
     /// shown. Only the counts are compared.
     Q_PROPERTY(bool allShownSelected READ allShownSelected NOTIFY selectionChanged)
+    /// The tags ticked in the open tag dialog (see startTagging).
+    Q_PROPERTY(QStringList tickedTagIds READ tickedTagIds NOTIFY tagChoicesChanged)
 
 public:
     // No default argument: Qt 6.4 would prefer a default constructor over
@@ -59,10 +65,12 @@ public:
     SongListModel *songs() const { return m_songs; }
     SongLibrary::Status status() const;
     QString error() const;
+    QString errorLine() const;
     QVariantList tags() const;
     int selectedCount() const { return static_cast<int>(selectedIds().size()); }
     bool selectionMode() const { return selectedCount() > 0; }
     bool allShownSelected() const;
+    QStringList tickedTagIds() const { return m_tagChoices.tickedIds(); }
 
     /// A tap on a card: toggles the song in selection mode, otherwise opens
     /// it in the performance view with the shown list to step through.
@@ -81,9 +89,28 @@ public:
     /// Asks for a song file through `ui` and imports it.
     Q_INVOKABLE void importSongs(SongExchangeUi *ui);
 
+    // The selection bar. Each does nothing without a selection; a store
+    // failure is reported, never thrown.
+
+    /// Starts the tag dialog with the tags common to the selected songs
+    /// ticked. False when there is nothing to tag with: no selection, or no
+    /// tag at all (which the snack bar then says).
+    Q_INVOKABLE bool startTagging();
+    /// A row of the tag dialog was toggled.
+    Q_INVOKABLE void setTagTicked(const QString &tagId, bool ticked);
+    /// "החל": the dialog's choices applied to every selected song.
+    Q_INVOKABLE void applyTagging();
+    /// Exports the selected songs the library has loaded, in its order,
+    /// asking for the file through `ui`.
+    Q_INVOKABLE void exportSelected(SongExchangeUi *ui);
+    /// Deletes the selected songs (the screen has asked) and leaves
+    /// selection mode.
+    Q_INVOKABLE void deleteSelected();
+
 Q_SIGNALS:
     void statusChanged();
     void tagsChanged();
+    void tagChoicesChanged();
 
 private:
     void refreshList();
@@ -91,4 +118,5 @@ private:
 
     SongListModel *m_songs;
     bool m_started = false;
+    TagChoices m_tagChoices;
 };

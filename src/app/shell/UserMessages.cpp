@@ -1,6 +1,7 @@
 #include "UserMessages.h"
 
 #include "AppLogging.h"
+#include "text/BidiText.h"
 
 #include <QCoreApplication>
 
@@ -31,5 +32,7 @@ void UserMessages::report(const QString &message)
 
 void UserMessages::reportFailure(const QString &prefix, const std::exception &error)
 {
-    report(prefix + QString::fromUtf8(error.what()));
+    // The description is often the system's English after a Hebrew prefix:
+    // sealed in, its full stop stays at its own end.
+    report(prefix + BidiText::isolate(QString::fromUtf8(error.what())));
 }

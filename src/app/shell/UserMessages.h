@@ -27,7 +27,7 @@ public:
     static UserMessages *create(QQmlEngine *, QJSEngine *);
 
     void report(const QString &message);
-    // prefix + the exception's own description.
+    // prefix + the exception's own description, isolated (BidiText).
     void reportFailure(const QString &prefix, const std::exception &error);
 
     /// The last message reported, for tests and the screenshot tool.

@@ -5,6 +5,7 @@
 #include "SongExchange.h"
 #include "data/repositories/TagRepository.h"
 #include "state/library/SongLibrary.h"
+#include "text/BidiText.h"
 
 #include <QFile>
 
@@ -17,26 +18,35 @@ void SongImportExport::exportSongsToJson(const QList<std::shared_ptr<const Song>
         done(false);
         return;
     }
-    const QByteArray bytes = SongExchange::exportBytes(songs, TagRepository().getAll());
-    ui.chooseSaveFile(u"שמור קובץ שירים"_s, u"tunevault_export.json"_s, u"json"_s,
-                      [&ui, bytes, done](std::optional<QString> path) {
-                          if (!path) {
-                              done(false);
-                              return;
-                          }
-                          QFile file(*path);
-                          if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                              || file.write(bytes) != bytes.size() || !file.flush()) {
-                              // Reported, not thrown: an exception from a
-                              // dialog's answer would end the program.
-                              qCWarning(lcStore)
-                                  << "export not written to" << *path << ":" << file.errorString();
-                              ui.reportFailure(u"שגיאה בייצוא: "_s + file.errorString());
-                              done(false);
-                              return;
-                          }
-                          done(true);
-                      });
+    QByteArray bytes;
+    try {
+        bytes = SongExchange::exportBytes(songs, TagRepository().getAll());
+    } catch (const std::exception &e) {
+        // The tags box could not be read: said, not thrown at the screen.
+        qCWarning(lcStore) << "export failed:" << e.what();
+        ui.reportFailure(u"שגיאה בייצוא: "_s + BidiText::isolate(QString::fromUtf8(e.what())));
+        done(false);
+        return;
+    }
+    ui.chooseSaveFile(
+        u"שמור קובץ שירים"_s, u"tunevault_export.json"_s, u"json"_s,
+        [&ui, bytes, done](std::optional<QString> path) {
+            if (!path) {
+                done(false);
+                return;
+            }
+            QFile file(*path);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                || file.write(bytes) != bytes.size() || !file.flush()) {
+                // Reported, not thrown: an exception from a
+                // dialog's answer would end the program.
+                qCWarning(lcStore) << "export not written to" << *path << ":" << file.errorString();
+                ui.reportFailure(u"שגיאה בייצוא: "_s + BidiText::isolate(file.errorString()));
+                done(false);
+                return;
+            }
+            done(true);
+        });
 }
 
 void SongImportExport::showErrorDialog(ExchangeUi &ui, const QString &message)
@@ -59,7 +69,8 @@ void SongImportExport::importSongsFromJson(ExchangeUi &ui, SongLibrary &library)
                     bytes = SongExchange::readFile(file->path);
                 } catch (const SongExchange::UnreadableFile &e) {
                     if (ui.isShown())
-                        showErrorDialog(ui, u"קובץ JSON לא תקין: "_s + QString::fromUtf8(e.what()));
+                        showErrorDialog(ui, u"קובץ JSON לא תקין: "_s
+                                                + BidiText::isolate(QString::fromUtf8(e.what())));
                     return;
                 }
             }
@@ -68,7 +79,8 @@ void SongImportExport::importSongsFromJson(ExchangeUi &ui, SongLibrary &library)
                 result = library.importSongs(bytes);
             } catch (const SongExchange::InvalidFile &e) {
                 if (ui.isShown())
-                    showErrorDialog(ui, u"קובץ JSON לא תקין: "_s + QString::fromUtf8(e.what()));
+                    showErrorDialog(ui, u"קובץ JSON לא תקין: "_s
+                                            + BidiText::isolate(QString::fromUtf8(e.what())));
                 return;
             } catch (const SongExchange::WriteFailed &e) {
                 // The library already shows what was stored; the user learns
@@ -76,7 +88,7 @@ void SongImportExport::importSongsFromJson(ExchangeUi &ui, SongLibrary &library)
                 qCWarning(lcStore) << "import stopped:" << e.message();
                 if (ui.isShown()) {
                     showErrorDialog(ui, u"הייבוא נעצר בשגיאת כתיבה: %1\nיובאו %2 שירים לפני "
-                                        u"השגיאה, דולגו %3."_s.arg(e.message())
+                                        u"השגיאה, דולגו %3."_s.arg(BidiText::isolate(e.message()))
                                             .arg(e.result().imported)
                                             .arg(e.result().skipped));
                 }
@@ -86,7 +98,8 @@ void SongImportExport::importSongsFromJson(ExchangeUi &ui, SongLibrary &library)
                 // nothing was imported.
                 qCWarning(lcStore) << "import failed:" << e.what();
                 if (ui.isShown())
-                    showErrorDialog(ui, u"הייבוא נכשל: "_s + QString::fromUtf8(e.what()));
+                    showErrorDialog(ui, u"הייבוא נכשל: "_s
+                                            + BidiText::isolate(QString::fromUtf8(e.what())));
                 return;
             }
             if (ui.isShown()) {

@@ -18,6 +18,9 @@ Page {
     objectName: "LibraryScreen"
 
     readonly property bool selecting: Library.selectionMode
+    // The list, its search and filters stand in one column of a readable
+    // width, centred on a wide window.
+    readonly property real columnWidth: Math.min(width, 960 * Math.max(1, Theme.textScale))
 
     background: Rectangle { color: Theme.scaffoldBackground }
 
@@ -95,11 +98,31 @@ Page {
     footer: SelectionBar {
         objectName: "selectionBar"
         visible: root.selecting
+        contentMaxWidth: root.columnWidth
+        onTagRequested: tagDialog.ask()
+        // STUB: the playlists' "add to playlist" dialog is connected here.
+        onAddToPlaylistRequested: {}
+        onExportRequested: Library.exportSelected(exchange)
+        onDeleteRequested: root.confirmDeleteSelection()
         onClearRequested: Library.clearSelection()
     }
 
+    function confirmDeleteSelection() {
+        const count = Library.selectedCount;
+        if (count === 0)
+            return;
+        confirm.show("מחיקת שירים", "האם למחוק " + count + " שירים לצמיתות?", "מחק", answer => {
+            if (answer === true)
+                Library.deleteSelected();
+        });
+    }
+
     ColumnLayout {
-        anchors.fill: parent
+        id: column
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.columnWidth
         spacing: 0
 
         SearchBar {
@@ -123,11 +146,22 @@ Page {
             Layout.rightMargin: 12
         }
 
-        SongList {
-            objectName: "songListArea"
+        // The list itself is laid out below, across the whole width, so
+        // the wheel turns it and its scroll bar stands at the window's edge.
+        Item {
+            id: listSlot
             Layout.fillWidth: true
             Layout.fillHeight: true
         }
+    }
+
+    SongList {
+        objectName: "songListArea"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: listSlot.y
+        height: parent.height - y
+        sideMargin: Math.max(16, (width - root.columnWidth) / 2 + 16)
     }
 
     RoundButton {
@@ -172,5 +206,15 @@ Page {
     MessageDialog {
         id: notice
         objectName: "noticeDialog"
+    }
+
+    SelectionTagDialog {
+        id: tagDialog
+        objectName: "selectionTagDialog"
+    }
+
+    ConfirmationDialog {
+        id: confirm
+        objectName: "deleteSelectionDialog"
     }
 }

@@ -10,6 +10,10 @@ import Tunevault.Ui
 Item {
     id: root
 
+    /// Space on each side of the cards: the list is as wide as the screen
+    /// (its scroll bar at the edge), the cards as wide as the screen's column.
+    property real sideMargin: 16
+
     readonly property bool loading: Library.status === SongLibrary.Loading
     readonly property bool failed: Library.status === SongLibrary.Error
     readonly property bool empty: Library.status === SongLibrary.Ready && Library.songs.count === 0
@@ -19,7 +23,9 @@ Item {
         objectName: "songListPlaceholder"
         visible: root.loading
         anchors.fill: parent
-        anchors.margins: 16
+        anchors.topMargin: 8
+        anchors.leftMargin: root.sideMargin
+        anchors.rightMargin: root.sideMargin
         spacing: 8
 
         Repeater {
@@ -33,15 +39,30 @@ Item {
         }
     }
 
-    Label {
-        objectName: "songListError"
+    ColumnLayout {
         visible: root.failed
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 560)
-        text: "שגיאה: " + Library.error
-        color: Theme.error
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
+        spacing: 16
+
+        TintedIcon {
+            iconName: "error"
+            size: 56
+            color: Theme.error
+            opacity: 0.8
+            Layout.alignment: Qt.AlignHCenter
+        }
+        Label {
+            objectName: "songListError"
+            // The description may be the system's English: isolated, so
+            // its punctuation stays at its own end.
+            text: Library.errorLine
+            font.pixelSize: 16 * Theme.textScale
+            color: Theme.error
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
+        }
     }
 
     EmptyState {
@@ -60,8 +81,6 @@ Item {
         // Room at the bottom so the add button never hides the last card.
         topMargin: 8
         bottomMargin: 88
-        leftMargin: 16
-        rightMargin: 16
         spacing: 8
         clip: true
         model: Library.songs
@@ -81,7 +100,10 @@ Item {
             required selected
 
             objectName: "songCard"
-            width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+            // A vertical list places its delegates' y only: the side
+            // margins are the cards' own, and follow a resize at once.
+            x: root.sideMargin
+            width: ListView.view.width - 2 * root.sideMargin
             height: implicitHeight
             selectionMode: Library.selectionMode
             onTapped: Library.tapSong(songId)

@@ -147,4 +147,17 @@ Rectangle {
             onClicked: root.deleteRequested()
         }
     }
+
+    // The header's lower edge. Light, the white header on the near-white
+    // page would otherwise run into the song; dark, a faint line does the
+    // same for the lighter surface.
+    Rectangle {
+        objectName: "performanceHeaderDivider"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b,
+                       Theme.isDark ? 0.12 : 0.14)
+    }
 }

@@ -34,10 +34,20 @@ Rectangle {
     // A song with a single version and no tags shows no chips at all; once
     // the row is shown, every version is in it, the single one included.
     readonly property bool showsChips: tags.length > 0 || versionNames.length > 1
+    // A wide card (a big window) puts the chips beside the title, at the
+    // card's end edge, instead of under it: the card stays short and its
+    // width carries something.
+    readonly property bool wide: width >= 600
 
     radius: 12
     color: selected ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.15)
                     : Theme.surface
+    // An outline sets the card off the page in both themes: a white card
+    // on the light theme's near-white page hardly shows otherwise.
+    border.width: 1
+    border.color: selected ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.5)
+                           : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b,
+                                     Theme.isDark ? 0.10 : 0.12)
     implicitWidth: touch.implicitWidth
     implicitHeight: touch.implicitHeight
 
@@ -58,15 +68,20 @@ Rectangle {
             color: touch.Material.rippleColor
         }
 
-        contentItem: RowLayout {
-            spacing: 12
+        contentItem: GridLayout {
+            columns: root.wide ? 3 : 2
+            columnSpacing: 12
+            rowSpacing: 8
 
             Item {
                 objectName: "selectionMark"
                 visible: root.selectionMode
                 implicitWidth: 24
                 implicitHeight: 24
-                Layout.alignment: Qt.AlignTop
+                Layout.row: 0
+                Layout.column: 0
+                Layout.rowSpan: root.wide ? 1 : 2
+                Layout.alignment: root.wide ? Qt.AlignVCenter : Qt.AlignTop
 
                 // A filled circle with a check: selected.
                 Rectangle {
@@ -122,7 +137,10 @@ Rectangle {
 
             ColumnLayout {
                 spacing: 4
+                Layout.row: 0
+                Layout.column: 1
                 Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
 
                 Label {
                     objectName: "songCardTitle"
@@ -144,27 +162,48 @@ Rectangle {
                     horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
                 }
-                Flow {
-                    objectName: "songCardChips"
-                    visible: root.showsChips
-                    spacing: 4
-                    Layout.fillWidth: true
-                    Layout.topMargin: 4
+            }
 
-                    Repeater {
-                        model: root.tags
-                        delegate: TagChip {
-                            required property var modelData
-                            name: modelData.name
-                            tagColor: modelData.color ?? ""
+            Flow {
+                objectName: "songCardChips"
+                visible: root.showsChips
+                spacing: 4
+                Layout.row: root.wide ? 0 : 1
+                Layout.column: root.wide ? 2 : 1
+                // Beside the title: no wider than the chips in one row, and
+                // at most half the card; under it: the whole width.
+                Layout.fillWidth: !root.wide
+                Layout.preferredWidth: root.wide ? Math.min(chipsWidth, root.width / 2) : -1
+                Layout.maximumWidth: root.wide ? root.width / 2 : Number.POSITIVE_INFINITY
+                Layout.alignment: Qt.AlignVCenter
+
+                // The chips' width in one row.
+                readonly property real chipsWidth: {
+                    let total = 0;
+                    let count = 0;
+                    for (let i = 0; i < children.length; ++i) {
+                        const chip = children[i];
+                        if (chip.visible && chip.implicitWidth > 0) {
+                            total += chip.implicitWidth;
+                            ++count;
                         }
                     }
-                    Repeater {
-                        model: root.showsChips ? root.versionNames : []
-                        delegate: VersionChip {
-                            required property var modelData
-                            name: modelData
-                        }
+                    return total + Math.max(0, count - 1) * spacing;
+                }
+
+                Repeater {
+                    model: root.tags
+                    delegate: TagChip {
+                        required property var modelData
+                        name: modelData.name
+                        tagColor: modelData.color ?? ""
+                    }
+                }
+                Repeater {
+                    model: root.showsChips ? root.versionNames : []
+                    delegate: VersionChip {
+                        required property var modelData
+                        name: modelData
                     }
                 }
             }

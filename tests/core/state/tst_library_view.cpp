@@ -1,17 +1,20 @@
 // The library screen's state: the search, filter and sort rules as tables;
 // the fast index against those rules; and the view over a real data folder
 // (following the library's loads and saves, no store reads for a change of
-// the view state, errors passed on, the selection set).
+// the view state, errors passed on, the selection set and the actions on
+// the selected songs).
 
 #include "LibraryFilter.h"
 #include "data/box_store/Box.h"
 #include "data/database/DatabaseManager.h"
 #include "data/repositories/CustomChordRepository.h"
+#include "data/repositories/PlaylistRepository.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
 #include "state/library/LibraryView.h"
 #include "state/library/SongLibrary.h"
 #include "state/library/SongSearchIndex.h"
+#include "state/library/TagChoices.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -363,6 +366,91 @@ private Q_SLOTS:
         view->setSelectedIds({});
         QVERIFY(!view->isSelected(u"a"_s));
         QCOMPARE(spy.count(), 3);
+    }
+
+    // ---- Actions on the selected songs -----------------------------------
+
+    // The loaded songs, in the library's order: not the selection's, not the
+    // shown order, and only those found.
+    void selectedSongsAreTheLoadedOnesInLibraryOrder()
+    {
+        for (const auto &s : ruleSongs())
+            store(s);
+        load();
+        view->setSelectedIds({u"zebra"_s, u"not-loaded"_s, u"Apple"_s, u"say"_s});
+        QCOMPARE(idsOf(view->selectedSongs()), (QStringList{u"Apple"_s, u"say"_s, u"zebra"_s}));
+        view->setSelectedIds({u"not-loaded"_s});
+        QVERIFY(view->selectedSongs().isEmpty());
+    }
+
+    // Tagging writes the songs the choices change, keeps their dates, leaves
+    // the others and the selection alone, and costs one reset of the list.
+    void retaggingStoresTheChoicesAndKeepsTheDates()
+    {
+        const Timestamp then = *Timestamp::fromIsoString(u"2024-03-01T10:00:00.000"_s);
+        SongRepository().save(
+            Song(u"one"_s, {.title = u"One"_s, .tags = QStringList{kCoffee}, .updatedAt = then}));
+        SongRepository().save(
+            Song(u"two"_s,
+                 {.title = u"Two"_s, .tags = QStringList{kOther, kCoffee}, .updatedAt = then}));
+        SongRepository().save(Song(
+            u"three"_s, {.title = u"Three"_s, .tags = QStringList{kCoffee}, .updatedAt = then}));
+        TagRepository().save(Tag(kCoffee, u"קפה"_s));
+        TagRepository().save(Tag(kOther, u"אחר"_s));
+        load();
+        view->setSelectedIds({u"two"_s, u"one"_s});
+        QCOMPARE(view->commonTagsOfSelection(), QStringList{kCoffee});
+
+        TagChoices choices(view->commonTagsOfSelection());
+        choices.setTicked(kOther, true);
+        QSignalSpy resets(library.get(), &SongLibrary::songsReset);
+        QSignalSpy changed(library.get(), &SongLibrary::songChanged);
+        view->retagSelected(choices);
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(changed.count(), 0);
+
+        QCOMPARE(SongRepository().getById(u"one"_s)->tags, (QStringList{kCoffee, kOther}));
+        QCOMPARE(SongRepository().getById(u"one"_s)->updatedAt, then);
+        QCOMPARE(SongRepository().getById(u"two"_s)->tags, (QStringList{kOther, kCoffee}));
+        QCOMPARE(SongRepository().getById(u"three"_s)->tags, QStringList{kCoffee});
+        QCOMPARE(library->song(u"one"_s)->tags, (QStringList{kCoffee, kOther}));
+        QCOMPARE(view->selectedIds(), (QStringList{u"two"_s, u"one"_s}));
+        // The filter sees the new tags at once.
+        view->setTagFilter(kOther);
+        QCOMPARE(idsOf(view->shownSongs()), (QStringList{u"one"_s, u"two"_s}));
+    }
+
+    void deletingTheSelectionLeavesSelectionModeAndThePlaylists()
+    {
+        for (const auto &s : ruleSongs())
+            store(s);
+        PlaylistRepository().save(Playlist(
+            u"p"_s, {.name = u"ערב"_s, .songIds = QStringList{u"say"_s, u"zebra"_s, u"trio"_s}}));
+        load();
+        view->setSelectedIds({u"zebra"_s, u"trio"_s, u"apple"_s});
+        QSignalSpy selection(view.get(), &LibraryView::selectionChanged);
+        view->removeSelected();
+
+        QVERIFY(view->selectedIds().isEmpty());
+        QCOMPARE(selection.count(), 1);
+        QCOMPARE(idsOf(view->shownSongs()), (QStringList{u"Apple"_s, u"say"_s, u"shalom"_s}));
+        QCOMPARE(idsOf(SongRepository().getAll()),
+                 (QStringList{u"Apple"_s, u"say"_s, u"shalom"_s}));
+        QCOMPARE(PlaylistRepository().getById(u"p"_s)->songIds, QStringList{u"say"_s});
+    }
+
+    // The store refuses: what is not deleted stays selected, to try again.
+    void aRefusedDeleteKeepsTheSelection()
+    {
+        for (const auto &s : ruleSongs())
+            store(s);
+        load();
+        view->setSelectedIds({u"zebra"_s, u"trio"_s});
+        DatabaseManager::closeAll();
+        DatabaseManager::openBox(u"songs"_s); // as a box of another kind
+        QVERIFY_THROWS_EXCEPTION(std::exception, view->removeSelected());
+        QCOMPARE(view->selectedIds(), (QStringList{u"zebra"_s, u"trio"_s}));
+        QCOMPARE(library->songCount(), 6);
     }
 };
 

@@ -10,9 +10,13 @@
 #include "data/repositories/TagRepository.h"
 #include "state/library/SongLibrary.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 using Status = SongLibrary::Status;
@@ -128,6 +132,59 @@ private Q_SLOTS:
         QVERIFY(!library->song(kFirst));
         QCOMPARE(idsOf(library->songs()), QStringList{kThird});
         QCOMPARE(PlaylistRepository().getAll().first()->songIds, QStringList{kThird});
+    }
+
+    // Many songs at once: one reset for the lot, never a signal per song.
+    void aBatchIsOneReset()
+    {
+        library->load();
+        QSignalSpy resets(library.get(), &SongLibrary::songsReset);
+        QSignalSpy changed(library.get(), &SongLibrary::songChanged);
+        library->saveSongs({Song(kSecond, {.title = u"New"_s}),
+                            library->song(kFirst)->copyWith({.title = u"Renamed"_s})});
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(idsOf(library->songs()), (QStringList{kFirst, kSecond, kThird}));
+        QCOMPARE(library->song(kFirst)->title, u"Renamed"_s);
+
+        library->removeSongs({kThird, kFirst});
+        QCOMPARE(resets.count(), 2);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(idsOf(library->songs()), QStringList{kSecond});
+        QCOMPARE(idsOf(SongRepository().getAll()), QStringList{kSecond});
+    }
+
+    // The system refuses the second write of a batch (the file-size limit):
+    // the first stays written, the lists show exactly that, and they say so.
+    void aBatchRefusedPartWayKeepsWhatWasWritten()
+    {
+        library->load();
+        const qint64 size = QFileInfo(dir->filePath(u"songs.hive"_s)).size();
+        QVERIFY(size > 0);
+        QSignalSpy resets(library.get(), &SongLibrary::songsReset);
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit original{};
+        getrlimit(RLIMIT_FSIZE, &original);
+        rlimit tight = original;
+        tight.rlim_cur = static_cast<rlim_t>(size + 2000);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
+        bool threw = false;
+        try {
+            library->saveSongs({Song(kSecond, {.title = u"Small"_s}),
+                                library->song(kFirst)->copyWith({.title = QString(5000, u'x')})});
+        } catch (const std::exception &) {
+            threw = true;
+        }
+        setrlimit(RLIMIT_FSIZE, &original);
+
+        QVERIFY(threw);
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(library->song(kSecond)->title, u"Small"_s);
+        QCOMPARE(library->song(kFirst)->title, u"Hallelujah"_s);
+        SongLibrary fresh;
+        fresh.load();
+        QCOMPARE(idsOf(fresh.songs()), idsOf(library->songs()));
+        QCOMPARE(fresh.song(kFirst)->title, u"Hallelujah"_s);
     }
 
     // The store refuses: the error reaches the caller and the lists stay.

@@ -1,6 +1,7 @@
 #include "LibraryView.h"
 
 #include "SongLibrary.h"
+#include "TagChoices.h"
 
 #include <algorithm>
 
@@ -102,4 +103,49 @@ void LibraryView::refilter()
         m_query, m_tagFilter.isEmpty() ? std::nullopt : std::optional<QString>(m_tagFilter),
         m_sortMode);
     Q_EMIT shownSongsChanged();
+}
+
+QList<std::shared_ptr<const Song>> LibraryView::selectedSongs() const
+{
+    QList<std::shared_ptr<const Song>> songs;
+    if (m_selected.isEmpty())
+        return songs;
+    for (const auto &song : m_library.songs()) {
+        if (m_selectedLookup.contains(song->id))
+            songs.append(song);
+    }
+    return songs;
+}
+
+QStringList LibraryView::commonTagsOfSelection() const
+{
+    return TagChoices::commonTagIds(selectedSongs(), m_library.tags());
+}
+
+void LibraryView::retagSelected(const TagChoices &choices)
+{
+    QList<Song> changed;
+    for (const auto &song : selectedSongs()) {
+        QStringList tags = choices.applyTo(song->tags);
+        if (tags != song->tags)
+            changed.append(song->copyWith({.tags = std::move(tags)}));
+    }
+    m_library.saveSongs(changed);
+}
+
+void LibraryView::removeSelected()
+{
+    const QStringList ids = m_selected;
+    try {
+        m_library.removeSongs(ids);
+    } catch (...) {
+        QStringList left;
+        for (const QString &id : ids) {
+            if (m_library.song(id))
+                left.append(id);
+        }
+        setSelectedIds(left);
+        throw;
+    }
+    setSelectedIds({});
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class SongLibrary;
+class TagChoices;
 
 // What the library screen shows of the library: the search, the tag filter,
 // the sort and the selection, and the list they give. The view state lives
@@ -56,6 +57,22 @@ public:
 
     // The shown songs: filtered and sorted; empty until the library is read.
     const QList<std::shared_ptr<const Song>> &shownSongs() const { return m_shown; }
+
+    // The actions on the selected songs. They act on the songs the library
+    // has loaded, in its order (not the shown order): a selected id with no
+    // loaded song (right after an import, before the reload) is left out.
+    QList<std::shared_ptr<const Song>> selectedSongs() const;
+    // The tags every selected song carries, in tag order: where the tag
+    // dialog starts.
+    QStringList commonTagsOfSelection() const;
+    // Gives each selected song the tags the choices make of its own. The
+    // songs' dates stay as they were; songs the choices leave unchanged are
+    // not written. The songs stay selected.
+    void retagSelected(const TagChoices &choices);
+    // Deletes every selected song, in selection order (each also leaves
+    // every playlist), and leaves selection mode. A store failure part-way
+    // is thrown on with the songs not deleted still selected.
+    void removeSelected();
 
 Q_SIGNALS:
     void searchQueryChanged();

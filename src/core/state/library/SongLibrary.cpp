@@ -103,9 +103,8 @@ std::shared_ptr<const Tag> SongLibrary::tag(const QString &id) const
     return nullptr;
 }
 
-void SongLibrary::saveSong(const Song &song)
+void SongLibrary::putSong(const Song &song)
 {
-    SongRepository().save(song);
     auto stored = std::make_shared<const Song>(song);
     const qsizetype at = songPosition(song.id);
     if (at < m_songs.size() && m_songs.at(at)->id == song.id) {
@@ -115,19 +114,65 @@ void SongLibrary::saveSong(const Song &song)
         Q_EMIT songCountChanged();
     }
     m_songsById.insert(song.id, std::move(stored));
-    Q_EMIT songChanged(song.id);
 }
 
-void SongLibrary::removeSong(const QString &id)
+void SongLibrary::dropSong(const QString &id)
 {
-    SongRepository().remove(id);
     const qsizetype at = songPosition(id);
     if (at < m_songs.size() && m_songs.at(at)->id == id) {
         m_songs.removeAt(at);
         m_songsById.remove(id);
         Q_EMIT songCountChanged();
     }
+}
+
+void SongLibrary::saveSong(const Song &song)
+{
+    SongRepository().save(song);
+    putSong(song);
+    Q_EMIT songChanged(song.id);
+}
+
+void SongLibrary::removeSong(const QString &id)
+{
+    SongRepository().remove(id);
+    dropSong(id);
     Q_EMIT songChanged(id);
+}
+
+void SongLibrary::saveSongs(const QList<Song> &songs)
+{
+    if (songs.isEmpty())
+        return;
+    const SongRepository repository;
+    try {
+        for (const Song &song : songs) {
+            repository.save(song);
+            putSong(song);
+        }
+    } catch (...) {
+        // What was written before the failure is in the lists: say so.
+        Q_EMIT songsReset();
+        throw;
+    }
+    Q_EMIT songsReset();
+}
+
+void SongLibrary::removeSongs(const QStringList &ids)
+{
+    if (ids.isEmpty())
+        return;
+    const SongRepository repository;
+    try {
+        for (const QString &id : ids) {
+            repository.remove(id);
+            dropSong(id);
+        }
+    } catch (...) {
+        Q_EMIT songsReset();
+        throw;
+    }
+    Q_EMIT songsReset();
 }
 
 void SongLibrary::reloadTags()

@@ -73,6 +73,12 @@ public:
     void saveSong(const Song &song);
     // Removes the song and takes it out of every playlist.
     void removeSong(const QString &id);
+    // Many songs at once, in the given order, then one songsReset rather
+    // than a signal per song (each of which would rebuild the library's
+    // search index). A failure part-way keeps what was written before it,
+    // the lists showing exactly that, and is thrown on.
+    void saveSongs(const QList<Song> &songs);
+    void removeSongs(const QStringList &ids);
     void saveTag(const Tag &tag);
     void removeTag(const QString &id);
     // Takes the tag off every song that carries it.
@@ -96,6 +102,9 @@ Q_SIGNALS:
 private:
     void setStatus(Status status, const QString &error);
     void replaceSongs(QList<std::shared_ptr<const Song>> songs);
+    // The list part of saveSong and removeSong, without a signal.
+    void putSong(const Song &song);
+    void dropSong(const QString &id);
     void reloadTags();
     void reloadCustomChords();
     // Where a song with this id is, or belongs, in the key-ordered list.
