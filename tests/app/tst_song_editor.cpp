@@ -457,6 +457,111 @@ private Q_SLOTS:
         QCOMPARE(editor->diatonicChords().size(), firstChord.isEmpty() ? 0 : 7);
     }
 
+    // A version is added at the end, copied or empty, without a key entry of
+    // its own; the tab stays on the version it was on; a taken name stores
+    // nothing.
+    void addingAVersion()
+    {
+        auto editor = open();
+        editor->setCurrentTab(1);
+        QSignalSpy replaced(editor.get(), &SongEditor::textReplaced);
+
+        editor->addVersion(u" מלא "_s, 1);
+        QCOMPARE(stored().versions.keys(), (QStringList{kPlain, kEasy, u"מלא"_s}));
+        QCOMPARE(stored().versions.value(u"מלא"_s), u"[C]שלום"_s);
+        QCOMPARE(stored().versionKeys, (OrderedStringMap{{kEasy, u"C"_s}}));
+        QCOMPARE(editor->currentVersion(), kEasy);
+        QCOMPARE(replaced.count(), 0);
+
+        editor->addVersion(u"ריק"_s, -1);
+        QCOMPARE(stored().versions.value(u"ריק"_s), QString());
+
+        const Timestamp before = stored().updatedAt;
+        editor->addVersion(kPlain, -1);
+        editor->addVersion(u"  "_s, 0);
+        QCOMPARE(stored().updatedAt, before);
+        QCOMPARE(stored().versions.size(), 4);
+    }
+
+    // Deleting the last tab selects the one before and loads it; deleting
+    // another tab selects the version that followed it. The last version
+    // left cannot be deleted.
+    void deletingAVersionKeepsTheTabPosition()
+    {
+        store({.versions = OrderedStringMap{{kPlain, u"א"_s}, {kEasy, u"ב"_s}, {u"מלא"_s, u"ג"_s}},
+               .versionKeys = OrderedStringMap{{kEasy, u"C"_s}}});
+        auto editor = open();
+        QSignalSpy replaced(editor.get(), &SongEditor::textReplaced);
+
+        editor->setCurrentTab(1);
+        editor->deleteVersion(1);
+        QCOMPARE(stored().versions.keys(), (QStringList{kPlain, u"מלא"_s}));
+        QCOMPARE(stored().versionKeys, (OrderedStringMap{{kEasy, u"C"_s}}));
+        QCOMPARE(editor->currentTab(), 1);
+        QCOMPARE(editor->currentVersion(), u"מלא"_s);
+        QCOMPARE(replaced.last().at(0).toString(), u"ג"_s);
+        QVERIFY(editor->canDeleteVersion());
+
+        editor->deleteVersion(1);
+        QCOMPARE(editor->currentTab(), 0);
+        QCOMPARE(editor->currentVersion(), kPlain);
+        QCOMPARE(replaced.last().at(0).toString(), u"א"_s);
+        QVERIFY(!editor->canDeleteVersion());
+
+        editor->deleteVersion(0);
+        QCOMPARE(stored().versions.keys(), QStringList{kPlain});
+    }
+
+    // A renamed version keeps its place and text, and the field keeps its
+    // caret; its key entry stays under the old name and no longer applies.
+    void renamingTheCurrentVersion()
+    {
+        auto editor = open();
+        editor->chooseKey(keyAt(u"Em"_s));
+        editor->editText(u"[Am]שלום עולם"_s, 5);
+        QSignalSpy replaced(editor.get(), &SongEditor::textReplaced);
+        QSignalSpy switched(editor.get(), &SongEditor::currentVersionChanged);
+
+        editor->renameVersion(0, u" מקורי "_s);
+        QCOMPARE(stored().versions.keys(), (QStringList{u"מקורי"_s, kEasy}));
+        QCOMPARE(stored().versions.value(u"מקורי"_s), u"[Am]שלום עולם"_s);
+        QCOMPARE(stored().versionKeys, (OrderedStringMap{{kEasy, u"C"_s}, {kPlain, u"Em"_s}}));
+        QCOMPARE(editor->currentVersion(), u"מקורי"_s);
+        QCOMPARE(editor->keyLabel(), u"Am"_s);
+        QCOMPARE(switched.count(), 1);
+        QCOMPARE(replaced.count(), 0);
+        QCOMPARE(editor->cursorPosition(), 5);
+
+        // Typing goes on into the renamed version.
+        editor->editText(u"[Am]שלום עולם!"_s, 14);
+        QCOMPARE(stored().versions.keys(), (QStringList{u"מקורי"_s, kEasy}));
+        QCOMPARE(stored().versions.value(u"מקורי"_s), u"[Am]שלום עולם!"_s);
+
+        const Timestamp before = stored().updatedAt;
+        editor->renameVersion(1, u"מקורי"_s);
+        editor->renameVersion(1, kEasy);
+        editor->renameVersion(5, u"חדש"_s);
+        QCOMPARE(stored().updatedAt, before);
+    }
+
+    // An imported song may have no versions: no tab, no field text, and the
+    // first version added becomes the current one.
+    void aSongWithoutVersionsGetsOne()
+    {
+        store({.versions = OrderedStringMap{}});
+        auto editor = open();
+        QVERIFY(!editor->hasCurrentVersion());
+        QVERIFY(!editor->canDeleteVersion());
+        QSignalSpy replaced(editor.get(), &SongEditor::textReplaced);
+
+        editor->addVersion(kPlain, -1);
+        QVERIFY(editor->hasCurrentVersion());
+        QCOMPARE(editor->currentVersion(), kPlain);
+        QCOMPARE(replaced.count(), 1);
+        editor->editText(u"[G]חדש"_s, 6);
+        QCOMPARE(stored().versions, (OrderedStringMap{{kPlain, u"[G]חדש"_s}}));
+    }
+
     // A choice writes only the current version's key entry.
     void choosingAKeySetsOnlyTheCurrentVersion()
     {

@@ -296,6 +296,86 @@ private Q_SLOTS:
         QCOMPARE(storedText(kSung), u"[Am]ערב [F]יורד"_s);
     }
 
+    // A version added as a copy, renamed by a long press, and deleted after
+    // the question: each through its dialog, each stored at once; the tab
+    // the user was on stays selected until its version goes.
+    void versionsAreAddedRenamedAndDeleted()
+    {
+        open(kSung);
+        frame.click(named(u"versionTab_קל"_s));
+        QQuickItem *bin = named(u"deleteVersionButton"_s);
+        QVERIFY(bin->isEnabled());
+
+        frame.click(named(u"addVersionButton"_s));
+        QObject *add = frame.find(u"addVersionDialog"_s);
+        QTRY_VERIFY(add->property("opened").toBool());
+        QTRY_VERIFY(FrameHarness::findIn(add, u"versionNameField"_s)->hasActiveFocus());
+        type(u" מלא "_s);
+        FrameHarness::findIn(add, u"copySourceChoice"_s)->setProperty("currentIndex", 1);
+        frame.click(FrameHarness::findIn(add, u"confirmAddVersionButton"_s));
+        QTRY_VERIFY(!add->property("visible").toBool());
+        const auto versions = [this] { return songs.getById(kSung)->versions; };
+        QCOMPARE(versions().keys(), (QStringList{u"רגיל"_s, u"קל"_s, u"מלא"_s}));
+        QCOMPARE(versions().value(u"מלא"_s), u"[Am]ערב [F]יורד"_s);
+        QTRY_VERIFY(named(u"versionTab_מלא"_s));
+        QCOMPARE(editor()->currentVersion(), u"קל"_s);
+        QCOMPARE(named(u"versionTabs"_s)->property("currentIndex").toInt(), 1);
+
+        QMetaObject::invokeMethod(named(u"versionTab_מלא"_s), "pressAndHold");
+        QObject *rename = frame.find(u"renameVersionDialog"_s);
+        QTRY_VERIFY(rename->property("opened").toBool());
+        QQuickItem *nameField = FrameHarness::findIn(rename, u"renameVersionField"_s);
+        QCOMPARE(nameField->property("text").toString(), u"מלא"_s);
+        QTRY_VERIFY(nameField->hasActiveFocus());
+        type(u"מלא לגמרי"_s); // the old name is selected, so typing replaces it
+        frame.tap(Qt::Key_Return);
+        QTRY_VERIFY(!rename->property("visible").toBool());
+        QCOMPARE(versions().keys(), (QStringList{u"רגיל"_s, u"קל"_s, u"מלא לגמרי"_s}));
+        QTRY_VERIFY(named(u"versionTab_מלא לגמרי"_s));
+
+        // The selected version is the one deleted; the one after it takes
+        // its place and its text reaches the field.
+        frame.click(bin);
+        QObject *question = frame.find(u"deleteVersionDialog"_s);
+        QTRY_VERIFY(question->property("opened").toBool());
+        QCOMPARE(question->property("message").toString(), u"האם למחוק את הגרסה \"קל\"?"_s);
+        frame.click(FrameHarness::findIn(question, u"confirmButton"_s));
+        QTRY_VERIFY(!question->property("visible").toBool());
+        QCOMPARE(versions().keys(), (QStringList{u"רגיל"_s, u"מלא לגמרי"_s}));
+        QCOMPARE(editor()->currentVersion(), u"מלא לגמרי"_s);
+        QCOMPARE(previewText(), u"[Am]ערב [F]יורד"_s);
+        QCOMPARE(named(u"versionTabs"_s)->property("currentIndex").toInt(), 1);
+
+        frame.click(bin);
+        QTRY_VERIFY(question->property("opened").toBool());
+        frame.click(FrameHarness::findIn(question, u"cancelButton"_s));
+        QTRY_VERIFY(!question->property("visible").toBool());
+        QCOMPARE(versions().size(), 2);
+    }
+
+    // A song with no versions (an import can give one) shows no tabs and a
+    // disabled bin; its first version becomes the current one.
+    void aSongWithoutVersionsGetsItsFirst()
+    {
+        songs.save(Song(kEmpty, {.title = u"ריק"_s, .versions = OrderedStringMap{}}));
+        AppState::instance().library().load();
+        open(kEmpty);
+        QVERIFY(!named(u"versionTabs"_s)->isVisible());
+        QVERIFY(!named(u"deleteVersionButton"_s)->isEnabled());
+        QVERIFY(named(u"addVersionButton"_s)->isVisible());
+
+        frame.click(named(u"addVersionButton"_s));
+        QObject *add = frame.find(u"addVersionDialog"_s);
+        QTRY_VERIFY(add->property("opened").toBool());
+        QTRY_VERIFY(FrameHarness::findIn(add, u"versionNameField"_s)->hasActiveFocus());
+        type(u"רגיל"_s);
+        frame.tap(Qt::Key_Return);
+        QTRY_VERIFY(!add->property("visible").toBool());
+        QTRY_VERIFY(named(u"versionTabs"_s)->isVisible());
+        QCOMPARE(editor()->currentVersion(), u"רגיל"_s);
+        QVERIFY(named(u"chordBar"_s)->isVisible());
+    }
+
     // The title field stores each keystroke; emptied, the bar says "שיר חדש".
     void theTitleFieldAndTheAppBar()
     {

@@ -5,6 +5,7 @@
 #include "domain/TransposeEngine.h"
 #include "editor/ChordMarkEdits.h"
 #include "editor/SongKeys.h"
+#include "editor/SongVersions.h"
 #include "editor/VersionTransposition.h"
 #include "library/TagValues.h"
 #include "router/AppRouter.h"
@@ -458,4 +459,50 @@ void SongEditor::deleteSong()
     m_deleted = true;
     if (m_shown && m_router)
         m_router->goHome();
+}
+
+void SongEditor::addVersion(const QString &name, int copyFromIndex)
+{
+    if (!isLoaded())
+        return;
+    const QStringList names = versionNames();
+    const auto source = copyFromIndex >= 0 && copyFromIndex < names.size()
+                          ? std::optional(names.at(copyFromIndex))
+                          : std::nullopt;
+    if (const auto versions = SongVersions::add(song()->versions, name, source))
+        store({.versions = *versions});
+}
+
+void SongEditor::renameVersion(int index, const QString &name)
+{
+    const QStringList names = versionNames();
+    if (index < 0 || index >= names.size())
+        return;
+    const auto versions = SongVersions::rename(song()->versions, names.at(index), name);
+    if (!versions)
+        return;
+    // The field already shows this version's text; under its new name it
+    // keeps that text and the caret instead of being filled afresh.
+    const std::optional<QString> fieldVersion = m_fieldVersion;
+    const bool renamingField = m_fieldVersion == names.at(index);
+    if (renamingField)
+        m_fieldVersion = versions->keys().at(index);
+    if (!store({.versions = *versions})) {
+        m_fieldVersion = fieldVersion;
+        return;
+    }
+    if (renamingField)
+        Q_EMIT currentVersionChanged();
+}
+
+void SongEditor::deleteVersion(int index)
+{
+    const QStringList names = versionNames();
+    if (index < 0 || index >= names.size())
+        return;
+    // The tab keeps its position, which now holds the version that
+    // followed; songUpdated() holds it to the versions that remain, so
+    // deleting the last tab selects the one before.
+    if (const auto versions = SongVersions::remove(song()->versions, names.at(index)))
+        store({.versions = *versions});
 }

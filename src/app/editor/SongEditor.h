@@ -71,6 +71,8 @@ class SongEditor : public QObject
     Q_PROPERTY(QString currentVersion READ currentVersion NOTIFY currentVersionChanged)
     /// The current version's text as stored.
     Q_PROPERTY(QString versionText READ versionText NOTIFY versionDataChanged)
+    /// A version may be deleted only while another remains.
+    Q_PROPERTY(bool canDeleteVersion READ canDeleteVersion NOTIFY songChanged)
 
     // The key.
     /// The 24 keys of the drop-down, majors then minors.
@@ -127,6 +129,7 @@ public:
     bool hasCurrentVersion() const { return currentVersionName().has_value(); }
     QString currentVersion() const { return currentVersionName().value_or(QString()); }
     QString versionText() const;
+    bool canDeleteVersion() const { return versionNames().size() >= 2; }
 
     static QStringList keys();
     int keyIndex() const;
@@ -198,6 +201,17 @@ public:
     // Deletes the song (the screen has asked first); home when the screen is
     // still shown. A failure is reported and the song stays.
     Q_INVOKABLE void deleteSong();
+
+    // Versions. A refused name (blank, taken, unchanged) is dropped without
+    // a word: the dialog that asked for it has closed already.
+    /// Adds `name` at the end, empty or with the text of the version at
+    /// `copyFromIndex` (-1 for none); the selected tab stays where it was.
+    Q_INVOKABLE void addVersion(const QString &name, int copyFromIndex);
+    /// Gives the version at `index` a new name, in its place.
+    Q_INVOKABLE void renameVersion(int index, const QString &name);
+    /// Deletes the version at `index` (after the user confirmed); the tab
+    /// keeps its position, held to the versions that remain.
+    Q_INVOKABLE void deleteVersion(int index);
 
 Q_SIGNALS:
     void songIdChanged();

@@ -1,43 +1,105 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Tunevault.App
 import Tunevault.Ui
 
-// The song's versions as tabs, in their stored order; the selected tab is
-// the version the raw text, the preview and the chord bar work on. No tabs
-// for a song without versions. Wider than the screen, they scroll sideways.
-TabBar {
+// The song's versions as tabs, in their stored order, then a button to add
+// a version and one to delete the selected one. The selected tab is the
+// version the raw text, the preview and the chord bar work on; a long press
+// on a tab renames that version. Tabs wider than the row scroll sideways. A
+// song without versions shows no tabs, only the buttons, so it can get one.
+RowLayout {
     id: root
 
     required property SongEditor editor
 
-    visible: count > 0
-    Material.background: Theme.scaffoldBackground
+    spacing: 0
 
     // The editor holds the choice; the bar shows it, also after its tabs
     // were made anew for other names.
     function showCurrent() {
-        if (root.currentIndex !== root.editor.currentTab)
-            root.setCurrentIndex(root.editor.currentTab);
+        if (tabs.currentIndex !== root.editor.currentTab)
+            tabs.setCurrentIndex(root.editor.currentTab);
     }
-    onCountChanged: showCurrent()
+
+    function confirmDelete() {
+        const index = root.editor.currentTab;
+        const name = root.editor.currentVersion;
+        deleteDialog.show("מחיקת גרסה", "האם למחוק את הגרסה \"" + name + "\"?", "מחק", answer => {
+            if (answer === true)
+                root.editor.deleteVersion(index);
+        });
+    }
+
     Connections {
         target: root.editor
         function onCurrentVersionChanged() { root.showCurrent() }
     }
 
-    Repeater {
-        model: root.editor.versionNames
+    TabBar {
+        id: tabs
+        objectName: "versionTabs"
+        visible: count > 0
+        Layout.fillWidth: true
+        Material.background: Theme.scaffoldBackground
+        // New names rebuild every tab, and the bar moves its own index as
+        // tabs come and go; the editor's choice is put back once they are
+        // all there.
+        onCountChanged: Qt.callLater(root.showCurrent)
 
-        TabButton {
-            required property string modelData
-            required property int index
-            objectName: "versionTab_" + modelData
-            text: modelData
-            width: Math.max(112, implicitWidth)
-            font.pixelSize: 15 * Theme.textScale
-            onClicked: root.editor.currentTab = index
+        Repeater {
+            model: root.editor.versionNames
+
+            TabButton {
+                required property string modelData
+                required property int index
+                objectName: "versionTab_" + modelData
+                text: modelData
+                width: Math.max(112, implicitWidth)
+                font.pixelSize: 15 * Theme.textScale
+                onClicked: root.editor.currentTab = index
+                onPressAndHold: renameDialog.ask(index, modelData)
+            }
         }
+    }
+
+    // Keeps the buttons at the end edge while there are no tabs.
+    Item {
+        visible: !tabs.visible
+        Layout.fillWidth: true
+        implicitHeight: 48
+    }
+
+    ToolIconButton {
+        objectName: "addVersionButton"
+        iconName: "add"
+        tooltip: "הוסף גרסה"
+        onClicked: addDialog.ask(root.editor.versionNames)
+    }
+    ToolIconButton {
+        objectName: "deleteVersionButton"
+        // The same bin as deleting the song, one size smaller in meaning.
+        icon.source: Qt.resolvedUrl("../performance/icons/delete.svg")
+        tooltip: "מחק גרסה"
+        enabled: root.editor.canDeleteVersion
+        opacity: enabled ? 1 : 0.38
+        onClicked: root.confirmDelete()
+    }
+
+    AddVersionDialog {
+        id: addDialog
+        objectName: "addVersionDialog"
+        onVersionChosen: (name, copyFromIndex) => root.editor.addVersion(name, copyFromIndex)
+    }
+    RenameVersionDialog {
+        id: renameDialog
+        objectName: "renameVersionDialog"
+        onNameChosen: (index, name) => root.editor.renameVersion(index, name)
+    }
+    ConfirmationDialog {
+        id: deleteDialog
+        objectName: "deleteVersionDialog"
     }
 }
