@@ -5,8 +5,11 @@
 #include "BoxTestSupport.h"
 #include "data/box_store/BoxFileReader.h"
 #include "data/box_store/BoxFormat.h"
+#include "data/box_store/BoxRepair.h"
 #include "data/box_store/Crc32.h"
 
+#include <QDir>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QtEndian>
 
@@ -30,6 +33,21 @@ QList<qint64> writeThreeFrames(StoreFixture &f)
     ends.append(box->writeOffset());
     f.store->closeAll();
     return ends;
+}
+
+// The files where opening kept the bytes it cut out of box "b".
+QStringList damagedFiles(const StoreFixture &f)
+{
+    return QDir(f.dir.path()).entryList({u"b.damaged-*"_s}, QDir::Files, QDir::Name);
+}
+
+// What the one repair so far kept aside.
+QByteArray savedDamage(const StoreFixture &f)
+{
+    const QStringList files = damagedFiles(f);
+    return files.size() == 1
+             ? f.read(files.first())
+             : QByteArray("<%1 files>").replace("%1", QByteArray::number(files.size()));
 }
 
 QStringList keyStrings(const std::shared_ptr<Box> &box)
@@ -92,6 +110,10 @@ private Q_SLOTS:
             QCOMPARE(f.diagnostics,
                      cut == goodEnd ? QStringList() : QStringList{u"Recovering corrupted box."_s});
             QCOMPARE(QFileInfo(f.path(u"b.hive"_s)).size(), goodEnd);
+            // The torn bytes are cut, but kept.
+            QCOMPARE(damagedFiles(f).size(), cut == goodEnd ? 0 : 1);
+            if (cut != goodEnd)
+                QCOMPARE(savedDamage(f), whole.mid(goodEnd, cut - goodEnd));
 
             // And it keeps working: the next write lands after the good frames.
             box->put(u"after"_s, true);
@@ -101,22 +123,203 @@ private Q_SLOTS:
     }
 
     // One flipped byte anywhere in the middle frame fails its checksum (or
-    // its length): it and every frame behind it are dropped.
-    void flippedByteDropsItsFrameAndAllAfter()
+    // its length): that frame is cut out and kept aside, and the frame behind
+    // it is found again and kept. The recovery is reported once.
+    void flippedByteLosesOnlyItsFrame()
     {
         StoreFixture source;
         const QList<qint64> ends = writeThreeFrames(source);
         const QByteArray whole = source.read(u"b.hive"_s);
+        const QByteArray middle = whole.mid(ends[0], ends[1] - ends[0]);
         for (qint64 at = ends[0]; at < ends[1]; ++at) {
             StoreFixture f;
+            QList<BoxRecovery> recoveries;
+            f.store->setRecoveryObserver([&](const BoxRecovery &r) { recoveries.append(r); });
             QByteArray damaged = whole;
             damaged[at] = static_cast<char>(damaged[at] ^ 0x01);
             f.write(u"b.hive"_s, damaged);
             auto box = f.store->openBox(u"b"_s);
-            QCOMPARE(keyStrings(box), QStringList{u"one"_s});
+            const QString row = u"flipped byte at %1"_s.arg(at);
+            QVERIFY2(keyStrings(box) == (QStringList{u"one"_s, u"three"_s}), qPrintable(row));
+            QCOMPARE(box->get(u"three"_s)->toString(), u"שלישי"_s);
             QCOMPARE(f.diagnostics, QStringList{u"Recovering corrupted box."_s});
-            QCOMPARE(f.read(u"b.hive"_s), whole.left(ends[0]));
+            QCOMPARE(f.read(u"b.hive"_s), whole.left(ends[0]) + whole.mid(ends[1]));
+            QCOMPARE(savedDamage(f), damaged.mid(ends[0], middle.size()));
+
+            QCOMPARE(recoveries.size(), 1);
+            QCOMPARE(recoveries[0].box, u"b"_s);
+            QCOMPARE(recoveries[0].bytesCut, middle.size());
+            QCOMPARE(recoveries[0].framesLost, 1);
+            QVERIFY(!recoveries[0].tailOnly);
+            QCOMPARE(recoveries[0].savedPath, f.path(damagedFiles(f).value(0)));
+
+            // Frames keep their places in the rewritten file: a write after
+            // the repair and a compaction read the right bytes.
+            box->put(u"one"_s, u"again"_s);
+            box->compact();
+            f.reopenStore();
+            auto again = f.store->openBox(u"b"_s);
+            QCOMPARE(keyStrings(again), (QStringList{u"one"_s, u"three"_s}));
+            QCOMPARE(again->get(u"one"_s)->toString(), u"again"_s);
+            QCOMPARE(again->get(u"three"_s)->toString(), u"שלישי"_s);
+            QCOMPARE(recoveries.size(), 1);
         }
+    }
+
+    // Damage that is not one flipped byte: what the scan for the next good
+    // frame must get through, and what it must not take for a frame.
+    void damagedStretchesAreCutOutAndKept_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("stretches");
+        QTest::newRow("garbage between frames")
+            << u"insert-garbage"_s << QStringList{u"one"_s, u"three"_s, u"two"_s} << 1;
+        QTest::newRow("zeros between frames")
+            << u"insert-zeros"_s << QStringList{u"one"_s, u"three"_s, u"two"_s} << 1;
+        QTest::newRow("a plausible length with a wrong checksum")
+            << u"insert-fake-frame"_s << QStringList{u"one"_s, u"three"_s, u"two"_s} << 1;
+        QTest::newRow("first and last frame damaged")
+            << u"flip-first-and-last"_s << QStringList{u"two"_s} << 2;
+        QTest::newRow("first frame damaged, tail torn")
+            << u"flip-first-cut-tail"_s << QStringList{u"two"_s} << 2;
+        QTest::newRow("middle length set to zero")
+            << u"zero-middle-length"_s << QStringList{u"one"_s, u"three"_s} << 1;
+        QTest::newRow("middle length runs into the next frame")
+            << u"grow-middle-length"_s << QStringList{u"one"_s, u"three"_s} << 1;
+    }
+
+    void damagedStretchesAreCutOutAndKept()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QStringList, keys);
+        QFETCH(int, stretches);
+        StoreFixture f;
+        const QList<qint64> ends = writeThreeFrames(f);
+        const QByteArray whole = f.read(u"b.hive"_s);
+        const QByteArray one = whole.left(ends[0]);
+        const QByteArray two = whole.mid(ends[0], ends[1] - ends[0]);
+        const QByteArray three = whole.mid(ends[1]);
+        const auto flipped = [](QByteArray frame, qsizetype at) {
+            frame[at] = static_cast<char>(frame[at] ^ 0x10);
+            return frame;
+        };
+        QByteArray garbage;
+        for (int i = 0; i < 300; ++i)
+            garbage.append(static_cast<char>(QRandomGenerator(7).bounded(256) + i));
+        // Twenty bytes that claim to be a frame of 20 with a string key.
+        QByteArray fake = QByteArray::fromHex("140000000103616263") + QByteArray(11, 'x');
+
+        QByteArray file;
+        QByteArray cut;
+        if (damage == u"insert-garbage"_s) {
+            file = one + garbage + three + two;
+            cut = garbage;
+        } else if (damage == u"insert-zeros"_s) {
+            file = one + QByteArray(64, '\0') + three + two;
+            cut = QByteArray(64, '\0');
+        } else if (damage == u"insert-fake-frame"_s) {
+            file = one + fake + three + two;
+            cut = fake;
+        } else if (damage == u"flip-first-and-last"_s) {
+            file = flipped(one, 6) + two + flipped(three, 9);
+            cut = flipped(one, 6) + flipped(three, 9);
+        } else if (damage == u"flip-first-cut-tail"_s) {
+            file = flipped(one, 6) + two + three.left(5);
+            cut = flipped(one, 6) + three.left(5);
+        } else if (damage == u"zero-middle-length"_s) {
+            QByteArray broken = two;
+            broken[0] = 0;
+            file = one + broken + three;
+            cut = broken;
+        } else if (damage == u"grow-middle-length"_s) {
+            QByteArray broken = two;
+            broken[0] = static_cast<char>(broken[0] + 3);
+            file = one + broken + three;
+            cut = broken;
+        }
+        f.write(u"b.hive"_s, file);
+
+        QList<BoxRecovery> recoveries;
+        f.store->setRecoveryObserver([&](const BoxRecovery &r) { recoveries.append(r); });
+        auto box = f.store->openBox(u"b"_s);
+        keys.sort();
+        QStringList found = keyStrings(box);
+        found.sort();
+        QCOMPARE(found, keys);
+        QCOMPARE(savedDamage(f), cut);
+        QCOMPARE(f.read(u"b.hive"_s).size(), file.size() - cut.size());
+        QCOMPARE(recoveries.size(), 1);
+        QCOMPARE(recoveries[0].bytesCut, cut.size());
+        QVERIFY(recoveries[0].framesLost >= stretches);
+
+        // The repaired file opens clean.
+        f.reopenStore();
+        f.diagnostics.clear();
+        QCOMPARE(f.store->openBox(u"b"_s)->size(), keys.size());
+        QVERIFY(f.diagnostics.isEmpty());
+        QCOMPARE(damagedFiles(f).size(), 1);
+    }
+
+    // Megabytes of random bytes between good frames: all of it is cut, and
+    // none of it comes back as a key.
+    void randomGarbageIsNeverTakenForAFrame()
+    {
+        StoreFixture f;
+        const QList<qint64> ends = writeThreeFrames(f);
+        const QByteArray whole = f.read(u"b.hive"_s);
+        QByteArray garbage(1 << 21, Qt::Uninitialized);
+        QRandomGenerator random(20261214);
+        random.fillRange(reinterpret_cast<quint32 *>(garbage.data()),
+                         garbage.size() / qsizetype(sizeof(quint32)));
+        f.write(u"b.hive"_s, whole.left(ends[1]) + garbage + whole.mid(ends[1]));
+        auto box = f.store->openBox(u"b"_s);
+        QCOMPARE(keyStrings(box), (QStringList{u"one"_s, u"three"_s, u"two"_s}));
+        QCOMPARE(f.read(u"b.hive"_s), whole);
+        QCOMPARE(savedDamage(f), garbage);
+    }
+
+    // The kept bytes never replace earlier ones: each repair has a file of
+    // its own, even two in the same second.
+    void keptBytesNeverOverwriteEarlierOnes()
+    {
+        StoreFixture f;
+        const QDateTime when(QDate(2026, 12, 14), QTime(13, 45, 1));
+        const QString first = BoxRepair::damagedBytesPath(f.dir.path(), u"songs"_s, when);
+        QCOMPARE(first, f.path(u"songs.damaged-20261214-134501"_s));
+        f.write(u"songs.damaged-20261214-134501"_s, "earlier");
+        QCOMPARE(BoxRepair::damagedBytesPath(f.dir.path(), u"songs"_s, when),
+                 f.path(u"songs.damaged-20261214-134501-2"_s));
+
+        const QList<qint64> ends = writeThreeFrames(f);
+        const QByteArray whole = f.read(u"b.hive"_s);
+        for (int round = 0; round < 2; ++round) {
+            f.reopenStore();
+            f.write(u"b.hive"_s, whole + QByteArray::number(round));
+            QCOMPARE(f.store->openBox(u"b"_s)->size(), 3);
+        }
+        const QStringList kept = damagedFiles(f);
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(f.read(kept[0]) + f.read(kept[1]), QByteArray("01"));
+        QCOMPARE(f.read(u"songs.damaged-20261214-134501"_s), QByteArray("earlier"));
+    }
+
+    // Repairs made before anyone listened are handed over when someone
+    // does, once; later ones as they happen.
+    void recoveriesReachTheObserverOnce()
+    {
+        StoreFixture f;
+        writeThreeFrames(f);
+        f.write(u"b.hive"_s, f.read(u"b.hive"_s) + "xx");
+        f.store->openBox(u"b"_s);
+        QList<QString> told;
+        f.store->setRecoveryObserver([&](const BoxRecovery &r) { told.append(r.box); });
+        QCOMPARE(told, QList<QString>{u"b"_s});
+        f.store->setRecoveryObserver([&](const BoxRecovery &r) { told.append(r.box); });
+        QCOMPARE(told.size(), 1);
+        f.write(u"c.hive"_s, "yyy");
+        f.store->openBox(u"c"_s);
+        QCOMPARE(told, (QList<QString>{u"b"_s, u"c"_s}));
     }
 
     void strayBytesAfterTheLastFrame_data()
@@ -399,13 +602,14 @@ private Q_SLOTS:
 
         RecordRegistry registry;
         QList<BoxKey> sequentialKeys;
-        qint64 sequentialEnd = -1;
+        std::vector<std::pair<qint64, qint64>> sequentialDamage;
         QString sequentialError;
         try {
             BoxFileReader reader(file, registry);
             while (auto frame = reader.next())
                 sequentialKeys.append(frame->key);
-            sequentialEnd = reader.validEnd();
+            for (const DamagedRange &range : reader.damaged())
+                sequentialDamage.emplace_back(range.begin, range.end);
         } catch (const BoxError &e) {
             sequentialError = e.message();
         }
@@ -416,14 +620,21 @@ private Q_SLOTS:
             QList<BoxKey> keys;
             for (const BoxFrame &frame : result.frames)
                 keys.append(frame.key);
+            std::vector<std::pair<qint64, qint64>> damaged;
+            for (const DamagedRange &range : result.damaged)
+                damaged.emplace_back(range.begin, range.end);
             QVERIFY(sequentialError.isEmpty());
             QVERIFY(keys == sequentialKeys);
-            QCOMPARE(result.validEnd, sequentialEnd);
+            QVERIFY(damaged == sequentialDamage);
+            // A flipped byte or a torn tail costs its own frame only.
+            QCOMPARE(keys.size(), damage == u"none"_s ? 600 : 599);
         } catch (const BoxError &e) {
             parallelError = e.message();
         }
         QCOMPARE(parallelError, sequentialError);
-        QCOMPARE(!sequentialError.isEmpty(), damage == u"undecodable-late"_s);
+        // The walk goes on past a damaged frame, so it reaches the frame
+        // that does not decode behind one too.
+        QCOMPARE(!sequentialError.isEmpty(), damage.contains(u"undecodable"_s));
     }
 
     void writesReachTheDiskThroughTheSyncer()
