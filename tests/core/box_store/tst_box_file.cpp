@@ -3,6 +3,7 @@
 // writes. Damage is made on purpose, byte by byte.
 
 #include "BoxTestSupport.h"
+#include "ScratchMount.h"
 #include "data/box_store/BoxFileReader.h"
 #include "data/box_store/BoxFormat.h"
 #include "data/box_store/BoxRepair.h"
@@ -10,10 +11,12 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtEndian>
 
 #include <csignal>
+#include <mutex>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +68,9 @@ class TestBoxFile : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Before any thread exists: the scratch mounts below stay private.
+    void initTestCase() { ScratchMount::isolate(); }
+
     void emptyFileOpensAsEmptyBox()
     {
         StoreFixture f;
@@ -635,6 +641,126 @@ private Q_SLOTS:
         // The walk goes on past a damaged frame, so it reaches the frame
         // that does not decode behind one too.
         QCOMPARE(!sequentialError.isEmpty(), damage.contains(u"undecodable"_s));
+    }
+
+    // A put whose frames are in the file has succeeded, whatever the
+    // compaction after it does: the failure is logged, the box stays as it
+    // was, and compaction is tried again only after as many changes again.
+    void failedCompactionLeavesTheWriteStored()
+    {
+        StoreFixture f;
+        auto box = f.store->openBox(u"b"_s);
+        for (int i = 1; i <= 61; ++i)
+            box->put(u"k"_s, i);
+        const qint64 frameSize = box->writeOffset() / 61;
+        // The compaction file's name is taken by a folder: it cannot be made.
+        QVERIFY(QDir().mkdir(f.path(u"b.hivec"_s)));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"box b not compacted"_s));
+        box->put(u"k"_s, 62);
+        QCOMPARE(box->get(u"k"_s)->toInt(), 62);
+        QCOMPARE(box->obsoleteCount(), 61);
+        QCOMPARE(QFileInfo(f.path(u"b.hive"_s)).size(), 62 * frameSize);
+
+        // No new attempt at each write: sixty more changes pass quietly.
+        QTest::failOnWarning(QRegularExpression(u"not compacted"_s));
+        for (int i = 63; i <= 121; ++i)
+            box->put(u"k"_s, i);
+        QCOMPARE(box->obsoleteCount(), 120);
+        QVERIFY(QDir().rmdir(f.path(u"b.hivec"_s)));
+        box->put(u"k"_s, 122);
+        QCOMPARE(box->obsoleteCount(), 0);
+        QCOMPARE(QFileInfo(f.path(u"b.hive"_s)).size(), frameSize);
+
+        f.reopenStore();
+        QCOMPARE(f.store->openBox(u"b"_s)->get(u"k"_s)->toInt(), 122);
+        QVERIFY(f.diagnostics.isEmpty());
+    }
+
+    // The same on a disk that really is full: the copy fails part way (or
+    // at its final flush), and no partial compaction file is left behind.
+    void compactionOnAFullDisk()
+    {
+        ScratchMount disk(256 * 1024);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(u"no small disk to fill: "_s + disk.error()));
+        BoxStore store;
+        store.init(disk.path());
+        auto box = store.openBox(u"b"_s);
+        // 160 KB of live values leave too little room for their copy.
+        for (int i = 0; i < 20; ++i)
+            box->put(BoxKey(QString::number(i)), QString(8000, QChar(u'a' + i)));
+        for (int i = 1; i <= 61; ++i)
+            box->put(u"small"_s, i);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"box b not compacted"_s));
+        box->put(u"small"_s, 62);
+        QVERIFY(!QFile::exists(disk.filePath(u"b.hivec"_s)));
+        QCOMPARE(box->obsoleteCount(), 61);
+        store.closeAll();
+
+        BoxStore again;
+        again.init(disk.path());
+        auto reopened = again.openBox(u"b"_s);
+        QCOMPARE(reopened->get(u"small"_s)->toInt(), 62);
+        QCOMPARE(reopened->size(), 21);
+    }
+
+    // An append the disk has no room for fails with the system's reason,
+    // and the part of it that did fit is cut off again: the next append
+    // must not land behind half a frame.
+    void appendOnAFullDisk()
+    {
+        ScratchMount disk(64 * 1024);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(u"no small disk to fill: "_s + disk.error()));
+        BoxStore store;
+        store.init(disk.path());
+        auto box = store.openBox(u"b"_s);
+        box->put(u"a"_s, u"kept"_s);
+        const qint64 before = QFileInfo(disk.filePath(u"b.hive"_s)).size();
+        try {
+            box->put(u"big"_s, QString(100000, u'x'));
+            QFAIL("100 KB written to a 64 KB disk");
+        } catch (const BoxError &e) {
+            QVERIFY2(e.message().contains(u"No space left on device"_s), qPrintable(e.message()));
+            QVERIFY(e.message().contains(u"\"b\""_s));
+        }
+        QCOMPARE(QFileInfo(disk.filePath(u"b.hive"_s)).size(), before);
+        QVERIFY(!box->contains(u"big"_s));
+        box->put(u"after"_s, 1);
+        store.closeAll();
+
+        BoxStore again;
+        again.init(disk.path());
+        QStringList diagnostics;
+        again.setDiagnostics([&](const QString &line) { diagnostics.append(line); });
+        QCOMPARE(again.openBox(u"b"_s)->size(), 2);
+        QVERIFY(diagnostics.isEmpty());
+    }
+
+    // Windows will not rename over a file while any handle to it is open,
+    // and the disk syncer holds one of its own: compaction must have it
+    // closed before the rename, not merely asked for.
+    void compactionRenamesOnlyOnceTheSyncerLetGo()
+    {
+        StoreFixture f;
+        std::mutex mutex;
+        QStringList events;
+        const auto record = [&](const QString &event) {
+            std::lock_guard lock(mutex);
+            events.append(event);
+        };
+        f.store->syncer().setClosedObserver([&](int) { record(u"handle closed"_s); });
+        f.store->setBeforeCompactionRename([&] { record(u"rename"_s); });
+        auto box = f.store->openBox(u"b"_s);
+        for (int i = 1; i <= 62; ++i)
+            box->put(u"k"_s, i);
+        QCOMPARE(box->obsoleteCount(), 0);
+        f.store->closeAll();
+        f.store->syncer().setClosedObserver({});
+        std::lock_guard lock(mutex);
+        QCOMPARE(events.mid(0, 2), (QStringList{u"handle closed"_s, u"rename"_s}));
     }
 
     void writesReachTheDiskThroughTheSyncer()
