@@ -94,16 +94,15 @@ int run(CliApp::Context &context)
             // What a repair keeps and loses, and where the lost bytes go: the
             // one thing a user needs before deciding to run it.
             const QString saved = QDir::toNativeSeparators(r.recovery.savedPath);
-            write(
-                context.out,
-                u"%1: %2 records kept, %3 frames lost (%4 bytes); %5\n"_s.arg(name)
-                    .arg(r.liveKeys)
-                    .arg(r.recovery.framesLost)
-                    .arg(r.recovery.bytesCut)
-                    .arg(r.repaired
-                             ? u"the damaged bytes are saved in %1"_s.arg(saved)
-                             : u"check --repair keeps them and saves the damaged bytes in %1"_s.arg(
-                                 saved)));
+            const int lost = r.recovery.framesLost;
+            const QString next =
+                r.repaired
+                    ? u"the damaged bytes are saved in %1"_s.arg(saved)
+                    : u"check --repair keeps them and saves the damaged bytes in %1"_s.arg(saved);
+            write(context.out, u"%1: %2 records kept, %3 lost (%4 bytes); %5\n"_s.arg(
+                                   name, QString::number(r.liveKeys),
+                                   lost == 1 ? u"1 frame"_s : u"%1 frames"_s.arg(lost),
+                                   QString::number(r.recovery.bytesCut), next));
         }
         damaged = damaged || r.isDamaged();
     }

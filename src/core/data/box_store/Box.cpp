@@ -11,6 +11,7 @@
 #include "RecordRegistry.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -104,8 +105,11 @@ void Box::load()
     // middle of a compaction, and the leftovers below are its working files.
     FileLock::Failure failure = FileLock::Failure::None;
     QString lockError;
+    // Reading needs no lock where nobody can write: on read-only media, or
+    // in a folder that does not exist (every box is empty there).
     if (!m_lock.tryLock(&failure, &lockError)
-        && !(m_readOnly && failure == FileLock::Failure::FolderReadOnly)) {
+        && !(m_readOnly
+             && (failure == FileLock::Failure::FolderReadOnly || !QFileInfo(m_homeDir).isDir()))) {
         throw BoxError(
             FileLock::explain(u"The box \"%1\""_s.arg(m_name), m_lock.path(), failure, lockError));
     }
