@@ -55,13 +55,19 @@ DamagedRange BoxFileReader::resynchronise(QByteArrayView file, qint64 from,
                                  : -1;
         if (keySize < 0 || keySize > length - kMinFrameLength)
             continue;
-        if (!checkedLength(file, at))
-            continue;
+        // Decoding before the checksum: it stops at the first byte that
+        // cannot be, where a checksum would read the whole claimed length
+        // (megabytes, for a run of 0x01 bytes in a large file). The writer
+        // never leaves bytes after the value, so a guess must end exactly
+        // where its value does.
         try {
-            decodeFrame(file, at, length, registry);
+            if (!decodeFrame(file, at, length, registry, true))
+                continue;
         } catch (const std::exception &) {
             continue; // a record reader's own error counts the same
         }
+        if (!checkedLength(file, at))
+            continue;
         range.end = at;
         break;
     }
@@ -75,7 +81,8 @@ DamagedRange BoxFileReader::resynchronise(QByteArrayView file, qint64 from,
         pos += length;
         ++followed;
     }
-    range.frames = pos == range.end && followed > 0 ? followed : followed + 1;
+    range.framesExact = pos == range.end && followed > 0;
+    range.frames = range.framesExact ? followed : followed + 1;
     Q_ASSERT(range.begin < range.end && range.frames >= 1);
     return range;
 }
@@ -85,7 +92,7 @@ std::optional<BoxFrame> BoxFileReader::next()
     while (m_pos < m_file.size()) {
         if (const std::optional<quint32> length = checkedLength(m_file, m_pos)) {
             // From here the bytes are exactly as written.
-            BoxFrame out = decodeFrame(m_file, m_pos, *length, m_registry);
+            BoxFrame out = *decodeFrame(m_file, m_pos, *length, m_registry);
             m_pos += *length;
             // The walk stays on frame boundaries.
             Q_ASSERT(m_pos <= m_file.size());
@@ -98,8 +105,9 @@ std::optional<BoxFrame> BoxFileReader::next()
     return std::nullopt;
 }
 
-BoxFrame BoxFileReader::decodeFrame(QByteArrayView file, qint64 offset, quint32 length,
-                                    const RecordRegistry &registry)
+std::optional<BoxFrame> BoxFileReader::decodeFrame(QByteArrayView file, qint64 offset,
+                                                   quint32 length, const RecordRegistry &registry,
+                                                   bool exact)
 {
     // Callers pass only lengths already checked against the file.
     Q_ASSERT(length >= kMinFrameLength);
@@ -123,6 +131,8 @@ BoxFrame BoxFileReader::decodeFrame(QByteArrayView file, qint64 offset, quint32 
     // done; refusing them could lock users out of their own files.
     if (reader.remaining() > 0)
         out.value = reader.readValue();
+    if (exact && reader.remaining() > 0)
+        return std::nullopt;
     return out;
 }
 
@@ -185,7 +195,7 @@ BoxFileReader::Result BoxFileReader::readAll(QByteArrayView file, const RecordRe
                     return;
                 }
                 try {
-                    chunk.frames.push_back(decodeFrame(file, offset, length, registry));
+                    chunk.frames.push_back(*decodeFrame(file, offset, length, registry));
                 } catch (const BoxError &e) {
                     chunk.stop = Stop::Undecodable;
                     chunk.stopIndex = i;

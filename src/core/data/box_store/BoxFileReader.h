@@ -14,10 +14,11 @@ struct DamagedRange
 {
     qint64 begin = 0;
     qint64 end = 0; // the next frame that verifies, or the end of the file
-    // How many frames the stretch held, going by its length fields where they
-    // still lead exactly to `end`; a stretch whose lengths do not counts
-    // those it could follow plus one. At least 1.
+    // How many frames the stretch held, going by its length fields: exact
+    // when they still lead to `end`; otherwise the ones they could follow
+    // plus one, a lower bound. At least 1.
     int frames = 1;
+    bool framesExact = false;
 
     qint64 size() const { return end - begin; }
 };
@@ -70,9 +71,10 @@ public:
     static Result readAll(QByteArrayView file, const RecordRegistry &registry, int threads);
 
 private:
-    // Decodes the frame at `offset` whose length and checksum are known good.
-    static BoxFrame decodeFrame(QByteArrayView file, qint64 offset, quint32 length,
-                                const RecordRegistry &registry);
+    // Decodes the frame at `offset` of `length` bytes. With `exact`, none
+    // when the value ends before the checksum does.
+    static std::optional<BoxFrame> decodeFrame(QByteArrayView file, qint64 offset, quint32 length,
+                                               const RecordRegistry &registry, bool exact = false);
     // The frame length at `offset` when it fits the file and the checksum
     // over it matches.
     static std::optional<quint32> checkedLength(QByteArrayView file, qint64 offset);

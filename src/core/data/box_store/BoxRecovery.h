@@ -10,6 +10,8 @@ struct BoxRecovery
     QString box;
     qint64 bytesCut = 0;
     int framesLost = 0;
+    // False when damaged length fields left only a lower bound.
+    bool framesLostExact = true;
     // Only the torn end of an append: what a crash leaves, not a bad disk.
     bool tailOnly = false;
     // The file holding the bytes that were cut out; empty when the box was

@@ -31,6 +31,7 @@ BoxRecovery BoxRepair::describe(const QString &box, const std::vector<DamagedRan
     for (const DamagedRange &range : damaged) {
         recovery.bytesCut += range.size();
         recovery.framesLost += range.frames;
+        recovery.framesLostExact = recovery.framesLostExact && range.framesExact;
     }
     recovery.tailOnly = damaged.size() == 1 && damaged.back().end == fileSize;
     return recovery;
