@@ -739,6 +739,45 @@ private Q_SLOTS:
         QVERIFY(diagnostics.isEmpty());
     }
 
+    // Damaged bytes that cannot be kept are not cut either: the box does not
+    // open, says why, and the file stays as it was for another try.
+    void damageThatCannotBeKeptIsLeftAlone()
+    {
+        ScratchMount disk(64 * 1024);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(u"no small disk to fill: "_s + disk.error()));
+        StoreFixture source;
+        const QList<qint64> ends = writeThreeFrames(source);
+        QByteArray damaged = source.read(u"b.hive"_s);
+        damaged[ends[0] + 6] = static_cast<char>(damaged[ends[0] + 6] ^ 0x01);
+        QFile hive(disk.filePath(u"b.hive"_s));
+        QVERIFY(hive.open(QIODevice::WriteOnly));
+        hive.write(damaged);
+        hive.close();
+        // Fill what is left of the disk.
+        QFile filler(disk.filePath(u"filler"_s));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+
+        BoxStore store;
+        store.init(disk.path());
+        store.setDiagnostics([](const QString &) {});
+        try {
+            store.openBox(u"b"_s);
+            QFAIL("cut damaged bytes it could not keep");
+        } catch (const BoxError &e) {
+            QVERIFY2(e.message().contains(u"Cannot keep the damaged part of the box \"b\""_s),
+                     qPrintable(e.message()));
+        }
+        QVERIFY(!store.isBoxOpen(u"b"_s));
+        QVERIFY(hive.open(QIODevice::ReadOnly));
+        QCOMPARE(hive.readAll(), damaged);
+        QCOMPARE(QDir(disk.path()).entryList({u"b.damaged-*"_s}), QStringList());
+    }
+
     // Windows will not rename over a file while any handle to it is open,
     // and the disk syncer holds one of its own: compaction must have it
     // closed before the rename, not merely asked for.
