@@ -163,12 +163,16 @@ void Box::load()
                 m_recovered(recovery);
         }
 
+        // Offsets as they are in the repaired file: less every damaged
+        // stretch before the frame (both lists are in file order).
+        size_t nextDamage = 0;
+        qint64 shift = 0;
         for (BoxFrame &frame : read.frames) {
             Q_ASSERT(frame.length >= kMinFrameLength);
             Q_ASSERT(frame.offset >= 0 && frame.offset + frame.length <= bytes.size());
-            // Offsets as they are in the repaired file.
-            if (!read.damaged.empty())
-                frame.offset = BoxRepair::offsetAfterRepair(frame.offset, read.damaged);
+            while (nextDamage < read.damaged.size() && read.damaged[nextDamage].end <= frame.offset)
+                shift += read.damaged[nextDamage++].size();
+            frame.offset -= shift;
             auto it = m_entries.find(frame.key);
             if (frame.isDeletion()) {
                 if (it != m_entries.end()) {

@@ -37,17 +37,6 @@ BoxRecovery BoxRepair::describe(const QString &box, const std::vector<DamagedRan
     return recovery;
 }
 
-qint64 BoxRepair::offsetAfterRepair(qint64 offset, const std::vector<DamagedRange> &damaged)
-{
-    qint64 shift = 0;
-    for (const DamagedRange &range : damaged) {
-        if (range.end > offset)
-            break;
-        shift += range.size();
-    }
-    return offset - shift;
-}
-
 namespace {
 
 // Writes `ranges` of `file`, in order, to a new file that did not exist

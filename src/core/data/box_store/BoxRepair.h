@@ -37,8 +37,4 @@ public:
     // removed.
     static BoxRecovery repair(const QString &folder, const QString &box, QByteArrayView file,
                               const std::vector<DamagedRange> &damaged);
-
-    // Where a frame that was at `offset` lies once the damaged stretches
-    // before it are gone.
-    static qint64 offsetAfterRepair(qint64 offset, const std::vector<DamagedRange> &damaged);
 };
