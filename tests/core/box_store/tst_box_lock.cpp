@@ -5,6 +5,7 @@
 #include "ScratchMount.h"
 #include "data/box_store/FileLock.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 
@@ -146,6 +147,42 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
         QVERIFY(!QFile::exists(disk.filePath(u"tags.hive"_s)));
+    }
+
+    // Each way a lock can fail is told as what it is: a box in use, or a
+    // lock file that cannot be made for another reason, never a mixture.
+    void lockFailuresSayWhatHappened_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("held by another store")
+            << u"held"_s
+            << u"The box \"songs\" is locked by another process: is Tunevault already running "
+               "with this data folder?"_s;
+        QTest::newRow("a folder where the lock file goes")
+            << u"folder"_s << u"The box \"songs\" cannot be locked: %1: Is a directory."_s;
+    }
+
+    void lockFailuresSayWhatHappened()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        BoxStore holder, store;
+        holder.init(dir.path());
+        store.init(dir.path());
+        if (cause == u"held"_s)
+            holder.openBox(u"songs"_s);
+        else
+            QVERIFY(QDir().mkdir(dir.filePath(u"songs.lock"_s)));
+        try {
+            store.openBox(u"songs"_s);
+            QFAIL("opened");
+        } catch (const BoxError &e) {
+            QCOMPARE(e.message(), said.contains(u"%1"_s) ? said.arg(
+                                      QDir::toNativeSeparators(dir.filePath(u"songs.lock"_s)))
+                                                         : said);
+        }
     }
 
     void lockFileLeftByACrashDoesNotBlock()
