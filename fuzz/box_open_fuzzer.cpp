@@ -103,6 +103,18 @@ void exerciseStore(const uint8_t *data, size_t size)
         return;
     }
 
+    // A repair moves bytes, it never drops or invents any: what is left in
+    // the box file and what was kept aside add up to the input. The kept
+    // files go, or thousands of inputs would fill the folder.
+    qint64 kept = 0;
+    const QDir dir(g_dir);
+    for (const QString &name : dir.entryList({u"fuzz.damaged-*"_s}, QDir::Files)) {
+        kept += QFileInfo(dir.filePath(name)).size();
+        QFile::remove(dir.filePath(name));
+    }
+    if (QFileInfo(dir.filePath(u"fuzz.hive"_s)).size() + kept != static_cast<qint64>(size))
+        fail("a repair lost or made up bytes");
+
     for (const BoxKey &key : box->keys()) {
         if (!box->get(key))
             fail("a listed key has no value");
@@ -180,7 +192,7 @@ void fixChecksums(uint8_t *data, size_t size)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    // A damaged tail is cut back with a warning; thousands a second would
+    // A repair is logged as a warning; thousands a second would
     // bury libFuzzer's own output.
     QLoggingCategory::setFilterRules(u"tunevault.*=false"_s);
     g_dir = makeFolder();

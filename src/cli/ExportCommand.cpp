@@ -41,6 +41,8 @@ int run(CliApp::Context &context)
 
     if (!context.dataDir.isEmpty())
         DatabaseManager::setDataFolderOverride(context.dataDir);
+    // An export only reads, so it works on a backup on read-only media too.
+    DatabaseManager::setReadOnly(true);
     const SongRepository songs;
     QList<std::shared_ptr<const Song>> chosen;
     if (ids.isEmpty()) {

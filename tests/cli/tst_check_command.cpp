@@ -3,10 +3,12 @@
 
 #include "CheckCommand.h"
 #include "CliApp.h"
+#include "ScratchMount.h"
 #include "data/box_store/Box.h"
 #include "data/box_store/BoxStore.h"
 #include "data/box_store/Crc32.h"
 #include "data/database/DatabaseManager.h"
+#include "data/repositories/SongRepository.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -64,6 +66,9 @@ class TestCheckCommand : public QObject
     QString hive(const QString &name) const { return dir->filePath(name + u".hive"_s); }
 
 private Q_SLOTS:
+    // Before any thread exists: the scratch mounts below stay private.
+    void initTestCase() { ScratchMount::isolate(); }
+
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
@@ -141,6 +146,105 @@ private Q_SLOTS:
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(10000));
         QCOMPARE(check(dir->path()).code, 0);
+    }
+
+    // One flipped byte in the middle of a library of a thousand songs costs
+    // one song: check says so and names the file the damaged bytes will be
+    // kept in, and changes nothing; --repair does what opening would.
+    void damagedSongInTheMiddleOfAThousand()
+    {
+        DatabaseManager::setDataFolderOverride(dir->path());
+        const SongRepository songs;
+        for (int i = 0; i < 1000; ++i)
+            songs.save(Song(u"song-%1"_s.arg(i, 4, 10, QChar(u'0')),
+                            {.title = u"שיר %1"_s.arg(i), .artist = u"אמן"_s}));
+        DatabaseManager::closeAll();
+        QByteArray bytes = readFile(hive(u"songs"_s));
+        const qsizetype middle = bytes.size() / 2;
+        bytes[middle] = static_cast<char>(bytes[middle] ^ 0x20);
+        {
+            QFile f(hive(u"songs"_s));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+
+        const Run run = check(dir->path());
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.out.contains(u"songs: 999 records kept, 1 frame lost ("_s),
+                 qPrintable(run.out));
+        const QString kept = QDir::toNativeSeparators(dir->filePath(u"songs.damaged-"_s));
+        QVERIFY(run.out.contains(u"check --repair keeps them and saves the damaged bytes in "_s
+                                 + kept));
+        QCOMPARE(readFile(hive(u"songs"_s)), bytes);
+        QVERIFY(QDir(dir->path()).entryList({u"songs.damaged-*"_s}).isEmpty());
+
+        const Run repair = check(dir->path(), {u"--repair"_s});
+        QCOMPARE(repair.code, 1);
+        QVERIFY2(repair.out.contains(u"the damaged bytes are saved in "_s + kept),
+                 qPrintable(repair.out));
+        const QStringList saved = QDir(dir->path()).entryList({u"songs.damaged-*"_s});
+        QCOMPARE(saved.size(), 1);
+        const qint64 cut = QFileInfo(dir->filePath(saved.first())).size();
+        QCOMPARE(QFileInfo(hive(u"songs"_s)).size(), bytes.size() - cut);
+
+        const Run after = check(dir->path());
+        QCOMPARE(after.code, 0);
+        QVERIFY(after.out.contains(u"songs: 999 live keys, 0 obsolete frames"_s));
+        DatabaseManager::setDataFolderOverride(dir->path());
+        QCOMPARE(SongRepository().getAll().size(), 999);
+        DatabaseManager::closeAll();
+    }
+
+    // Something that is not a file where a box file should be is damage,
+    // not a sound folder.
+    void notABoxFileIsDamage_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a folder") << u"folder"_s << u"songs.hive is a folder"_s;
+        QTest::newRow("a dangling link") << u"link"_s << u"which does not exist"_s;
+    }
+
+    void notABoxFileIsDamage()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        if (kind == u"folder"_s)
+            QVERIFY(QDir().mkdir(hive(u"songs"_s)));
+        else
+            QVERIFY(QFile::link(dir->filePath(u"gone.hive"_s), hive(u"songs"_s)));
+        const Run run = check(dir->path());
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.out.contains(u"songs: not a box file: "_s), qPrintable(run.out));
+        QVERIFY2(run.out.contains(said), qPrintable(run.out));
+        // The real boxes are still checked.
+        QVERIFY(run.out.contains(u"tags: 2 live keys"_s));
+    }
+
+    // A backup on read-only media: checked without a lock (nothing can
+    // write it), but never repaired.
+    void readOnlyFolderIsCheckedNotRepaired()
+    {
+        ScratchMount disk(1 << 20);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(u"no read-only folder to test with: "_s + disk.error()));
+        for (const QString &name : {u"tags.hive"_s, u"settings.hive"_s})
+            QVERIFY(QFile::copy(dir->filePath(name), disk.filePath(name)));
+        appendTo(disk.filePath(u"tags.hive"_s), "torn");
+        QVERIFY(disk.remountReadOnly());
+
+        const Run run = check(disk.path());
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.out.contains(u"tags: 2 live keys, 1 obsolete frames"_s), qPrintable(run.out));
+        QVERIFY(run.out.contains(u"damaged tail"_s));
+        QVERIFY(run.out.contains(u"read without a lock (the folder cannot be written)"_s));
+        QVERIFY(run.err.isEmpty());
+
+        const Run repair = check(disk.path(), {u"--repair"_s});
+        QCOMPARE(repair.code, 2);
+        QVERIFY2(repair.err.contains(u"cannot be written (Read-only file system)"_s),
+                 qPrintable(repair.err));
+        QVERIFY(!repair.err.contains(u"running"_s));
     }
 
     void missingFolderIsAnError()

@@ -4,6 +4,7 @@
 #include "CliApp.h"
 #include "ExportCommand.h"
 #include "ImportCommand.h"
+#include "ScratchMount.h"
 #include "data/database/DatabaseManager.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
@@ -58,6 +59,9 @@ class TestExchangeCommands : public QObject
     }
 
 private Q_SLOTS:
+    // Before any thread exists: the scratch mount below stays private.
+    void initTestCase() { ScratchMount::isolate(); }
+
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
@@ -130,6 +134,21 @@ private Q_SLOTS:
         QCOMPARE(run.code, 2);
         QCOMPARE(run.err.count(u'\n'), 1);
         QCOMPARE(cli(dir->path(), {u"import"_s, dir->filePath(u"missing.json"_s)}).code, 2);
+    }
+
+    // A backup on read-only media exports as it would from anywhere else.
+    void exportReadsAReadOnlyFolder()
+    {
+        ScratchMount disk(1 << 20);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(u"no read-only folder to test with: "_s + disk.error()));
+        for (const QString &name : {u"songs.hive"_s, u"tags.hive"_s})
+            QVERIFY(QFile::copy(dir->filePath(name), disk.filePath(name)));
+        QVERIFY(disk.remountReadOnly());
+        const Run expected = cli(dir->path(), {u"export"_s});
+        const Run run = cli(disk.path(), {u"export"_s});
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QCOMPARE(run.out, expected.out);
     }
 
     void commandsRefuseAFolderARunningTunevaultHolds()

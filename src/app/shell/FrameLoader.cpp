@@ -1,7 +1,9 @@
 #include "FrameLoader.h"
 
 #include "AppLogging.h"
+#include "RepairNotices.h"
 #include "app_info/AppInfo.h"
+#include "data/database/DatabaseManager.h"
 #include "library/LibraryController.h"
 #include "state/AppState.h"
 #include "theme/AppTheme.h"
@@ -81,6 +83,9 @@ QQuickWindow *FrameLoader::loadRootView(QQmlApplicationEngine &engine)
     if (!window)
         throw std::runtime_error("the main window could not be built (see the QML errors above)");
     WindowControl::instance()->attachWindow(window);
+    // From here a report has a snack bar to appear in: repairs of damaged
+    // box files made while starting are told now, later ones as they happen.
+    RepairNotices::watch(DatabaseManager::store());
 
     // The songs load once the first frame is on screen: with 20,000 songs
     // the load takes a quarter of a second, and the window should show the

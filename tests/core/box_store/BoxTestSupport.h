@@ -11,7 +11,9 @@
 #include "data/box_store/ValueReader.h"
 #include "data/box_store/ValueWriter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -74,7 +76,11 @@ struct StoreFixture
 {
     using Registrar = std::function<void(BoxStore &)>;
 
-    QTemporaryDir dir;
+    // In memory where the system offers it: repairs and compactions sync
+    // their files, and on a disk the syncs would be most of a test's time.
+    QTemporaryDir dir{QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                          ? QStringLiteral("/dev/shm/tunevault-test-XXXXXX")
+                          : QDir::tempPath() + QStringLiteral("/tunevault-test-XXXXXX")};
     std::unique_ptr<BoxStore> store;
     QStringList diagnostics;
     Registrar registrar;

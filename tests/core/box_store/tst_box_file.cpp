@@ -3,14 +3,20 @@
 // writes. Damage is made on purpose, byte by byte.
 
 #include "BoxTestSupport.h"
+#include "ScratchMount.h"
 #include "data/box_store/BoxFileReader.h"
 #include "data/box_store/BoxFormat.h"
+#include "data/box_store/BoxRepair.h"
 #include "data/box_store/Crc32.h"
 
+#include <QDir>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 #include <QtEndian>
 
 #include <csignal>
+#include <mutex>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +38,21 @@ QList<qint64> writeThreeFrames(StoreFixture &f)
     return ends;
 }
 
+// The files where opening kept the bytes it cut out of box "b".
+QStringList damagedFiles(const StoreFixture &f)
+{
+    return QDir(f.dir.path()).entryList({u"b.damaged-*"_s}, QDir::Files, QDir::Name);
+}
+
+// What the one repair so far kept aside.
+QByteArray savedDamage(const StoreFixture &f)
+{
+    const QStringList files = damagedFiles(f);
+    return files.size() == 1
+             ? f.read(files.first())
+             : QByteArray("<%1 files>").replace("%1", QByteArray::number(files.size()));
+}
+
 QStringList keyStrings(const std::shared_ptr<Box> &box)
 {
     QStringList out;
@@ -47,6 +68,9 @@ class TestBoxFile : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Before any thread exists: the scratch mounts below stay private.
+    void initTestCase() { ScratchMount::isolate(); }
+
     void emptyFileOpensAsEmptyBox()
     {
         StoreFixture f;
@@ -92,6 +116,10 @@ private Q_SLOTS:
             QCOMPARE(f.diagnostics,
                      cut == goodEnd ? QStringList() : QStringList{u"Recovering corrupted box."_s});
             QCOMPARE(QFileInfo(f.path(u"b.hive"_s)).size(), goodEnd);
+            // The torn bytes are cut, but kept.
+            QCOMPARE(damagedFiles(f).size(), cut == goodEnd ? 0 : 1);
+            if (cut != goodEnd)
+                QCOMPARE(savedDamage(f), whole.mid(goodEnd, cut - goodEnd));
 
             // And it keeps working: the next write lands after the good frames.
             box->put(u"after"_s, true);
@@ -101,22 +129,203 @@ private Q_SLOTS:
     }
 
     // One flipped byte anywhere in the middle frame fails its checksum (or
-    // its length): it and every frame behind it are dropped.
-    void flippedByteDropsItsFrameAndAllAfter()
+    // its length): that frame is cut out and kept aside, and the frame behind
+    // it is found again and kept. The recovery is reported once.
+    void flippedByteLosesOnlyItsFrame()
     {
         StoreFixture source;
         const QList<qint64> ends = writeThreeFrames(source);
         const QByteArray whole = source.read(u"b.hive"_s);
+        const QByteArray middle = whole.mid(ends[0], ends[1] - ends[0]);
         for (qint64 at = ends[0]; at < ends[1]; ++at) {
             StoreFixture f;
+            QList<BoxRecovery> recoveries;
+            f.store->setRecoveryObserver([&](const BoxRecovery &r) { recoveries.append(r); });
             QByteArray damaged = whole;
             damaged[at] = static_cast<char>(damaged[at] ^ 0x01);
             f.write(u"b.hive"_s, damaged);
             auto box = f.store->openBox(u"b"_s);
-            QCOMPARE(keyStrings(box), QStringList{u"one"_s});
+            const QString row = u"flipped byte at %1"_s.arg(at);
+            QVERIFY2(keyStrings(box) == (QStringList{u"one"_s, u"three"_s}), qPrintable(row));
+            QCOMPARE(box->get(u"three"_s)->toString(), u"שלישי"_s);
             QCOMPARE(f.diagnostics, QStringList{u"Recovering corrupted box."_s});
-            QCOMPARE(f.read(u"b.hive"_s), whole.left(ends[0]));
+            QCOMPARE(f.read(u"b.hive"_s), whole.left(ends[0]) + whole.mid(ends[1]));
+            QCOMPARE(savedDamage(f), damaged.mid(ends[0], middle.size()));
+
+            QCOMPARE(recoveries.size(), 1);
+            QCOMPARE(recoveries[0].box, u"b"_s);
+            QCOMPARE(recoveries[0].bytesCut, middle.size());
+            QCOMPARE(recoveries[0].framesLost, 1);
+            QVERIFY(!recoveries[0].tailOnly);
+            QCOMPARE(recoveries[0].savedPath, f.path(damagedFiles(f).value(0)));
+
+            // Frames keep their places in the rewritten file: a write after
+            // the repair and a compaction read the right bytes.
+            box->put(u"one"_s, u"again"_s);
+            box->compact();
+            f.reopenStore();
+            auto again = f.store->openBox(u"b"_s);
+            QCOMPARE(keyStrings(again), (QStringList{u"one"_s, u"three"_s}));
+            QCOMPARE(again->get(u"one"_s)->toString(), u"again"_s);
+            QCOMPARE(again->get(u"three"_s)->toString(), u"שלישי"_s);
+            QCOMPARE(recoveries.size(), 1);
         }
+    }
+
+    // Damage that is not one flipped byte: what the scan for the next good
+    // frame must get through, and what it must not take for a frame.
+    void damagedStretchesAreCutOutAndKept_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("stretches");
+        QTest::newRow("garbage between frames")
+            << u"insert-garbage"_s << QStringList{u"one"_s, u"three"_s, u"two"_s} << 1;
+        QTest::newRow("zeros between frames")
+            << u"insert-zeros"_s << QStringList{u"one"_s, u"three"_s, u"two"_s} << 1;
+        QTest::newRow("a plausible length with a wrong checksum")
+            << u"insert-fake-frame"_s << QStringList{u"one"_s, u"three"_s, u"two"_s} << 1;
+        QTest::newRow("first and last frame damaged")
+            << u"flip-first-and-last"_s << QStringList{u"two"_s} << 2;
+        QTest::newRow("first frame damaged, tail torn")
+            << u"flip-first-cut-tail"_s << QStringList{u"two"_s} << 2;
+        QTest::newRow("middle length set to zero")
+            << u"zero-middle-length"_s << QStringList{u"one"_s, u"three"_s} << 1;
+        QTest::newRow("middle length runs into the next frame")
+            << u"grow-middle-length"_s << QStringList{u"one"_s, u"three"_s} << 1;
+    }
+
+    void damagedStretchesAreCutOutAndKept()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QStringList, keys);
+        QFETCH(int, stretches);
+        StoreFixture f;
+        const QList<qint64> ends = writeThreeFrames(f);
+        const QByteArray whole = f.read(u"b.hive"_s);
+        const QByteArray one = whole.left(ends[0]);
+        const QByteArray two = whole.mid(ends[0], ends[1] - ends[0]);
+        const QByteArray three = whole.mid(ends[1]);
+        const auto flipped = [](QByteArray frame, qsizetype at) {
+            frame[at] = static_cast<char>(frame[at] ^ 0x10);
+            return frame;
+        };
+        QByteArray garbage;
+        for (int i = 0; i < 300; ++i)
+            garbage.append(static_cast<char>(QRandomGenerator(7).bounded(256) + i));
+        // Twenty bytes that claim to be a frame of 20 with a string key.
+        QByteArray fake = QByteArray::fromHex("140000000103616263") + QByteArray(11, 'x');
+
+        QByteArray file;
+        QByteArray cut;
+        if (damage == u"insert-garbage"_s) {
+            file = one + garbage + three + two;
+            cut = garbage;
+        } else if (damage == u"insert-zeros"_s) {
+            file = one + QByteArray(64, '\0') + three + two;
+            cut = QByteArray(64, '\0');
+        } else if (damage == u"insert-fake-frame"_s) {
+            file = one + fake + three + two;
+            cut = fake;
+        } else if (damage == u"flip-first-and-last"_s) {
+            file = flipped(one, 6) + two + flipped(three, 9);
+            cut = flipped(one, 6) + flipped(three, 9);
+        } else if (damage == u"flip-first-cut-tail"_s) {
+            file = flipped(one, 6) + two + three.left(5);
+            cut = flipped(one, 6) + three.left(5);
+        } else if (damage == u"zero-middle-length"_s) {
+            QByteArray broken = two;
+            broken[0] = 0;
+            file = one + broken + three;
+            cut = broken;
+        } else if (damage == u"grow-middle-length"_s) {
+            QByteArray broken = two;
+            broken[0] = static_cast<char>(broken[0] + 3);
+            file = one + broken + three;
+            cut = broken;
+        }
+        f.write(u"b.hive"_s, file);
+
+        QList<BoxRecovery> recoveries;
+        f.store->setRecoveryObserver([&](const BoxRecovery &r) { recoveries.append(r); });
+        auto box = f.store->openBox(u"b"_s);
+        keys.sort();
+        QStringList found = keyStrings(box);
+        found.sort();
+        QCOMPARE(found, keys);
+        QCOMPARE(savedDamage(f), cut);
+        QCOMPARE(f.read(u"b.hive"_s).size(), file.size() - cut.size());
+        QCOMPARE(recoveries.size(), 1);
+        QCOMPARE(recoveries[0].bytesCut, cut.size());
+        QVERIFY(recoveries[0].framesLost >= stretches);
+
+        // The repaired file opens clean.
+        f.reopenStore();
+        f.diagnostics.clear();
+        QCOMPARE(f.store->openBox(u"b"_s)->size(), keys.size());
+        QVERIFY(f.diagnostics.isEmpty());
+        QCOMPARE(damagedFiles(f).size(), 1);
+    }
+
+    // Megabytes of random bytes between good frames: all of it is cut, and
+    // none of it comes back as a key.
+    void randomGarbageIsNeverTakenForAFrame()
+    {
+        StoreFixture f;
+        const QList<qint64> ends = writeThreeFrames(f);
+        const QByteArray whole = f.read(u"b.hive"_s);
+        QByteArray garbage(1 << 21, Qt::Uninitialized);
+        QRandomGenerator random(20261214);
+        random.fillRange(reinterpret_cast<quint32 *>(garbage.data()),
+                         garbage.size() / qsizetype(sizeof(quint32)));
+        f.write(u"b.hive"_s, whole.left(ends[1]) + garbage + whole.mid(ends[1]));
+        auto box = f.store->openBox(u"b"_s);
+        QCOMPARE(keyStrings(box), (QStringList{u"one"_s, u"three"_s, u"two"_s}));
+        QCOMPARE(f.read(u"b.hive"_s), whole);
+        QCOMPARE(savedDamage(f), garbage);
+    }
+
+    // The kept bytes never replace earlier ones: each repair has a file of
+    // its own, even two in the same second.
+    void keptBytesNeverOverwriteEarlierOnes()
+    {
+        StoreFixture f;
+        const QDateTime when(QDate(2026, 12, 14), QTime(13, 45, 1));
+        const QString first = BoxRepair::damagedBytesPath(f.dir.path(), u"songs"_s, when);
+        QCOMPARE(first, f.path(u"songs.damaged-20261214-134501"_s));
+        f.write(u"songs.damaged-20261214-134501"_s, "earlier");
+        QCOMPARE(BoxRepair::damagedBytesPath(f.dir.path(), u"songs"_s, when),
+                 f.path(u"songs.damaged-20261214-134501-2"_s));
+
+        const QList<qint64> ends = writeThreeFrames(f);
+        const QByteArray whole = f.read(u"b.hive"_s);
+        for (int round = 0; round < 2; ++round) {
+            f.reopenStore();
+            f.write(u"b.hive"_s, whole + QByteArray::number(round));
+            QCOMPARE(f.store->openBox(u"b"_s)->size(), 3);
+        }
+        const QStringList kept = damagedFiles(f);
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(f.read(kept[0]) + f.read(kept[1]), QByteArray("01"));
+        QCOMPARE(f.read(u"songs.damaged-20261214-134501"_s), QByteArray("earlier"));
+    }
+
+    // Repairs made before anyone listened are handed over when someone
+    // does, once; later ones as they happen.
+    void recoveriesReachTheObserverOnce()
+    {
+        StoreFixture f;
+        writeThreeFrames(f);
+        f.write(u"b.hive"_s, f.read(u"b.hive"_s) + "xx");
+        f.store->openBox(u"b"_s);
+        QList<QString> told;
+        f.store->setRecoveryObserver([&](const BoxRecovery &r) { told.append(r.box); });
+        QCOMPARE(told, QList<QString>{u"b"_s});
+        f.store->setRecoveryObserver([&](const BoxRecovery &r) { told.append(r.box); });
+        QCOMPARE(told.size(), 1);
+        f.write(u"c.hive"_s, "yyy");
+        f.store->openBox(u"c"_s);
+        QCOMPARE(told, (QList<QString>{u"b"_s, u"c"_s}));
     }
 
     void strayBytesAfterTheLastFrame_data()
@@ -399,13 +608,14 @@ private Q_SLOTS:
 
         RecordRegistry registry;
         QList<BoxKey> sequentialKeys;
-        qint64 sequentialEnd = -1;
+        std::vector<std::pair<qint64, qint64>> sequentialDamage;
         QString sequentialError;
         try {
             BoxFileReader reader(file, registry);
             while (auto frame = reader.next())
                 sequentialKeys.append(frame->key);
-            sequentialEnd = reader.validEnd();
+            for (const DamagedRange &range : reader.damaged())
+                sequentialDamage.emplace_back(range.begin, range.end);
         } catch (const BoxError &e) {
             sequentialError = e.message();
         }
@@ -416,14 +626,180 @@ private Q_SLOTS:
             QList<BoxKey> keys;
             for (const BoxFrame &frame : result.frames)
                 keys.append(frame.key);
+            std::vector<std::pair<qint64, qint64>> damaged;
+            for (const DamagedRange &range : result.damaged)
+                damaged.emplace_back(range.begin, range.end);
             QVERIFY(sequentialError.isEmpty());
             QVERIFY(keys == sequentialKeys);
-            QCOMPARE(result.validEnd, sequentialEnd);
+            QVERIFY(damaged == sequentialDamage);
+            // A flipped byte or a torn tail costs its own frame only.
+            QCOMPARE(keys.size(), damage == u"none"_s ? 600 : 599);
         } catch (const BoxError &e) {
             parallelError = e.message();
         }
         QCOMPARE(parallelError, sequentialError);
-        QCOMPARE(!sequentialError.isEmpty(), damage == u"undecodable-late"_s);
+        // The walk goes on past a damaged frame, so it reaches the frame
+        // that does not decode behind one too.
+        QCOMPARE(!sequentialError.isEmpty(), damage.contains(u"undecodable"_s));
+    }
+
+    // A put whose frames are in the file has succeeded, whatever the
+    // compaction after it does: the failure is logged, the box stays as it
+    // was, and compaction is tried again only after as many changes again.
+    void failedCompactionLeavesTheWriteStored()
+    {
+        StoreFixture f;
+        auto box = f.store->openBox(u"b"_s);
+        for (int i = 1; i <= 61; ++i)
+            box->put(u"k"_s, i);
+        const qint64 frameSize = box->writeOffset() / 61;
+        // The compaction file's name is taken by a folder: it cannot be made.
+        QVERIFY(QDir().mkdir(f.path(u"b.hivec"_s)));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"box b not compacted"_s));
+        box->put(u"k"_s, 62);
+        QCOMPARE(box->get(u"k"_s)->toInt(), 62);
+        QCOMPARE(box->obsoleteCount(), 61);
+        QCOMPARE(QFileInfo(f.path(u"b.hive"_s)).size(), 62 * frameSize);
+
+        // No new attempt at each write: sixty more changes pass quietly.
+        QTest::failOnWarning(QRegularExpression(u"not compacted"_s));
+        for (int i = 63; i <= 121; ++i)
+            box->put(u"k"_s, i);
+        QCOMPARE(box->obsoleteCount(), 120);
+        QVERIFY(QDir().rmdir(f.path(u"b.hivec"_s)));
+        box->put(u"k"_s, 122);
+        QCOMPARE(box->obsoleteCount(), 0);
+        QCOMPARE(QFileInfo(f.path(u"b.hive"_s)).size(), frameSize);
+
+        f.reopenStore();
+        QCOMPARE(f.store->openBox(u"b"_s)->get(u"k"_s)->toInt(), 122);
+        QVERIFY(f.diagnostics.isEmpty());
+    }
+
+    // The same on a disk that really is full: the copy fails part way (or
+    // at its final flush), and no partial compaction file is left behind.
+    void compactionOnAFullDisk()
+    {
+        ScratchMount disk(256 * 1024);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(u"no small disk to fill: "_s + disk.error()));
+        BoxStore store;
+        store.init(disk.path());
+        auto box = store.openBox(u"b"_s);
+        // 160 KB of live values leave too little room for their copy.
+        for (int i = 0; i < 20; ++i)
+            box->put(BoxKey(QString::number(i)), QString(8000, QChar(u'a' + i)));
+        for (int i = 1; i <= 61; ++i)
+            box->put(u"small"_s, i);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"box b not compacted"_s));
+        box->put(u"small"_s, 62);
+        QVERIFY(!QFile::exists(disk.filePath(u"b.hivec"_s)));
+        QCOMPARE(box->obsoleteCount(), 61);
+        store.closeAll();
+
+        BoxStore again;
+        again.init(disk.path());
+        auto reopened = again.openBox(u"b"_s);
+        QCOMPARE(reopened->get(u"small"_s)->toInt(), 62);
+        QCOMPARE(reopened->size(), 21);
+    }
+
+    // An append the disk has no room for fails with the system's reason,
+    // and the part of it that did fit is cut off again: the next append
+    // must not land behind half a frame.
+    void appendOnAFullDisk()
+    {
+        ScratchMount disk(64 * 1024);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(u"no small disk to fill: "_s + disk.error()));
+        BoxStore store;
+        store.init(disk.path());
+        auto box = store.openBox(u"b"_s);
+        box->put(u"a"_s, u"kept"_s);
+        const qint64 before = QFileInfo(disk.filePath(u"b.hive"_s)).size();
+        try {
+            box->put(u"big"_s, QString(100000, u'x'));
+            QFAIL("100 KB written to a 64 KB disk");
+        } catch (const BoxError &e) {
+            QVERIFY2(e.message().contains(u"No space left on device"_s), qPrintable(e.message()));
+            QVERIFY(e.message().contains(u"\"b\""_s));
+        }
+        QCOMPARE(QFileInfo(disk.filePath(u"b.hive"_s)).size(), before);
+        QVERIFY(!box->contains(u"big"_s));
+        box->put(u"after"_s, 1);
+        store.closeAll();
+
+        BoxStore again;
+        again.init(disk.path());
+        QStringList diagnostics;
+        again.setDiagnostics([&](const QString &line) { diagnostics.append(line); });
+        QCOMPARE(again.openBox(u"b"_s)->size(), 2);
+        QVERIFY(diagnostics.isEmpty());
+    }
+
+    // Damaged bytes that cannot be kept are not cut either: the box does not
+    // open, says why, and the file stays as it was for another try.
+    void damageThatCannotBeKeptIsLeftAlone()
+    {
+        ScratchMount disk(64 * 1024);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(u"no small disk to fill: "_s + disk.error()));
+        StoreFixture source;
+        const QList<qint64> ends = writeThreeFrames(source);
+        QByteArray damaged = source.read(u"b.hive"_s);
+        damaged[ends[0] + 6] = static_cast<char>(damaged[ends[0] + 6] ^ 0x01);
+        QFile hive(disk.filePath(u"b.hive"_s));
+        QVERIFY(hive.open(QIODevice::WriteOnly));
+        hive.write(damaged);
+        hive.close();
+        // Fill what is left of the disk.
+        QFile filler(disk.filePath(u"filler"_s));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+
+        BoxStore store;
+        store.init(disk.path());
+        store.setDiagnostics([](const QString &) {});
+        try {
+            store.openBox(u"b"_s);
+            QFAIL("cut damaged bytes it could not keep");
+        } catch (const BoxError &e) {
+            QVERIFY2(e.message().contains(u"Cannot keep the damaged part of the box \"b\""_s),
+                     qPrintable(e.message()));
+        }
+        QVERIFY(!store.isBoxOpen(u"b"_s));
+        QVERIFY(hive.open(QIODevice::ReadOnly));
+        QCOMPARE(hive.readAll(), damaged);
+        QCOMPARE(QDir(disk.path()).entryList({u"b.damaged-*"_s}), QStringList());
+    }
+
+    // Windows will not rename over a file while any handle to it is open,
+    // and the disk syncer holds one of its own: compaction must have it
+    // closed before the rename, not merely asked for.
+    void compactionRenamesOnlyOnceTheSyncerLetGo()
+    {
+        StoreFixture f;
+        std::mutex mutex;
+        QStringList events;
+        const auto record = [&](const QString &event) {
+            std::lock_guard lock(mutex);
+            events.append(event);
+        };
+        f.store->syncer().setClosedObserver([&](int) { record(u"handle closed"_s); });
+        f.store->setBeforeCompactionRename([&] { record(u"rename"_s); });
+        auto box = f.store->openBox(u"b"_s);
+        for (int i = 1; i <= 62; ++i)
+            box->put(u"k"_s, i);
+        QCOMPARE(box->obsoleteCount(), 0);
+        f.store->closeAll();
+        f.store->syncer().setClosedObserver({});
+        std::lock_guard lock(mutex);
+        QCOMPARE(events.mid(0, 2), (QStringList{u"handle closed"_s, u"rename"_s}));
     }
 
     void writesReachTheDiskThroughTheSyncer()

@@ -2,7 +2,10 @@
 // box, and a lock file left by a crash does not count.
 
 #include "BoxTestSupport.h"
+#include "ScratchMount.h"
+#include "data/box_store/FileLock.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 
@@ -13,6 +16,9 @@ class TestBoxLock : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Before any thread exists: the scratch mounts below stay private.
+    void initTestCase() { ScratchMount::isolate(); }
+
     void secondProcessIsRefused()
     {
         QTemporaryDir dir;
@@ -52,6 +58,131 @@ private Q_SLOTS:
         QVERIFY(other.waitForFinished(10000));
         QCOMPARE(other.exitCode(), 3);
         QVERIFY(other.readAll().contains("songs"));
+    }
+
+    // The holder lets go while the next opener has the lock file open but
+    // not yet locked. Had the holder deleted the file after letting go, the
+    // next opener would hold a lock on a file without a name, and a third
+    // would lock a new file of the same name: two holders of one box.
+    void aLockFileLetGoMidOpeningIsNeverShared()
+    {
+        QTemporaryDir dir;
+        BoxStore first, second, third;
+        for (BoxStore *store : {&first, &second, &third})
+            store->init(dir.path());
+        first.openBox(u"songs"_s);
+        bool letGo = false;
+        FileLock::setBeforeLockHook([&](const QString &path) {
+            if (letGo || !path.endsWith(u"songs.lock"_s))
+                return;
+            letGo = true;
+            first.closeAll();
+        });
+        QVERIFY(second.openBox(u"songs"_s));
+        FileLock::setBeforeLockHook({});
+        QVERIFY(letGo);
+        QVERIFY(QFile::exists(dir.filePath(u"songs.lock"_s)));
+        try {
+            third.openBox(u"songs"_s);
+            QFAIL("two stores hold the same box");
+        } catch (const BoxError &e) {
+            QVERIFY2(e.message().contains(u"locked by another process"_s), qPrintable(e.message()));
+        }
+    }
+
+    // Media that cannot be written (a backup on a read-only mount) is said to
+    // be that, not blamed on a running Tunevault; a read-only store reads it.
+    void readOnlyFolder()
+    {
+        ScratchMount disk(1 << 20);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(u"no read-only folder to test with: "_s + disk.error()));
+        {
+            BoxStore store;
+            store.init(disk.path());
+            auto box = store.openBox(u"songs"_s);
+            box->put(u"a"_s, u"one"_s);
+            box->put(u"b"_s, u"two"_s);
+            store.closeAll();
+        }
+        QFile hive(disk.filePath(u"songs.hive"_s));
+        QVERIFY(hive.open(QIODevice::Append));
+        hive.write("torn");
+        hive.close();
+        QVERIFY(disk.remountReadOnly());
+        const QByteArray before = [&] {
+            QFile f(disk.filePath(u"songs.hive"_s));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+
+        BoxStore writer;
+        writer.init(disk.path());
+        try {
+            writer.openBox(u"songs"_s);
+            QFAIL("opened a read-only folder for writing");
+        } catch (const BoxError &e) {
+            QVERIFY2(e.message().contains(u"cannot be written (Read-only file system)"_s),
+                     qPrintable(e.message()));
+            QVERIFY(!e.message().contains(u"running"_s));
+            QVERIFY(!e.message().contains(u"is cannot"_s));
+        }
+
+        BoxStore reader;
+        reader.init(disk.path());
+        reader.setReadOnly(true);
+        reader.setDiagnostics([](const QString &) {});
+        QList<BoxRecovery> recoveries;
+        reader.setRecoveryObserver([&](const BoxRecovery &r) { recoveries.append(r); });
+        auto box = reader.openBox(u"songs"_s);
+        QCOMPARE(box->get(u"b"_s)->toString(), u"two"_s);
+        QVERIFY_THROWS_EXCEPTION(BoxError, box->put(u"c"_s, 3));
+        // Damage is skipped in memory and told, but nothing is cut or kept.
+        QCOMPARE(recoveries.size(), 1);
+        QCOMPARE(recoveries[0].bytesCut, 4);
+        QVERIFY(recoveries[0].savedPath.isEmpty());
+        // A box the folder lacks reads as empty.
+        QCOMPARE(reader.openBox(u"tags"_s)->size(), 0);
+        reader.closeAll();
+        QFile f(disk.filePath(u"songs.hive"_s));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QVERIFY(!QFile::exists(disk.filePath(u"tags.hive"_s)));
+    }
+
+    // Each way a lock can fail is told as what it is: a box in use, or a
+    // lock file that cannot be made for another reason, never a mixture.
+    void lockFailuresSayWhatHappened_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("held by another store")
+            << u"held"_s
+            << u"The box \"songs\" is locked by another process: is Tunevault already running "
+               "with this data folder?"_s;
+        QTest::newRow("a folder where the lock file goes")
+            << u"folder"_s << u"The box \"songs\" cannot be locked: %1: Is a directory."_s;
+    }
+
+    void lockFailuresSayWhatHappened()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        BoxStore holder, store;
+        holder.init(dir.path());
+        store.init(dir.path());
+        if (cause == u"held"_s)
+            holder.openBox(u"songs"_s);
+        else
+            QVERIFY(QDir().mkdir(dir.filePath(u"songs.lock"_s)));
+        try {
+            store.openBox(u"songs"_s);
+            QFAIL("opened");
+        } catch (const BoxError &e) {
+            QCOMPARE(e.message(), said.contains(u"%1"_s) ? said.arg(
+                                      QDir::toNativeSeparators(dir.filePath(u"songs.lock"_s)))
+                                                         : said);
+        }
     }
 
     void lockFileLeftByACrashDoesNotBlock()

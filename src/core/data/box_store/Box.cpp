@@ -2,70 +2,58 @@
 
 #include "BoxError.h"
 #include "BoxFileReader.h"
+#include "BoxFiles.h"
 #include "BoxFormat.h"
 #include "BoxFrame.h"
+#include "BoxRepair.h"
 #include "CoreLogging.h"
 #include "DiskSyncer.h"
 #include "RecordRegistry.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <thread>
 #include <vector>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
+#ifndef Q_OS_WIN
 #include <unistd.h>
 #endif
 
 using namespace Qt::StringLiterals;
 using namespace BoxFormat;
+using BoxFiles::replaceFile;
+using BoxFiles::syncDirectory;
 
 namespace {
 
-// Replaces `to` with `from` in one step, so a crash leaves one or the other,
-// never neither.
-bool replaceFile(const QString &from, const QString &to, QString *error)
+// Appends all of `bytes` with as few system calls as it takes. False with
+// the system's reason; a write that stopped part way (a disk that filled
+// up) is a failure too, and its reason is the error of the write that
+// could not go on, not Qt's "Unknown error" for a short count.
+bool appendAll(QFile &file, const QByteArray &bytes, QString *reason)
 {
 #ifdef Q_OS_WIN
-    if (MoveFileExW(reinterpret_cast<LPCWSTR>(from.utf16()), reinterpret_cast<LPCWSTR>(to.utf16()),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (file.write(bytes) == bytes.size())
         return true;
-    *error = u"cannot rename %1"_s.arg(from);
+    *reason = file.errorString();
     return false;
 #else
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
-    *error = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
-#endif
-}
-
-// Makes a rename durable: the directory entry itself must reach the disk.
-void syncDirectory(const QString &dir)
-{
-#ifndef Q_OS_WIN
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(file.handle(), bytes.constData() + done,
+                                  static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *reason = n < 0 ? BoxFiles::lastSystemError() : u"nothing could be written"_s;
+            return false;
+        }
+        done += n;
     }
-#else
-    Q_UNUSED(dir);
-#endif
-}
-
-void syncFile(QFile &file)
-{
-    file.flush();
-#ifndef Q_OS_WIN
-    ::fsync(file.handle());
+    return true;
 #endif
 }
 
@@ -78,6 +66,9 @@ Box::Box(const OpenOptions &options)
     , m_registry(*options.registry)
     , m_syncer(options.syncer)
     , m_diagnostics(options.diagnostics)
+    , m_recovered(options.recovered)
+    , m_beforeCompactionRename(options.beforeCompactionRename)
+    , m_readOnly(options.readOnly)
     , m_lock(path(kLockSuffix))
 {
 }
@@ -106,22 +97,33 @@ std::shared_ptr<Box> Box::open(const OpenOptions &options)
 
 void Box::load()
 {
-    if (!QDir().mkpath(m_homeDir))
+    if (!m_readOnly && !QDir().mkpath(m_homeDir))
         throw BoxError(
             u"Cannot create the data folder %1."_s.arg(QDir::toNativeSeparators(m_homeDir)));
 
     // The lock comes first: until it is ours, another process may be in the
     // middle of a compaction, and the leftovers below are its working files.
+    FileLock::Failure failure = FileLock::Failure::None;
     QString lockError;
-    if (!m_lock.tryLock(&lockError)) {
-        throw BoxError(u"The box \"%1\" cannot be opened: %2. Is Tunevault already running "
-                       "with this data folder?"_s.arg(m_name, lockError));
+    // Reading needs no lock where nobody can write: on read-only media, or
+    // in a folder that does not exist (every box is empty there).
+    if (!m_lock.tryLock(&failure, &lockError)
+        && !(m_readOnly
+             && (failure == FileLock::Failure::FolderReadOnly || !QFileInfo(m_homeDir).isDir()))) {
+        throw BoxError(
+            FileLock::explain(u"The box \"%1\""_s.arg(m_name), m_lock.path(), failure, lockError));
     }
 
     try {
         const QString data = path(kDataSuffix);
         const QString compacted = path(kCompactSuffix);
-        if (QFile::exists(data)) {
+        QString source = data;
+        if (m_readOnly) {
+            // Nothing is resolved on disk: a folder holding only the
+            // compaction file is read from it, as opening would restore it.
+            if (!QFile::exists(data) && QFile::exists(compacted))
+                source = compacted;
+        } else if (QFile::exists(data)) {
             // A compaction that never finished: the data file is still whole.
             if (QFile::exists(compacted))
                 QFile::remove(compacted);
@@ -137,20 +139,40 @@ void Box::load()
                 throw BoxError(u"Cannot create %1: %2"_s.arg(data, create.errorString()));
         }
 
-        openDataFile();
-        const QByteArray bytes = m_read.readAll();
-        if (m_read.error() != QFileDevice::NoError)
-            throw BoxError(u"Cannot read %1: %2"_s.arg(data, m_read.errorString()));
+        QByteArray bytes;
+        QFile file(source);
+        if (file.open(QIODevice::ReadOnly)) {
+            bytes = file.readAll();
+            if (file.error() != QFileDevice::NoError)
+                throw BoxError(u"Cannot read %1: %2"_s.arg(source, file.errorString()));
+            file.close();
+        } else if (!m_readOnly || QFile::exists(source)) {
+            throw BoxError(u"Cannot open %1: %2"_s.arg(source, file.errorString()));
+        }
 
         // Two threads at most: the interface thread waits for the opening
         // either way, and the machines this runs on have at least two cores.
         const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 2);
         BoxFileReader::Result read = BoxFileReader::readAll(bytes, m_registry, threads);
-        Q_ASSERT(read.validEnd >= 0 && read.validEnd <= bytes.size());
+        if (!read.damaged.empty()) {
+            m_diagnostics(u"Recovering corrupted box."_s);
+            const BoxRecovery recovery =
+                m_readOnly ? BoxRepair::describe(m_name, read.damaged, bytes.size())
+                           : BoxRepair::repair(m_homeDir, m_name, bytes, read.damaged);
+            if (m_recovered)
+                m_recovered(recovery);
+        }
+
+        // Offsets as they are in the repaired file: less every damaged
+        // stretch before the frame (both lists are in file order).
+        size_t nextDamage = 0;
+        qint64 shift = 0;
         for (BoxFrame &frame : read.frames) {
-            // Good frames lie wholly before where the good frames end.
             Q_ASSERT(frame.length >= kMinFrameLength);
-            Q_ASSERT(frame.offset >= 0 && frame.offset + frame.length <= read.validEnd);
+            Q_ASSERT(frame.offset >= 0 && frame.offset + frame.length <= bytes.size());
+            while (nextDamage < read.damaged.size() && read.damaged[nextDamage].end <= frame.offset)
+                shift += read.damaged[nextDamage++].size();
+            frame.offset -= shift;
             auto it = m_entries.find(frame.key);
             if (frame.isDeletion()) {
                 if (it != m_entries.end()) {
@@ -167,25 +189,25 @@ void Box::load()
                                   Entry{std::move(*frame.value), frame.offset, frame.length});
             }
         }
-        m_writeOffset = read.validEnd;
-        if (m_writeOffset < bytes.size()) {
-            m_diagnostics(u"Recovering corrupted box."_s);
-            qCWarning(lcStore) << "box" << m_name << "cut back from" << bytes.size() << "to"
-                               << m_writeOffset << "bytes";
-            if (!m_append.resize(m_writeOffset))
-                throw BoxError(u"Cannot repair %1: %2"_s.arg(data, m_append.errorString()));
+        qint64 damagedBytes = 0;
+        for (const DamagedRange &range : read.damaged)
+            damagedBytes += range.size();
+        m_writeOffset = bytes.size() - damagedBytes;
+
+        if (!m_readOnly) {
+            openDataFile();
+            // The good frames fill the repaired file exactly.
+            Q_ASSERT(m_append.size() == m_writeOffset);
+            if (m_syncer)
+                m_syncToken = m_syncer->attach(m_append.handle());
         }
-        Q_ASSERT(m_append.size() == m_writeOffset);
-        if (m_syncer)
-            m_syncToken = m_syncer->attach(m_append.handle());
         m_open = true;
     } catch (...) {
         m_open = false;
         m_entries.clear();
-        m_read.close();
-        m_append.close();
-        m_lock.unlock();
-        QFile::remove(path(kLockSuffix));
+        closeDataFile();
+        // Deleted while still ours: see FileLock.
+        m_lock.removeAndUnlock();
         throw;
     }
 }
@@ -200,6 +222,12 @@ void Box::openDataFile()
     // seen here and not at some later flush.
     if (!m_append.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         throw BoxError(u"Cannot open %1: %2"_s.arg(m_append.fileName(), m_append.errorString()));
+}
+
+void Box::closeDataFile()
+{
+    m_read.close();
+    m_append.close();
 }
 
 void Box::ensureOpen() const
@@ -284,6 +312,10 @@ bool Box::shouldCompact() const
 void Box::write(const QList<Change> &changes)
 {
     ensureOpen();
+    if (m_readOnly)
+        throw BoxError(u"The box \"%1\" is open for reading only."_s.arg(m_name));
+    if (!m_writeBlocked.isEmpty())
+        throw BoxError(m_writeBlocked);
 
     // Encode everything first: a value the store cannot write fails the call
     // before anything has changed.
@@ -346,12 +378,17 @@ void Box::write(const QList<Change> &changes)
             m_entries.emplace(p.key, entry);
     }
 
-    const qint64 written = m_append.write(buffer);
-    if (written != buffer.size()) {
-        const QString reason = m_append.errorString();
-        // A partial append would leave half a frame that the next opening
-        // cuts off anyway; cutting it now keeps the file ending at a frame.
-        m_append.resize(m_writeOffset);
+    QString reason;
+    if (!appendAll(m_append, buffer, &reason)) {
+        // A partial append would leave half a frame, and the next append
+        // would land behind it; cutting it now keeps the file ending at a
+        // frame.
+        if (!m_append.resize(m_writeOffset)) {
+            m_writeBlocked =
+                u"The box \"%1\" cannot be written until it is opened again: a "
+                "failed write could not be undone (%2)."_s.arg(m_name, m_append.errorString());
+            qCWarning(lcStore).noquote() << m_writeBlocked;
+        }
         m_append.unsetError();
         for (auto it = undo.rbegin(); it != undo.rend(); ++it) {
             if (it->before)
@@ -370,13 +407,34 @@ void Box::write(const QList<Change> &changes)
     if (m_syncer)
         m_syncer->markDirty(m_syncToken);
 
-    if (shouldCompact())
+    compactAfterWrite();
+}
+
+void Box::compactAfterWrite()
+{
+    if (!shouldCompact() || m_obsolete < m_compactionRetryAt)
+        return;
+    // The write itself is done and in the file: whatever happens to the
+    // compaction, the caller's data is stored, and saying otherwise would
+    // make callers undo or repeat what succeeded.
+    try {
         compact();
+        m_compactionRetryAt = 0;
+    } catch (const BoxError &e) {
+        // Not again at every write (each would copy the whole box to fail
+        // the same way), but once as many changes again have piled up.
+        m_compactionRetryAt = m_obsolete + kCompactionMinObsolete;
+        qCWarning(lcStore).noquote()
+            << "box" << m_name << "not compacted:" << e.message() << "- tried again at"
+            << m_compactionRetryAt << "obsolete frames";
+    }
 }
 
 void Box::compact()
 {
     ensureOpen();
+    if (m_readOnly)
+        throw BoxError(u"The box \"%1\" is open for reading only."_s.arg(m_name));
     if (m_obsolete == 0)
         return;
 
@@ -389,8 +447,16 @@ void Box::compact()
 
     const QString compactedPath = path(kCompactSuffix);
     QFile out(compactedPath);
+    // Any failure before the rename leaves the data file and the table as
+    // they were; the partial copy goes too, so nothing is left to mistake
+    // for a compaction that finished.
+    const auto fail = [&](const QString &reason) {
+        out.close();
+        QFile::remove(compactedPath);
+        throw BoxError(u"Could not compact box: %1"_s.arg(reason));
+    };
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw BoxError(u"Could not compact box: %1"_s.arg(out.errorString()));
+        fail(out.errorString());
 
     // Frames are copied as they stand, never re-encoded: the bytes that
     // passed their checksum are the bytes that land in the new file.
@@ -400,22 +466,15 @@ void Box::compact()
     qint64 newOffset = 0;
     for (const auto &[offset, it] : live) {
         const quint32 length = it->second.length;
-        if (!m_read.seek(offset)) {
-            out.close();
-            throw BoxError(u"Could not compact box: Unexpected EOF."_s);
-        }
+        if (!m_read.seek(offset))
+            fail(u"Unexpected EOF."_s);
         qint64 left = length;
         while (left > 0) {
             chunk = m_read.read(std::min<qint64>(left, kCopyBufferSize));
-            if (chunk.isEmpty()) {
-                out.close();
-                throw BoxError(u"Could not compact box: Unexpected EOF."_s);
-            }
-            if (out.write(chunk) != chunk.size()) {
-                const QString reason = out.errorString();
-                out.close();
-                throw BoxError(u"Could not compact box: %1"_s.arg(reason));
-            }
+            if (chunk.isEmpty())
+                fail(u"Unexpected EOF."_s);
+            if (out.write(chunk) != chunk.size())
+                fail(out.errorString());
             left -= chunk.size();
         }
         newOffsets.push_back(newOffset);
@@ -424,19 +483,30 @@ void Box::compact()
     // Only live frames were copied, each once.
     Q_ASSERT(newOffsets.size() == m_entries.size());
     Q_ASSERT(newOffset <= m_writeOffset);
-    // The copy must be on the disk before it replaces the original.
-    syncFile(out);
+    // The copy must be on the disk before it replaces the original; a full
+    // disk often shows only now, when Qt's buffer is flushed.
+    QString syncError;
+    if (!BoxFiles::syncFile(out, &syncError))
+        fail(syncError);
     out.close();
 
+    // Every handle to the data file must be closed before the rename: on
+    // Windows, one still open (the syncer's copy among them) makes it fail.
+    // The syncer's copy is closed without a sync, since the synced copy is
+    // what replaces the file.
     if (m_syncer && m_syncToken >= 0) {
-        m_syncer->detach(m_syncToken);
+        m_syncer->release(m_syncToken);
         m_syncToken = -1;
     }
-    m_read.close();
-    m_append.close();
+    closeDataFile();
+    if (m_beforeCompactionRename)
+        m_beforeCompactionRename();
     QString error;
     const bool replaced = replaceFile(compactedPath, dataPath(), &error);
-    syncDirectory(m_homeDir);
+    if (replaced)
+        syncDirectory(m_homeDir);
+    else
+        QFile::remove(compactedPath);
     openDataFile();
     if (m_syncer)
         m_syncToken = m_syncer->attach(m_append.handle());
@@ -460,8 +530,7 @@ void Box::close()
     if (m_syncer && m_syncToken >= 0)
         m_syncer->detach(m_syncToken);
     m_syncToken = -1;
-    m_read.close();
-    m_append.close();
-    m_lock.unlock();
-    QFile::remove(path(kLockSuffix));
+    closeDataFile();
+    // Deleted while the lock is still ours, never after: see FileLock.
+    m_lock.removeAndUnlock();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoxKey.h"
+#include "BoxRecovery.h"
 #include "FileLock.h"
 
 #include <QFile>
@@ -27,7 +28,9 @@ class RecordRegistry;
 //  - the file ends exactly at writeOffset(): a failed append is cut back.
 //
 // Writes apply to memory first, so reads see them at once, then append all
-// frames of the call in one write. Reads never touch the disk. A record
+// frames of the call in one write. Reads never touch the disk. A write has
+// succeeded once its frames are in the file: a compaction that fails after
+// it is logged and tried again only after many more changes. A record
 // value is a BoxRecordPtr to a const record: get() hands out the stored
 // object itself, and the only way to change it is to put another value.
 class Box
@@ -43,11 +46,23 @@ public:
         const RecordRegistry *registry = nullptr;
         DiskSyncer *syncer = nullptr;
         Diagnostics diagnostics;
+        // Told once for each repair of damaged frames made while opening.
+        std::function<void(const BoxRecovery &)> recovered;
+        // Read the file as it is and refuse every write: for looking at a
+        // data folder that may not be written (a backup on read-only media).
+        // The lock is taken when it can be; a folder where it cannot even be
+        // created cannot be written by anyone either.
+        bool readOnly = false;
+        // Tests only: runs just before compaction renames its file over the
+        // data file.
+        std::function<void()> beforeCompactionRename;
     };
 
     // Resolves the box's files, takes the lock, reads every frame and repairs
-    // a damaged tail. Throws BoxError when the lock is held elsewhere, a file
-    // cannot be read, or a frame with a good checksum cannot be decoded (the
+    // damage (see BoxRepair: damaged frames are cut out and kept in a file of
+    // their own, the intact frames around them stay). Throws BoxError when
+    // the lock is held elsewhere, a file cannot be read, the damaged bytes
+    // cannot be kept, or a frame with a good checksum cannot be decoded (the
     // file is then left as it was).
     static std::shared_ptr<Box> open(const OpenOptions &options);
     ~Box();
@@ -71,10 +86,14 @@ public:
     void removeAll(const QList<BoxKey> &keys);
 
     // Rewrites the file with only the live frames, copied byte for byte.
+    // Throws BoxError when it fails; the box is then as it was and no
+    // compaction file is left behind.
     void compact();
-    // Forgets the table, syncs and closes the file, releases and deletes the
-    // lock file. Never compacts. Closing twice is harmless.
+    // Forgets the table, syncs and closes the file, deletes the lock file
+    // and releases the lock. Never compacts. Closing twice is harmless.
     void close();
+
+    bool isReadOnly() const { return m_readOnly; }
 
     int obsoleteCount() const { return m_obsolete; }
     qint64 writeOffset() const { return m_writeOffset; }
@@ -92,7 +111,9 @@ private:
     explicit Box(const OpenOptions &options);
     void load();
     void openDataFile();
+    void closeDataFile();
     void write(const QList<Change> &changes);
+    void compactAfterWrite();
     void ensureOpen() const;
     bool shouldCompact() const;
     QString path(const char *suffix) const;
@@ -103,6 +124,9 @@ private:
     const RecordRegistry &m_registry;
     DiskSyncer *m_syncer;
     Diagnostics m_diagnostics;
+    std::function<void(const BoxRecovery &)> m_recovered;
+    std::function<void()> m_beforeCompactionRename;
+    bool m_readOnly = false;
 
     std::map<BoxKey, Entry> m_entries;
     int m_obsolete = 0;
@@ -112,4 +136,10 @@ private:
     FileLock m_lock;
     int m_syncToken = -1;
     bool m_open = false;
+    // After a failed automatic compaction, the obsolete count at which it is
+    // tried again; 0 when none failed.
+    int m_compactionRetryAt = 0;
+    // Set when a failed append could not be cut back off the file: a later
+    // append would bury the torn frame, so every write is refused.
+    QString m_writeBlocked;
 };

@@ -19,40 +19,95 @@ BoxFileReader::BoxFileReader(QByteArrayView file, const RecordRegistry &registry
 {
 }
 
-std::optional<BoxFrame> BoxFileReader::next()
+std::optional<quint32> BoxFileReader::checkedLength(QByteArrayView file, qint64 offset)
 {
-    if (m_done)
+    const qint64 left = file.size() - offset;
+    if (left < kLengthSize)
         return std::nullopt;
-    const qint64 left = m_file.size() - m_pos;
-    if (left < kLengthSize) {
-        m_done = true;
-        return std::nullopt;
-    }
-    const quint32 length = qFromLittleEndian<quint32>(m_file.data() + m_pos);
+    const quint32 length = qFromLittleEndian<quint32>(file.data() + offset);
     // The length itself may be the damaged part: check it against what can
     // be before using it for anything.
-    if (length < kMinFrameLength || length > left) {
-        m_done = true;
+    if (length < kMinFrameLength || length > left)
         return std::nullopt;
-    }
-    Q_ASSERT(m_pos + length <= m_file.size());
-    const QByteArrayView frame = m_file.sliced(m_pos, length);
+    const QByteArrayView frame = file.sliced(offset, length);
     const quint32 stored = qFromLittleEndian<quint32>(frame.data() + length - kCrcSize);
-    if (Crc32::of(frame.first(length - kCrcSize)) != stored) {
-        m_done = true;
+    if (Crc32::of(frame.first(length - kCrcSize)) != stored)
         return std::nullopt;
-    }
-
-    // From here the bytes are exactly as written.
-    BoxFrame out = decodeFrame(m_file, m_pos, length, m_registry);
-    m_pos += length;
-    // The walk stays on frame boundaries: validEnd() is always one.
-    Q_ASSERT(m_pos <= m_file.size());
-    return out;
+    return length;
 }
 
-BoxFrame BoxFileReader::decodeFrame(QByteArrayView file, qint64 offset, quint32 length,
-                                    const RecordRegistry &registry)
+DamagedRange BoxFileReader::resynchronise(QByteArrayView file, qint64 from,
+                                          const RecordRegistry &registry)
+{
+    Q_ASSERT(from >= 0 && from < file.size());
+    DamagedRange range{from, file.size(), 1};
+    for (qint64 at = from + 1; at + kMinFrameLength <= file.size(); ++at) {
+        const quint32 length = qFromLittleEndian<quint32>(file.data() + at);
+        if (length < kMinFrameLength || length > file.size() - at)
+            continue;
+        // A key that cannot be there rules the offset out before any
+        // checksum is computed: most of a damaged frame is text, and this
+        // keeps the scan linear in practice.
+        const quint8 keyKind = static_cast<quint8>(file[at + kLengthSize]);
+        const qint64 keySize = keyKind == kKeyInteger ? 5
+                             : keyKind == kKeyString
+                                 ? 2 + static_cast<quint8>(file[at + kLengthSize + 1])
+                                 : -1;
+        if (keySize < 0 || keySize > length - kMinFrameLength)
+            continue;
+        // Decoding before the checksum: it stops at the first byte that
+        // cannot be, where a checksum would read the whole claimed length
+        // (megabytes, for a run of 0x01 bytes in a large file). The writer
+        // never leaves bytes after the value, so a guess must end exactly
+        // where its value does.
+        try {
+            if (!decodeFrame(file, at, length, registry, true))
+                continue;
+        } catch (const std::exception &) {
+            continue; // a record reader's own error counts the same
+        }
+        if (!checkedLength(file, at))
+            continue;
+        range.end = at;
+        break;
+    }
+    // Count the frames by their length fields, as far as they lead.
+    int followed = 0;
+    qint64 pos = range.begin;
+    while (range.end - pos >= kLengthSize) {
+        const quint32 length = qFromLittleEndian<quint32>(file.data() + pos);
+        if (length < kMinFrameLength || length > range.end - pos)
+            break;
+        pos += length;
+        ++followed;
+    }
+    range.framesExact = pos == range.end && followed > 0;
+    range.frames = range.framesExact ? followed : followed + 1;
+    Q_ASSERT(range.begin < range.end && range.frames >= 1);
+    return range;
+}
+
+std::optional<BoxFrame> BoxFileReader::next()
+{
+    while (m_pos < m_file.size()) {
+        if (const std::optional<quint32> length = checkedLength(m_file, m_pos)) {
+            // From here the bytes are exactly as written.
+            BoxFrame out = *decodeFrame(m_file, m_pos, *length, m_registry);
+            m_pos += *length;
+            // The walk stays on frame boundaries.
+            Q_ASSERT(m_pos <= m_file.size());
+            return out;
+        }
+        const DamagedRange range = resynchronise(m_file, m_pos, m_registry);
+        m_damaged.push_back(range);
+        m_pos = range.end;
+    }
+    return std::nullopt;
+}
+
+std::optional<BoxFrame> BoxFileReader::decodeFrame(QByteArrayView file, qint64 offset,
+                                                   quint32 length, const RecordRegistry &registry,
+                                                   bool exact)
 {
     // Callers pass only lengths already checked against the file.
     Q_ASSERT(length >= kMinFrameLength);
@@ -76,91 +131,105 @@ BoxFrame BoxFileReader::decodeFrame(QByteArrayView file, qint64 offset, quint32 
     // done; refusing them could lock users out of their own files.
     if (reader.remaining() > 0)
         out.value = reader.readValue();
+    if (exact && reader.remaining() > 0)
+        return std::nullopt;
     return out;
 }
 
 BoxFileReader::Result BoxFileReader::readAll(QByteArrayView file, const RecordRegistry &registry,
                                              int threads)
 {
-    // Boundaries from the length fields: cheap, and the same stops as next()
-    // for lengths that cannot be right.
-    std::vector<std::pair<qint64, quint32>> bounds;
-    qint64 pos = 0;
-    while (file.size() - pos >= kLengthSize) {
-        const quint32 length = qFromLittleEndian<quint32>(file.data() + pos);
-        if (length < kMinFrameLength || length > file.size() - pos)
-            break;
-        bounds.emplace_back(pos, length);
-        pos += length;
-    }
-    const qint64 structureEnd = pos;
-    Q_ASSERT(structureEnd <= file.size());
-    const size_t count = bounds.size();
-
-    // Small files are not worth a thread.
-    constexpr qint64 kParallelFrom = 1 << 20;
-    const int workers = file.size() < kParallelFrom ? 1 : std::max(1, threads);
-
-    enum class Stop { None, BadChecksum, Undecodable };
-    struct Chunk
-    {
-        size_t first = 0;
-        size_t end = 0;
-        std::vector<BoxFrame> frames;
-        Stop stop = Stop::None;
-        size_t stopIndex = 0;
-        QString error;
-    };
-    std::vector<Chunk> chunks(static_cast<size_t>(workers));
-    for (size_t w = 0; w < chunks.size(); ++w) {
-        chunks[w].first = count * w / chunks.size();
-        chunks[w].end = count * (w + 1) / chunks.size();
-        // Consecutive chunks cover every frame once, in order.
-        Q_ASSERT(w == 0 ? chunks[w].first == 0 : chunks[w].first == chunks[w - 1].end);
-    }
-    Q_ASSERT(chunks.back().end == count);
-    const auto work = [&](Chunk &chunk) {
-        chunk.frames.reserve(chunk.end - chunk.first);
-        for (size_t i = chunk.first; i < chunk.end; ++i) {
-            const auto [offset, length] = bounds[i];
-            Q_ASSERT(length >= kMinFrameLength && offset + length <= file.size());
-            const QByteArrayView frame = file.sliced(offset, length);
-            const quint32 stored = qFromLittleEndian<quint32>(frame.data() + length - kCrcSize);
-            if (Crc32::of(frame.first(length - kCrcSize)) != stored) {
-                chunk.stop = Stop::BadChecksum;
-                chunk.stopIndex = i;
-                return;
-            }
-            try {
-                chunk.frames.push_back(decodeFrame(file, offset, length, registry));
-            } catch (const BoxError &e) {
-                chunk.stop = Stop::Undecodable;
-                chunk.stopIndex = i;
-                chunk.error = e.message();
-                return;
-            }
-        }
-    };
-    std::vector<std::thread> pool;
-    for (size_t w = 1; w < chunks.size(); ++w)
-        pool.emplace_back(work, std::ref(chunks[w]));
-    work(chunks[0]);
-    for (std::thread &t : pool)
-        t.join();
-
-    // Merge in file order; the first stop decides, as in a sequential walk.
     Result result;
-    result.frames.reserve(count);
-    for (Chunk &chunk : chunks) {
-        for (BoxFrame &frame : chunk.frames)
-            result.frames.push_back(std::move(frame));
-        if (chunk.stop == Stop::Undecodable)
-            throw BoxError(chunk.error);
-        if (chunk.stop == Stop::BadChecksum) {
-            result.validEnd = bounds[chunk.stopIndex].first;
-            return result;
+    qint64 segment = 0;
+    // One pass per stretch of frames that follow each other; a damaged
+    // frame ends the pass and the next one starts where the walk
+    // resynchronised. An undamaged file is one pass.
+    while (segment < file.size()) {
+        // Boundaries from the length fields: cheap, and the same stops as
+        // next() for lengths that cannot be right.
+        std::vector<std::pair<qint64, quint32>> bounds;
+        qint64 pos = segment;
+        while (file.size() - pos >= kLengthSize) {
+            const quint32 length = qFromLittleEndian<quint32>(file.data() + pos);
+            if (length < kMinFrameLength || length > file.size() - pos)
+                break;
+            bounds.emplace_back(pos, length);
+            pos += length;
         }
+        qint64 damageAt = pos;
+        Q_ASSERT(damageAt <= file.size());
+        const size_t count = bounds.size();
+
+        // Small files are not worth a thread.
+        constexpr qint64 kParallelFrom = 1 << 20;
+        const int workers = file.size() - segment < kParallelFrom ? 1 : std::max(1, threads);
+
+        enum class Stop { None, BadChecksum, Undecodable };
+        struct Chunk
+        {
+            size_t first = 0;
+            size_t end = 0;
+            std::vector<BoxFrame> frames;
+            Stop stop = Stop::None;
+            size_t stopIndex = 0;
+            QString error;
+        };
+        std::vector<Chunk> chunks(static_cast<size_t>(workers));
+        for (size_t w = 0; w < chunks.size(); ++w) {
+            chunks[w].first = count * w / chunks.size();
+            chunks[w].end = count * (w + 1) / chunks.size();
+            // Consecutive chunks cover every frame once, in order.
+            Q_ASSERT(w == 0 ? chunks[w].first == 0 : chunks[w].first == chunks[w - 1].end);
+        }
+        Q_ASSERT(chunks.back().end == count);
+        const auto work = [&](Chunk &chunk) {
+            chunk.frames.reserve(chunk.end - chunk.first);
+            for (size_t i = chunk.first; i < chunk.end; ++i) {
+                const auto [offset, length] = bounds[i];
+                Q_ASSERT(length >= kMinFrameLength && offset + length <= file.size());
+                const QByteArrayView frame = file.sliced(offset, length);
+                const quint32 stored = qFromLittleEndian<quint32>(frame.data() + length - kCrcSize);
+                if (Crc32::of(frame.first(length - kCrcSize)) != stored) {
+                    chunk.stop = Stop::BadChecksum;
+                    chunk.stopIndex = i;
+                    return;
+                }
+                try {
+                    chunk.frames.push_back(*decodeFrame(file, offset, length, registry));
+                } catch (const BoxError &e) {
+                    chunk.stop = Stop::Undecodable;
+                    chunk.stopIndex = i;
+                    chunk.error = e.message();
+                    return;
+                }
+            }
+        };
+        std::vector<std::thread> pool;
+        for (size_t w = 1; w < chunks.size(); ++w)
+            pool.emplace_back(work, std::ref(chunks[w]));
+        work(chunks[0]);
+        for (std::thread &t : pool)
+            t.join();
+
+        // Merge in file order; the first stop decides, as in a sequential
+        // walk. Frames a later chunk read behind a bad checksum are dropped:
+        // their boundaries came from lengths after the damage, and the
+        // resynchronised walk finds them again.
+        for (Chunk &chunk : chunks) {
+            for (BoxFrame &frame : chunk.frames)
+                result.frames.push_back(std::move(frame));
+            if (chunk.stop == Stop::Undecodable)
+                throw BoxError(chunk.error);
+            if (chunk.stop == Stop::BadChecksum) {
+                damageAt = bounds[chunk.stopIndex].first;
+                break;
+            }
+        }
+        if (damageAt >= file.size())
+            break;
+        const DamagedRange range = resynchronise(file, damageAt, registry);
+        result.damaged.push_back(range);
+        segment = range.end;
     }
-    result.validEnd = structureEnd;
     return result;
 }

@@ -8,51 +8,83 @@
 
 class RecordRegistry;
 
+// A stretch of a box file that holds no frame that verifies: a frame with a
+// damaged byte, or the torn end of an append a crash interrupted.
+struct DamagedRange
+{
+    qint64 begin = 0;
+    qint64 end = 0; // the next frame that verifies, or the end of the file
+    // How many frames the stretch held, going by its length fields: exact
+    // when they still lead to `end`; otherwise the ones they could follow
+    // plus one, a lower bound. At least 1.
+    int frames = 1;
+    bool framesExact = false;
+
+    qint64 size() const { return end - begin; }
+};
+
 // Walks the frames of a box file held in memory, from offset 0.
 //
-// A frame that is cut short, declares an impossible length or fails its
-// checksum ends the walk: that is what a crash in the middle of an append
-// leaves behind, and a damaged byte makes every later length untrustworthy
-// too, so nothing after it is read. validEnd() is then where the good frames
-// end, the offset the file is cut back to.
+// A frame verifies when its length fits what is left of the file, its
+// checksum matches and its key and value decode. Where a frame does not,
+// the reader resynchronises the way LevelDB's log reader skips a corrupt
+// block: it scans forward byte by byte for the next offset at which a frame
+// verifies, records the bytes in between as a DamagedRange and goes on from
+// there. A torn tail is then simply a damaged range that reaches the end of
+// the file. All three tests are needed at a scanned offset, because there
+// the length itself is a guess: random bytes pass the length test often
+// and the checksum one time in four billion, but a key and value that also
+// decode cut that down by orders of magnitude more.
 //
-// A frame that passes its checksum but does not decode is another matter:
-// the bytes are as written, so the writer or a registered encoding is at
-// fault, and truncating would throw away good data. next() throws BoxError
-// for it and the box does not open.
+// A frame reached by walking from a good frame (or from the start) that
+// passes its checksum but does not decode is another matter: the bytes are
+// as written, so the writer or a registered encoding is at fault, and
+// skipping it would throw away good data. next() throws BoxError for it and
+// the box does not open.
 class BoxFileReader
 {
 public:
     BoxFileReader(QByteArrayView file, const RecordRegistry &registry);
 
-    // The next good frame, or none at the end of the good frames.
+    // The next good frame, or none at the end of the file.
     std::optional<BoxFrame> next();
 
-    qint64 validEnd() const { return m_pos; }
-    // Whether the walk stopped before the end of the file.
-    bool stoppedEarly() const { return m_done && m_pos < m_file.size(); }
+    // Where the walk stands: after next() threw, the frame that did not
+    // decode starts here.
+    qint64 position() const { return m_pos; }
+    // The damaged stretches passed so far, in file order.
+    const std::vector<DamagedRange> &damaged() const { return m_damaged; }
 
     struct Result
     {
         std::vector<BoxFrame> frames; // the good frames, in file order
-        qint64 validEnd = 0;
+        std::vector<DamagedRange> damaged;
     };
 
     // The same walk over a whole file, with the checksums and the decoding
     // spread over up to `threads` threads: opening a large box is mostly
     // turning UTF-8 into strings, and frames are independent. Frame
-    // boundaries are found first from the length fields alone; a frame that
-    // fails its checksum still ends the walk there, and the first frame (in
-    // file order) that does not decode throws, exactly as next() would.
+    // boundaries are found first from the length fields alone; from a frame
+    // that fails its checksum on, the walk resynchronises as next() does,
+    // and the first frame (in file order) that does not decode throws,
+    // exactly as next() would.
     static Result readAll(QByteArrayView file, const RecordRegistry &registry, int threads);
 
 private:
-    // Decodes the frame at `offset` whose length and checksum are known good.
-    static BoxFrame decodeFrame(QByteArrayView file, qint64 offset, quint32 length,
-                                const RecordRegistry &registry);
+    // Decodes the frame at `offset` of `length` bytes. With `exact`, none
+    // when the value ends before the checksum does.
+    static std::optional<BoxFrame> decodeFrame(QByteArrayView file, qint64 offset, quint32 length,
+                                               const RecordRegistry &registry, bool exact = false);
+    // The frame length at `offset` when it fits the file and the checksum
+    // over it matches.
+    static std::optional<quint32> checkedLength(QByteArrayView file, qint64 offset);
+    // The first offset after `from` at which a frame verifies, or the end of
+    // the file; the stretch from `from` up to it as a damaged range.
+    static DamagedRange resynchronise(QByteArrayView file, qint64 from,
+                                      const RecordRegistry &registry);
 
     QByteArrayView m_file;
     const RecordRegistry &m_registry;
     qint64 m_pos = 0;
-    bool m_done = false;
+    std::vector<DamagedRange> m_damaged;
 };

@@ -66,5 +66,7 @@ inline constexpr qsizetype kInitialWriteBuffer = 4096;
 inline constexpr char kDataSuffix[] = ".hive";
 inline constexpr char kCompactSuffix[] = ".hivec";
 inline constexpr char kLockSuffix[] = ".lock";
+// Bytes cut out of a damaged box file are kept in "{name}.damaged-{time}".
+inline constexpr char kDamagedSuffix[] = ".damaged-";
 
 } // namespace BoxFormat

@@ -1,10 +1,11 @@
 #include "BoxInspector.h"
 
 #include "BoxError.h"
-#include "BoxFileReader.h"
 #include "BoxFormat.h"
+#include "BoxRepair.h"
 #include "FileLock.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -16,22 +17,27 @@ BoxInspector::Report BoxInspector::inspect(const QString &folder, const QString 
                                            const RecordRegistry &registry, bool repair)
 {
     const QDir dir(folder);
-    const QString lockPath = dir.filePath(name + QLatin1StringView(BoxFormat::kLockSuffix));
-    const bool lockExisted = QFile::exists(lockPath);
-    FileLock lock(lockPath);
-    QString lockError;
-    if (!lock.tryLock(&lockError)) {
-        throw BoxError(u"The box \"%1\" is %2: is Tunevault running with this data folder?"_s.arg(
-            name, lockError));
-    }
-
+    FileLock lock(dir.filePath(name + QLatin1StringView(BoxFormat::kLockSuffix)));
     Report report;
     report.name = name;
+    FileLock::Failure failure = FileLock::Failure::None;
+    QString lockError;
+    if (!lock.tryLock(&failure, &lockError)) {
+        if (repair || failure != FileLock::Failure::FolderReadOnly) {
+            throw BoxError(
+                FileLock::explain(u"The box \"%1\""_s.arg(name), lock.path(), failure, lockError));
+        }
+        report.unlocked = true;
+    }
+
     const QString path = dir.filePath(name + QLatin1StringView(BoxFormat::kDataSuffix));
     QFile file(path);
-    if (!file.open(repair ? QIODevice::ReadWrite : QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         throw BoxError(u"Cannot open %1: %2"_s.arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw BoxError(u"Cannot read %1: %2"_s.arg(path, file.errorString()));
+    file.close();
     report.size = bytes.size();
 
     BoxFileReader reader(bytes, registry);
@@ -46,24 +52,24 @@ BoxInspector::Report BoxInspector::inspect(const QString &folder, const QString 
             else
                 live.insert(frame->key);
         }
-        report.validEnd = reader.validEnd();
     } catch (const BoxError &e) {
         report.decodeError = e.message();
-        report.decodeErrorAt = reader.validEnd();
-        // The file is only known to be sound up to the frame that failed;
-        // nothing behind it is cut, since it passed its checksum.
-        report.validEnd = bytes.size();
+        report.decodeErrorAt = reader.position();
     }
+    report.damaged = reader.damaged();
     report.liveKeys = static_cast<int>(live.size());
+    report.recovery = BoxRepair::describe(name, report.damaged, bytes.size());
 
-    if (repair && report.hasDamagedTail()) {
-        if (!file.resize(report.validEnd))
-            throw BoxError(u"Cannot repair %1: %2"_s.arg(path, file.errorString()));
-        report.repaired = true;
+    if (!report.damaged.empty() && report.decodeError.isEmpty()) {
+        if (repair) {
+            report.recovery = BoxRepair::repair(folder, name, bytes, report.damaged);
+            report.repaired = true;
+        } else {
+            report.recovery.savedPath =
+                BoxRepair::damagedBytesPath(folder, name, QDateTime::currentDateTime());
+        }
     }
-    file.close();
-    lock.unlock();
-    if (!lockExisted)
-        QFile::remove(lockPath);
+    // Deleted while still ours: see FileLock.
+    lock.removeAndUnlock();
     return report;
 }

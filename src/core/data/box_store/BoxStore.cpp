@@ -3,6 +3,7 @@
 #include "BoxError.h"
 
 #include <cstdio>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -52,9 +53,27 @@ std::shared_ptr<Box> BoxStore::openBox(const QString &name, const QString &recor
     options.registry = &m_registry;
     options.syncer = &m_syncer;
     options.diagnostics = m_diagnostics;
+    options.readOnly = m_readOnly;
+    options.beforeCompactionRename = m_beforeCompactionRename;
+    options.recovered = [this](const BoxRecovery &recovery) {
+        if (m_recoveryObserver)
+            m_recoveryObserver(recovery);
+        else
+            m_pendingRecoveries.push_back(recovery);
+    };
     std::shared_ptr<Box> box = Box::open(options);
     m_boxes.insert(key, box);
     return box;
+}
+
+void BoxStore::setRecoveryObserver(RecoveryObserver observer)
+{
+    m_recoveryObserver = std::move(observer);
+    if (!m_recoveryObserver)
+        return;
+    const std::vector<BoxRecovery> pending = std::exchange(m_pendingRecoveries, {});
+    for (const BoxRecovery &recovery : pending)
+        m_recoveryObserver(recovery);
 }
 
 bool BoxStore::isBoxOpen(const QString &name) const

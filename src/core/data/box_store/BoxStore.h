@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 // The store: the boxes of one data folder and the record encodings they may
 // hold. Box names are case-insensitive (lower-cased before any use).
@@ -46,6 +48,23 @@ public:
     // console by default.
     void setDiagnostics(Box::Diagnostics diagnostics) { m_diagnostics = std::move(diagnostics); }
 
+    // Boxes opened from now on are read as they are and refuse writes (see
+    // Box::OpenOptions::readOnly).
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
+
+    // Damage repaired while opening boxes reaches the user through this:
+    // every repair made before the observer was set is handed to it at once,
+    // every later one as it happens, each exactly once.
+    using RecoveryObserver = std::function<void(const BoxRecovery &)>;
+    void setRecoveryObserver(RecoveryObserver observer);
+
+    // Tests only: see Box::OpenOptions::beforeCompactionRename.
+    void setBeforeCompactionRename(std::function<void()> hook)
+    {
+        m_beforeCompactionRename = std::move(hook);
+    }
+
     DiskSyncer &syncer() { return m_syncer; }
 
 private:
@@ -53,5 +72,9 @@ private:
     RecordRegistry m_registry;
     QHash<QString, std::shared_ptr<Box>> m_boxes;
     Box::Diagnostics m_diagnostics;
+    bool m_readOnly = false;
+    RecoveryObserver m_recoveryObserver;
+    std::vector<BoxRecovery> m_pendingRecoveries;
+    std::function<void()> m_beforeCompactionRename;
     DiskSyncer m_syncer;
 };

@@ -90,6 +90,39 @@ void DiskSyncer::detach(int token)
     m_wake.notify_all();
 }
 
+void DiskSyncer::release(int token)
+{
+    std::unique_lock lock(m_mutex);
+    // Wait out a sync of this file that is under way; the round that ran it
+    // signals m_idle when it is done.
+    m_idle.wait(lock, [this, token] { return m_busy.count(token) == 0; });
+    auto it = m_files.find(token);
+    if (it == m_files.end())
+        return;
+    const int fd = it->second.fd;
+    m_files.erase(it);
+    lock.unlock();
+    closeFd(fd);
+    closed(token);
+}
+
+void DiskSyncer::setClosedObserver(std::function<void(int token)> observer)
+{
+    std::lock_guard lock(m_mutex);
+    m_closedObserver = std::move(observer);
+}
+
+void DiskSyncer::closed(int token)
+{
+    std::function<void(int)> observer;
+    {
+        std::lock_guard lock(m_mutex);
+        observer = m_closedObserver;
+    }
+    if (observer)
+        observer(token);
+}
+
 void DiskSyncer::drain()
 {
     std::unique_lock lock(m_mutex);
@@ -126,6 +159,7 @@ void DiskSyncer::run()
         for (auto it = m_files.begin(); it != m_files.end();) {
             if (it->second.dirty || it->second.detached) {
                 work.emplace_back(it->first, it->second);
+                m_busy.insert(it->first);
                 it->second.dirty = false;
             }
             it = it->second.detached ? m_files.erase(it) : std::next(it);
@@ -134,10 +168,14 @@ void DiskSyncer::run()
         lock.unlock();
         for (const auto &[token, file] : work) {
             syncToDisk(file.fd);
-            if (file.detached)
+            if (file.detached) {
                 closeFd(file.fd);
+                closed(token);
+            }
         }
         lock.lock();
+        for (const auto &[token, file] : work)
+            m_busy.erase(token);
         m_syncs += work.size();
         m_drainsServed = serving;
         m_idle.notify_all();

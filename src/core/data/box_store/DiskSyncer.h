@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 // Pushes appended bytes from the operating system's cache to the disk, on a
@@ -34,12 +36,20 @@ public:
     void markDirty(int token);
     // Syncs the file one last time (in the background) and forgets it.
     void detach(int token);
+    // Closes the syncer's copy of the file without syncing it and returns
+    // only once it is closed. For a file about to be replaced (compaction):
+    // Windows refuses to rename over a file while any handle to it is open,
+    // and the background thread may be in the middle of a sync of it.
+    void release(int token);
     // Waits until every file marked dirty or detached so far is synced. Used
     // when all boxes close before the program ends.
     void drain();
 
     // How many syncs have run; for tests.
     quint64 syncCount() const;
+    // Tests only: told (on whichever thread closed it) each time a copy of
+    // a file was closed.
+    void setClosedObserver(std::function<void(int token)> observer);
 
 private:
     struct File
@@ -50,12 +60,16 @@ private:
     };
 
     void run();
+    void closed(int token);
 
     std::chrono::milliseconds m_interval;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
     std::map<int, File> m_files;
+    // Tokens whose copies the background thread is using outside the lock.
+    std::set<int> m_busy;
+    std::function<void(int)> m_closedObserver;
     int m_nextToken = 0;
     // A drain asks for a round of syncs by raising the requested count and
     // waits until a round that started after its request has finished.

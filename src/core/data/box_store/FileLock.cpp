@@ -1,6 +1,8 @@
 #include "FileLock.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -9,10 +11,25 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+std::function<void(const QString &)> &beforeLockHook()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
+// A holder deleting the file can make an attempt start over; more than a
+// few in a row means something else keeps removing it.
+constexpr int kAttempts = 16;
+
+} // namespace
 
 FileLock::FileLock(QString path)
     : m_path(std::move(path))
@@ -24,27 +41,94 @@ FileLock::~FileLock()
     unlock();
 }
 
+void FileLock::setBeforeLockHook(std::function<void(const QString &path)> hook)
+{
+    beforeLockHook() = std::move(hook);
+}
+
+QString FileLock::explain(const QString &what, const QString &path, Failure failure,
+                          const QString &detail)
+{
+    switch (failure) {
+    case Failure::HeldElsewhere:
+        return u"%1 is locked by another process: is Tunevault already running with this data "
+               "folder?"_s.arg(what);
+    case Failure::FolderReadOnly:
+        return u"%1 cannot be opened for writing: the folder %2 cannot be written (%3)."_s.arg(
+            what, QDir::toNativeSeparators(QFileInfo(path).absolutePath()), detail);
+    case Failure::None:
+    case Failure::Other:
+        break;
+    }
+    return u"%1 cannot be locked: %2: %3."_s.arg(what, QDir::toNativeSeparators(path), detail);
+}
+
 #ifdef Q_OS_WIN
 
-bool FileLock::tryLock(QString *error)
+namespace {
+
+bool sameFile(HANDLE held, const QString &path)
+{
+    HANDLE named = CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), 0,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (named == INVALID_HANDLE_VALUE)
+        return false; // gone, or waiting to be deleted
+    BY_HANDLE_FILE_INFORMATION a = {};
+    BY_HANDLE_FILE_INFORMATION b = {};
+    const bool same = GetFileInformationByHandle(held, &a) && GetFileInformationByHandle(named, &b)
+                   && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber
+                   && a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    CloseHandle(named);
+    return same;
+}
+
+} // namespace
+
+bool FileLock::tryLock(Failure *failure, QString *detail)
 {
     if (isLocked())
         return true;
-    HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(m_path.utf16()), GENERIC_WRITE,
-                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        *error = u"cannot create %1"_s.arg(m_path);
-        return false;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(m_path.utf16()), GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            // A file another process is deleting refuses to open for a
+            // moment; try again before calling the folder read-only.
+            if (error == ERROR_ACCESS_DENIED && attempt + 1 < kAttempts) {
+                Sleep(0);
+                continue;
+            }
+            *failure = error == ERROR_WRITE_PROTECT || error == ERROR_ACCESS_DENIED
+                         ? Failure::FolderReadOnly
+                         : Failure::Other;
+            *detail = u"system error %1"_s.arg(error);
+            return false;
+        }
+        if (beforeLockHook())
+            beforeLockHook()(m_path);
+        OVERLAPPED overlapped = {};
+        if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                        &overlapped)) {
+            const DWORD error = GetLastError();
+            CloseHandle(h);
+            *failure = error == ERROR_LOCK_VIOLATION ? Failure::HeldElsewhere : Failure::Other;
+            *detail = u"system error %1"_s.arg(error);
+            return false;
+        }
+        if (!sameFile(h, m_path)) {
+            UnlockFileEx(h, 0, 1, 0, &overlapped);
+            CloseHandle(h);
+            continue;
+        }
+        m_handle = h;
+        return true;
     }
-    OVERLAPPED overlapped = {};
-    if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &overlapped)) {
-        CloseHandle(h);
-        *error = u"locked by another process"_s;
-        return false;
-    }
-    m_handle = h;
-    return true;
+    *failure = Failure::Other;
+    *detail = u"the file keeps being replaced"_s;
+    return false;
 }
 
 void FileLock::unlock()
@@ -57,30 +141,69 @@ void FileLock::unlock()
     m_handle = kNoHandle;
 }
 
+void FileLock::removeAndUnlock()
+{
+    if (!isLocked())
+        return;
+    if (sameFile(m_handle, m_path))
+        DeleteFileW(reinterpret_cast<LPCWSTR>(m_path.utf16()));
+    unlock();
+}
+
 #else
 
-bool FileLock::tryLock(QString *error)
+namespace {
+
+bool sameFile(int fd, const QByteArray &path)
+{
+    struct stat held = {};
+    struct stat named = {};
+    return ::fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0
+        && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+bool FileLock::tryLock(Failure *failure, QString *detail)
 {
     if (isLocked())
         return true;
     const QByteArray path = QFile::encodeName(m_path);
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        *error =
-            u"cannot create %1: %2"_s.arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            const int error = errno;
+            *failure = error == EROFS || error == EACCES || error == EPERM ? Failure::FolderReadOnly
+                                                                           : Failure::Other;
+            *detail = systemError(error);
+            return false;
+        }
+        if (beforeLockHook())
+            beforeLockHook()(m_path);
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            *failure = error == EWOULDBLOCK ? Failure::HeldElsewhere : Failure::Other;
+            *detail = systemError(error);
+            return false;
+        }
+        // The holder may have deleted the file between our open and our
+        // lock: then this lock guards nothing, and the name is free again.
+        if (!sameFile(fd, path)) {
+            ::close(fd);
+            continue;
+        }
+        m_handle = fd;
+        return true;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int saved = errno;
-        ::close(fd);
-        *error =
-            saved == EWOULDBLOCK
-                ? u"locked by another process"_s
-                : u"cannot lock %1: %2"_s.arg(m_path, QString::fromLocal8Bit(std::strerror(saved)));
-        return false;
-    }
-    m_handle = fd;
-    return true;
+    *failure = Failure::Other;
+    *detail = u"the file keeps being replaced"_s;
+    return false;
 }
 
 void FileLock::unlock()
@@ -90,6 +213,16 @@ void FileLock::unlock()
     ::flock(m_handle, LOCK_UN);
     ::close(m_handle);
     m_handle = kNoHandle;
+}
+
+void FileLock::removeAndUnlock()
+{
+    if (!isLocked())
+        return;
+    const QByteArray path = QFile::encodeName(m_path);
+    if (sameFile(m_handle, path))
+        ::unlink(path.constData());
+    unlock();
 }
 
 #endif

@@ -2,25 +2,53 @@
 
 #include <QString>
 
+#include <functional>
+
 // An exclusive, non-waiting lock of the operating system on a file (flock
 // on Linux and other Unix systems, LockFileEx on Windows). The lock ends
 // with the process, so a lock file left behind by a crash never blocks the
 // next start; only a live process holding it does.
+//
+// A lock file is only ever deleted by the process holding its lock, before
+// it lets go (removeAndUnlock). Whoever opened the file just before that
+// then locks a file that no longer has a name, so tryLock checks after
+// locking that the name still leads to the file it locked, and starts over
+// when it does not. Deleting after letting go instead would let a second
+// process lock the new file of the same name while the first holds the old
+// one: two holders of one box.
 class FileLock
 {
 public:
+    enum class Failure {
+        None,
+        HeldElsewhere,  // another process holds it: the box is in use
+        FolderReadOnly, // the lock file cannot be made: nothing can write here
+        Other,
+    };
+
     explicit FileLock(QString path);
     ~FileLock();
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;
 
-    // Creates (or empties) the file and takes the lock. False, with the
-    // reason in *error, when another process holds it or the file cannot be
-    // made.
-    bool tryLock(QString *error);
-    // Releases the lock and closes the file (the file stays).
+    // Creates the file if needed and takes the lock. False, with what went
+    // wrong in *failure and the system's words in *detail.
+    bool tryLock(Failure *failure, QString *detail);
+    // Releases the lock and closes the file; the file stays.
     void unlock();
+    // Deletes the file while the lock is still held, then releases it.
+    void removeAndUnlock();
     bool isLocked() const { return m_handle != kNoHandle; }
+    QString path() const { return m_path; }
+
+    // The sentence a user reads when opening `what` (e.g. `The box "songs"`)
+    // failed to take this lock.
+    static QString explain(const QString &what, const QString &path, Failure failure,
+                           const QString &detail);
+
+    // Tests only: runs between opening the file and locking it, where the
+    // race with a holder that deletes the file lies.
+    static void setBeforeLockHook(std::function<void(const QString &path)> hook);
 
 private:
 #ifdef Q_OS_WIN

@@ -74,7 +74,8 @@ void DatabaseManager::initialize()
     State &s = state();
     if (s.initialized)
         return;
-    const QString folder = getDatabasePath();
+    // A folder that may only be read is not created either.
+    const QString folder = s.store.isReadOnly() ? dataFolder() : getDatabasePath();
     try {
         s.store.init(folder);
     } catch (const BoxError &) {
@@ -92,9 +93,15 @@ std::shared_ptr<Box> DatabaseManager::openBox(const QString &name, const QString
     return state().store.openBox(name, recordType);
 }
 
+void DatabaseManager::setReadOnly(bool readOnly)
+{
+    state().store.setReadOnly(readOnly);
+}
+
 void DatabaseManager::closeAll()
 {
     state().store.closeAll();
+    state().store.setReadOnly(false);
     state().initialized = false;
 }
 
@@ -114,13 +121,13 @@ void DatabaseManager::clearStaleLockFiles(const QString &folder)
         } else if (info.isDir()) {
             QDir().rmdir(path); // only when empty
         } else {
-            // Only a lock nobody holds is stale.
+            // Only a lock nobody holds is stale, and it is deleted while
+            // the probe still holds it (see FileLock).
             FileLock probe(path);
+            FileLock::Failure failure = FileLock::Failure::None;
             QString ignored;
-            if (probe.tryLock(&ignored)) {
-                probe.unlock();
-                QFile::remove(path);
-            }
+            if (probe.tryLock(&failure, &ignored))
+                probe.removeAndUnlock();
         }
     }
 }

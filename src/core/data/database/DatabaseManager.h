@@ -25,7 +25,8 @@ public:
     static std::shared_ptr<Box> openBox(const QString &name, const QString &recordType = {});
 
     // Closes every box (pending syncs reach the disk) and clears the
-    // initialised flag, so the next openBox reads the files afresh.
+    // initialised flag and the read-only mode, so the next openBox reads the
+    // files afresh.
     static void closeAll();
 
     // The data folder's full path, created if it is missing.
@@ -36,6 +37,12 @@ public:
     // initialize().
     static void setDataFolderOverride(const QString &path);
     static QString dataFolder();
+
+    // Boxes opened from now on are only read, and the data folder is not
+    // created: for commands that look at a folder that may be on read-only
+    // media (a backup). Writes to such boxes fail with BoxError. Lasts until
+    // closeAll.
+    static void setReadOnly(bool readOnly);
 
     // Deletes the lock files of `folder` that no live process holds. A lock
     // file whose lock is held is left alone: deleting it would let a second

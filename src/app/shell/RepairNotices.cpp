@@ -1,0 +1,30 @@
+#include "RepairNotices.h"
+
+#include "UserMessages.h"
+#include "data/box_store/BoxRecovery.h"
+#include "data/box_store/BoxStore.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+void RepairNotices::watch(BoxStore &store)
+{
+    store.setRecoveryObserver(
+        [](const BoxRecovery &recovery) { UserMessages::instance()->report(describe(recovery)); });
+}
+
+QString RepairNotices::describe(const BoxRecovery &recovery)
+{
+    const QString saved = QDir::toNativeSeparators(recovery.savedPath);
+    const QString bytes = QString::number(recovery.bytesCut);
+    if (recovery.tailOnly) {
+        // What a crash in the middle of a save leaves: at most that save.
+        return u"קובץ הנתונים \"%1\" נקטע באמצע כתיבה ותוקן; ייתכן שהשינוי האחרון לא נשמר. "
+               "הבתים שנקטעו (%2) נשמרו בקובץ %3"_s.arg(recovery.box, bytes, saved);
+    }
+    const QString lost = recovery.framesLostExact ? QString::number(recovery.framesLost)
+                                                  : u"לפחות %1"_s.arg(recovery.framesLost);
+    return u"נמצא נזק בקובץ הנתונים \"%1\": %2 רשומות פגומות (%3 בתים) הוסרו, וכל השאר נשמר. "
+           "הבתים הפגומים נשמרו בקובץ %4"_s.arg(recovery.box, lost, bytes, saved);
+}

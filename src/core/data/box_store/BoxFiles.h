@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QFile;
+
+// The few file operations the store needs to be durable, where Qt offers
+// no equivalent (a rename that replaces in one step, a directory sync) or
+// hides the error (fsync).
+namespace BoxFiles {
+
+// Replaces `to` with `from` in one step, so a crash leaves one or the other,
+// never neither. False with the reason in *error.
+bool replaceFile(const QString &from, const QString &to, QString *error);
+
+// Makes a rename or a new file durable: the directory entry itself must
+// reach the disk.
+void syncDirectory(const QString &dir);
+
+// Flushes Qt's buffer and pushes the file to the disk. False with the reason
+// in *error; a full disk often shows only here, at the flush.
+bool syncFile(QFile &file, QString *error);
+
+// The system's description of the last error of the calling thread.
+QString lastSystemError();
+
+} // namespace BoxFiles
