@@ -96,12 +96,14 @@ bool isLatinOrCommon(char32_t character)
 
 ShortcutKeys::ScanCodes ShortcutKeys::platformScanCodes()
 {
-    const QString platform = QGuiApplication::platformName();
-    if (platform == u"xcb" || platform.startsWith(u"wayland"))
-        return ScanCodes::Xkb;
-    if (platform == u"windows")
+    if (QGuiApplication::platformName() == u"windows")
         return ScanCodes::Pc;
+#if defined(Q_OS_LINUX)
+    // xcb, Wayland and the others on Linux number keys as xkb does.
+    return ScanCodes::Xkb;
+#else
     return ScanCodes::None;
+#endif
 }
 
 char32_t ShortcutKeys::usLayoutCharacter(quint32 inputCode)
