@@ -57,7 +57,8 @@ bool ShortcutCapture::handleKeyPress(const QKeyEvent &event)
 
 bool ShortcutCapture::event(QEvent *event)
 {
-    // Claimed before the dialog's Esc (and any other shortcut) sees it.
+    // Claimed before any application-wide shortcut (QShortcut, QML
+    // Shortcut) could act on it: in the box every key is a combination.
     if (event->type() == QEvent::ShortcutOverride && takes(*static_cast<QKeyEvent *>(event))) {
         event->accept();
         return true;

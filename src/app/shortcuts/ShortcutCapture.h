@@ -17,8 +17,9 @@
 //  - any other key, Esc, Enter and Tab included, becomes the capture: the
 //    shortcut's id and label with this key (ShortcutKeys) and Ctrl, Alt and
 //    Shift as held. Listening ends; a later key replaces the capture.
-// Esc is a capture, not a close: the box claims it before the dialog's own
-// Esc shortcut can.
+// Esc is a capture, not a close: the box takes the press before it can
+// reach the dialog, and claims every key it takes before any
+// application-wide shortcut.
 class ShortcutCapture : public QQuickItem
 {
     Q_OBJECT
