@@ -5,6 +5,8 @@
 
 #include "FrameHarness.h"
 #include "data/records/CustomChord.h"
+#include "data/repositories/SongRepository.h"
+#include "editor/SongEditor.h"
 #include "router/AppRouter.h"
 #include "shortcuts/ShortcutCapture.h"
 #include "shortcuts/ShortcutListModel.h"
@@ -23,6 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString kChordX = u"3c000000-0000-4000-8000-0000000000c1"_s;
 const QString kShortcutX = u"custom_chord_"_s + kChordX;
+const QString kSongInG = u"3c000000-0000-4000-8000-000000000001"_s;
 } // namespace
 
 class TestShortcutsSettingsScreen : public QObject
@@ -182,6 +185,37 @@ private Q_SLOTS:
         frame.tap(Qt::Key_Escape);
         clickDialogButton(u"saveButton"_s);
         QCOMPARE(keysOf(u"chord_5"_s), u"Escape"_s);
+    }
+
+    // Rebound here, the chord's new combination works in the editor and
+    // the old one no longer does.
+    void aRebindingWorksInTheEditor()
+    {
+        open();
+        edit(u"chord_2"_s);
+        frame.tap(Qt::Key_2, Qt::AltModifier);
+        clickDialogButton(u"saveButton"_s);
+        QCOMPARE(keysOf(u"chord_2"_s), u"Alt+2"_s);
+
+        SongRepository songs;
+        songs.save(Song(kSongInG, {.title = u"סול"_s,
+                                   .versions = OrderedStringMap{{u"רגיל"_s, QString()}},
+                                   .originalKey = u"G"_s}));
+        AppState::instance().library().load();
+        AppRouter::instance()->push(u"/editor/"_s + kSongInG);
+        QTRY_VERIFY(screen() && screen()->objectName() == u"SongEditorScreen"_s);
+        auto *editor = screen()->property("editor").value<SongEditor *>();
+        QTRY_VERIFY(editor->isLoaded());
+        frame.waitUntilSettled();
+        QQuickItem *field = FrameHarness::findIn(screen(), u"rawEditorField"_s);
+        frame.click(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+
+        frame.tap(Qt::Key_2, Qt::AltModifier);
+        QTRY_COMPARE(songs.getById(kSongInG)->versions.value(u"רגיל"_s), u"[Am]"_s);
+        frame.tap(Qt::Key_2, Qt::ControlModifier);
+        QVERIFY(!editor->hasPendingActions());
+        QCOMPARE(songs.getById(kSongInG)->versions.value(u"רגיל"_s), u"[Am]"_s);
     }
 
     void resetPutsTheDefaultBack()

@@ -27,7 +27,9 @@ ScreenPage {
     ShortcutListModel {
         id: shortcutModel
         onClashed: message => {
-            if (root.StackView.status === StackView.Active)
+            // Not once the screen is closing or covered.
+            if (root.StackView.status === StackView.Active
+                    || root.StackView.status === StackView.Activating)
                 clashBar.show(message);
         }
     }
