@@ -107,8 +107,10 @@ ScreenPage {
 
             RowLayout {
                 anchors.fill: parent
-                anchors.leftMargin: 8
-                anchors.rightMargin: 16
+                // Mirrored: the label starts 16 from the right edge, as the
+                // heading does; the edit button sits 8 from the left.
+                anchors.leftMargin: 16
+                anchors.rightMargin: 8
                 spacing: 12
 
                 Label {
