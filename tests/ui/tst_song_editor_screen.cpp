@@ -5,6 +5,7 @@
 // Any QML warning fails a test.
 
 #include "FrameHarness.h"
+#include "data/records/LogicalKey.h"
 #include "data/repositories/SongRepository.h"
 #include "editor/ChordMarkHighlighter.h"
 #include "editor/SongEditor.h"
@@ -12,6 +13,7 @@
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
 #include "state/settings/Settings.h"
+#include "state/shortcuts/ShortcutMap.h"
 #include "theme/ThemeController.h"
 
 #include <QKeyEvent>
@@ -32,6 +34,25 @@ const QString kEmpty = u"2b000000-0000-4000-8000-000000000001"_s;
 const QString kSung = u"2b000000-0000-4000-8000-000000000002"_s;
 const QString kMissing = u"2b000000-0000-4000-8000-000000000099"_s;
 const QString kOdd = u"2b000000-0000-4000-8000-000000000003"_s;
+const QString kInG = u"2b000000-0000-4000-8000-000000000004"_s;
+const QString kInC = u"2b000000-0000-4000-8000-000000000005"_s;
+const QString kChordX = u"2b000000-0000-4000-8000-0000000000c1"_s;
+const QString kChordY = u"2b000000-0000-4000-8000-0000000000c2"_s;
+
+// Counts the key presses that reach an item.
+class KeyPressCounter : public QObject
+{
+public:
+    QList<int> keys;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            keys.append(static_cast<QKeyEvent *>(event)->key());
+        return false;
+    }
+};
 
 } // namespace
 
@@ -142,7 +163,17 @@ private Q_SLOTS:
         AppState::instance().library().load();
     }
 
-    void cleanup() { frame.reset(); }
+    void cleanup()
+    {
+        frame.reset();
+        SongLibrary &library = AppState::instance().library();
+        for (const QString &id : {kChordX, kChordY})
+            library.removeCustomChord(id);
+        ShortcutMap &shortcuts = AppState::instance().shortcuts();
+        const QList<ShortcutDefinition> all = shortcuts.shortcuts();
+        for (const ShortcutDefinition &definition : all)
+            shortcuts.reset(definition.id);
+    }
 
     // Hebrew and a chord through the keyboard, another chord through the
     // bar: each keystroke is in the store at once and in the preview, and
@@ -481,6 +512,117 @@ private Q_SLOTS:
         QVERIFY(!named(u"editorAppBar"_s)->isVisible());
         QVERIFY(!named(u"editorBody"_s)->isVisible());
         QVERIFY(!songs.getById(kMissing));
+    }
+
+    // The default Ctrl+3 in key G puts in the bar's third chord at the caret
+    // and goes no further; Ctrl+Shift+3 is no shortcut and reaches the field.
+    void aChordShortcutInsertsTheBarsChord()
+    {
+        songs.save(Song(kInG, {.title = u"סול"_s,
+                               .versions = OrderedStringMap{{u"רגיל"_s, u"שלום"_s}},
+                               .originalKey = u"G"_s}));
+        AppState::instance().library().load();
+        open(kInG);
+        frame.click(field());
+        QTRY_VERIFY(field()->hasActiveFocus());
+        frame.tap(Qt::Key_End);
+        KeyPressCounter reached;
+        field()->installEventFilter(&reached);
+
+        frame.tap(Qt::Key_3, Qt::ControlModifier);
+        QTRY_COMPARE(storedText(kInG), u"שלום[Bm]"_s);
+        QVERIFY(!reached.keys.contains(Qt::Key_3));
+        QCOMPARE(editor()->cursorPosition(), 8);
+        QVERIFY(field()->hasActiveFocus());
+
+        // As xcb gives it: Shift turns 3 into #.
+        QKeyEvent shifted(QEvent::KeyPress, Qt::Key_NumberSign,
+                          Qt::ControlModifier | Qt::ShiftModifier, 12, 0x23, 0, u"#"_s);
+        QGuiApplication::sendEvent(frame.window(), &shifted);
+        QCOMPARE(reached.keys, QList<int>{Qt::Key_NumberSign});
+        QVERIFY(!editor()->hasPendingActions());
+        QCOMPARE(storedText(kInG), u"שלום[Bm]"_s);
+        field()->removeEventFilter(&reached);
+    }
+
+    // Holding Ctrl+Arrow Left nudges once: the repeats are not shortcuts.
+    void aHeldNudgeMovesTheMarkOnce()
+    {
+        songs.save(Song(kInG, {.title = u"סול"_s,
+                               .versions = OrderedStringMap{{u"רגיל"_s, u"א[C]בג"_s}},
+                               .originalKey = u"G"_s}));
+        AppState::instance().library().load();
+        open(kInG);
+        frame.click(field());
+        QTRY_VERIFY(field()->hasActiveFocus());
+        frame.tap(Qt::Key_Home);
+        // Arrow Left moves towards the end of the text.
+        frame.tap(Qt::Key_Left);
+        frame.tap(Qt::Key_Left);
+        QCOMPARE(editor()->cursorPosition(), 2);
+
+        frame.press(Qt::Key_Left, Qt::ControlModifier);
+        QVERIFY(editor()->hasPendingActions());
+        QTRY_COMPARE(storedText(kInG), u"אב[C]ג"_s);
+        for (int i = 0; i < 3; ++i)
+            frame.pressRepeated(Qt::Key_Left, Qt::ControlModifier);
+        frame.release(Qt::Key_Left, Qt::ControlModifier);
+        QVERIFY(!editor()->hasPendingActions());
+        QCOMPARE(storedText(kInG), u"אב[C]ג"_s);
+
+        // And Ctrl+Arrow Right back.
+        frame.click(field());
+        frame.tap(Qt::Key_Home);
+        frame.tap(Qt::Key_Left);
+        frame.tap(Qt::Key_Left);
+        frame.tap(Qt::Key_Left);
+        frame.tap(Qt::Key_Right, Qt::ControlModifier);
+        QTRY_COMPARE(storedText(kInG), u"א[C]בג"_s);
+    }
+
+    // Custom chords follow the key's seven chords on the bar: Y's shortcut
+    // inserts Y; with no key Ctrl+1 is the first custom chord. A Hebrew
+    // layout reaches the same shortcut through the same physical key.
+    void customChordShortcuts()
+    {
+        SongLibrary &library = AppState::instance().library();
+        library.saveCustomChord(CustomChord(kChordX, u"X"_s, 0));
+        library.saveCustomChord(CustomChord(kChordY, u"Y7"_s, 1));
+        ShortcutMap &shortcuts = AppState::instance().shortcuts();
+        QVERIFY(!shortcuts.update({u"custom_chord_"_s + kChordY, u"אקורד מותאם: Y7"_s,
+                                   LogicalKey::forCharacter(U'y'), false, true}));
+        QVERIFY(!shortcuts.update({u"custom_chord_"_s + kChordX, u"אקורד מותאם: X"_s,
+                                   LogicalKey::forCharacter(U'f'), false, true}));
+        songs.save(Song(kInC, {.title = u"דו"_s,
+                               .versions = OrderedStringMap{{u"רגיל"_s, QString()}},
+                               .originalKey = u"C"_s}));
+        library.load();
+        open(kInC);
+        frame.click(field());
+        QTRY_VERIFY(field()->hasActiveFocus());
+
+        frame.tap(Qt::Key_Y, Qt::AltModifier);
+        QTRY_COMPARE(storedText(kInC), u"[Y7]"_s);
+        // Alt and the key of "כ" on a Hebrew layout, as xcb gives it: that
+        // is the F key.
+        QKeyEvent kaph(QEvent::KeyPress, 0x05DB, Qt::AltModifier, 41, 0xceb, 0, u"כ"_s);
+        QGuiApplication::sendEvent(frame.window(), &kaph);
+        QTRY_COMPARE(storedText(kInC), u"[Y7][X]"_s);
+        // Ctrl+1 is the key's first chord.
+        frame.tap(Qt::Key_1, Qt::ControlModifier);
+        QTRY_COMPARE(storedText(kInC), u"[Y7][X][C]"_s);
+
+        open(kEmpty);
+        frame.click(field());
+        QTRY_VERIFY(field()->hasActiveFocus());
+        frame.tap(Qt::Key_1, Qt::ControlModifier);
+        QTRY_COMPARE(storedText(kEmpty), u"[X]"_s);
+        frame.tap(Qt::Key_2, Qt::ControlModifier);
+        QTRY_COMPARE(storedText(kEmpty), u"[X][Y7]"_s);
+        // Past the bar's chords: nothing.
+        frame.tap(Qt::Key_3, Qt::ControlModifier);
+        QTRY_VERIFY(!editor()->hasPendingActions());
+        QCOMPARE(storedText(kEmpty), u"[X][Y7]"_s);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "editor/EditedSong.h"
 #include "library/SongLibrary.h"
 #include "settings/Settings.h"
+#include "shortcuts/ShortcutMap.h"
 
 AppState::AppState() = default;
 
@@ -41,8 +42,18 @@ std::shared_ptr<EditedSong> AppState::editedSong(const QString &songId)
     return created;
 }
 
+ShortcutMap &AppState::shortcuts()
+{
+    if (!m_shortcuts) {
+        m_shortcuts = std::make_unique<ShortcutMap>(library());
+        m_shortcuts->load();
+    }
+    return *m_shortcuts;
+}
+
 void AppState::clear()
 {
+    m_shortcuts.reset();
     m_editedSongs.clear();
     m_library.reset();
     m_settings.reset();

@@ -7,6 +7,7 @@
 
 class EditedSong;
 class Settings;
+class ShortcutMap;
 class SongLibrary;
 
 // The state the whole program shares, one object per kind, each created the
@@ -34,6 +35,9 @@ public:
     // The working copy of one song, shared by whoever edits that song; it
     // lives while someone holds it and is read afresh after that.
     std::shared_ptr<EditedSong> editedSong(const QString &songId);
+    // The editor's keyboard shortcuts, read from the store when first asked
+    // for.
+    ShortcutMap &shortcuts();
 
     // Drops every state object; the next read creates it again from the store.
     void clear();
@@ -41,5 +45,6 @@ public:
 private:
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<SongLibrary> m_library;
+    std::unique_ptr<ShortcutMap> m_shortcuts;
     QHash<QString, std::weak_ptr<EditedSong>> m_editedSongs;
 };

@@ -75,46 +75,53 @@ Page {
         running: visible
     }
 
-    // The editor's keyboard shortcuts (nudging, chords by number) are to
-    // wrap this body and reach the editor's pending actions.
-    ColumnLayout {
-        id: body
-        objectName: "editorBody"
+    // The editor's keyboard shortcuts (nudging, chords by number, custom
+    // chords) wrap the whole body: they see the keys of every field in it
+    // and reach the editor's pending actions.
+    EditorKeyboardHandler {
+        objectName: "editorKeyboardHandler"
         anchors.fill: parent
         visible: editor.loaded
-        spacing: 0
+        editor: editor
 
-        HeaderArea {
-            objectName: "headerArea"
-            editor: editor
-            Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
-            Layout.topMargin: 16
-            Layout.bottomMargin: 4
-        }
+        ColumnLayout {
+            id: body
+            objectName: "editorBody"
+            anchors.fill: parent
+            spacing: 0
 
-        VersionTabBar {
-            objectName: "versionTabBar"
-            editor: editor
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-        }
+            HeaderArea {
+                objectName: "headerArea"
+                editor: editor
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.topMargin: 16
+                Layout.bottomMargin: 4
+            }
 
-        VerticalSplit {
-            id: split
-            objectName: "verticalSplit"
-            editor: editor
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-        }
+            VersionTabBar {
+                objectName: "versionTabBar"
+                editor: editor
+                Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+            }
 
-        ChordBar {
-            objectName: "chordBar"
-            visible: editor.hasCurrentVersion
-            editor: editor
-            Layout.fillWidth: true
+            VerticalSplit {
+                id: split
+                objectName: "verticalSplit"
+                editor: editor
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+
+            ChordBar {
+                objectName: "chordBar"
+                visible: editor.hasCurrentVersion
+                editor: editor
+                Layout.fillWidth: true
+            }
         }
     }
 

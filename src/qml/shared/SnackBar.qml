@@ -10,6 +10,8 @@ Popup {
     /// How long a message stays, in milliseconds.
     property int duration: 4000
     property string message
+    /// A refusal or failure: shown on the theme's error colour.
+    property bool error: false
 
     function show(message) {
         root.message = message;
@@ -31,14 +33,14 @@ Popup {
     background: Rectangle {
         radius: 6
         // The inverse of the surface, as snack bars are in both themes.
-        color: Theme.isDark ? "#E6E1E5" : "#323232"
+        color: root.error ? Theme.error : Theme.isDark ? "#E6E1E5" : "#323232"
     }
 
     contentItem: Label {
         objectName: "snackBarText"
         text: root.message
         wrapMode: Text.Wrap
-        color: Theme.isDark ? "#1C1B1F" : "#F4EFF4"
+        color: root.error ? Theme.onError : Theme.isDark ? "#1C1B1F" : "#F4EFF4"
         font.pixelSize: 14 * Theme.textScale
     }
 

@@ -18,7 +18,7 @@ QString LogicalKey::label(qint64 keyId)
             const char32_t character = QChar::toUpper(static_cast<char32_t>(keyId));
             return QString::fromUcs4(&character, 1);
         }
-    } else if (keyId >= kF1 && keyId < kF1 + 12) {
+    } else if (keyId >= kF1 && keyId < kF1 + kFunctionKeys) {
         return u"F%1"_s.arg(keyId - kF1 + 1);
     } else {
         switch (keyId) {
@@ -50,6 +50,32 @@ QString LogicalKey::label(qint64 keyId)
             return u"Page Up"_s;
         case kInsert:
             return u"Insert"_s;
+        case kCapsLock:
+            return u"Caps Lock"_s;
+        case kNumLock:
+            return u"Num Lock"_s;
+        case kScrollLock:
+            return u"Scroll Lock"_s;
+        case kContextMenu:
+            return u"Context Menu"_s;
+        case kPause:
+            return u"Pause"_s;
+        case kControlLeft:
+            return u"Control Left"_s;
+        case kControlRight:
+            return u"Control Right"_s;
+        case kShiftLeft:
+            return u"Shift Left"_s;
+        case kShiftRight:
+            return u"Shift Right"_s;
+        case kAltLeft:
+            return u"Alt Left"_s;
+        case kAltRight:
+            return u"Alt Right"_s;
+        case kMetaLeft:
+            return u"Meta Left"_s;
+        case kMetaRight:
+            return u"Meta Right"_s;
         default:
             break;
         }

@@ -33,8 +33,25 @@ public:
     static constexpr qint64 kPageDown = kUnprintablePlane + 0x307;
     static constexpr qint64 kPageUp = kUnprintablePlane + 0x308;
     static constexpr qint64 kInsert = kUnprintablePlane + 0x407;
-    // F1 to F12 follow one another from here.
+    static constexpr qint64 kCapsLock = kUnprintablePlane + 0x104;
+    static constexpr qint64 kNumLock = kUnprintablePlane + 0x10A;
+    static constexpr qint64 kScrollLock = kUnprintablePlane + 0x10C;
+    static constexpr qint64 kContextMenu = kUnprintablePlane + 0x505;
+    static constexpr qint64 kPause = kUnprintablePlane + 0x50A;
+    // F1 to F24 follow one another from here.
     static constexpr qint64 kF1 = kUnprintablePlane + 0x801;
+    static constexpr int kFunctionKeys = 24;
+
+    // The modifier keys, side by side.
+    static constexpr qint64 kModifierPlane = 0x200000000;
+    static constexpr qint64 kControlLeft = kModifierPlane + 0x100;
+    static constexpr qint64 kControlRight = kModifierPlane + 0x101;
+    static constexpr qint64 kShiftLeft = kModifierPlane + 0x102;
+    static constexpr qint64 kShiftRight = kModifierPlane + 0x103;
+    static constexpr qint64 kAltLeft = kModifierPlane + 0x104;
+    static constexpr qint64 kAltRight = kModifierPlane + 0x105;
+    static constexpr qint64 kMetaLeft = kModifierPlane + 0x106;
+    static constexpr qint64 kMetaRight = kModifierPlane + 0x107;
 
     // The id of the key that types `character` (its lower-case form).
     static qint64 forCharacter(char32_t character);
