@@ -2,6 +2,7 @@
 
 #include "editor/EditedSong.h"
 #include "library/SongLibrary.h"
+#include "playlists/PlaylistLibrary.h"
 #include "settings/Settings.h"
 
 AppState::AppState() = default;
@@ -31,6 +32,15 @@ SongLibrary &AppState::library()
     return *m_library;
 }
 
+PlaylistLibrary &AppState::playlists()
+{
+    if (!m_playlists) {
+        m_playlists = std::make_unique<PlaylistLibrary>(library());
+        m_playlists->ensureLoaded();
+    }
+    return *m_playlists;
+}
+
 std::shared_ptr<EditedSong> AppState::editedSong(const QString &songId)
 {
     if (auto existing = m_editedSongs.value(songId).lock())
@@ -44,6 +54,8 @@ std::shared_ptr<EditedSong> AppState::editedSong(const QString &songId)
 void AppState::clear()
 {
     m_editedSongs.clear();
+    // Before the library it watches.
+    m_playlists.reset();
     m_library.reset();
     m_settings.reset();
 }
