@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tunevault.App
+import Tunevault.Ui
+
+// One song of the set-list page: a numbered title bar between two lines,
+// the song's sheet centred under it, and a separator before the next song.
+// It tells the session when it is laid out and when it goes, which is how
+// the side panel's mark follows the scroll.
+Column {
+    id: root
+
+    required property int index
+    required property int number
+    required property string title
+    required property string text
+    required property SetlistSession session
+    /// No separator after the last song.
+    required property bool isLast
+
+    Component.onCompleted: session.attachSection(index, root)
+    Component.onDestruction: session.detachSection(index, root)
+
+    Item {
+        objectName: "sectionTitleBar"
+        width: root.width
+        height: titleRow.implicitHeight + 24
+
+        RowLayout {
+            id: titleRow
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 10
+
+            Rectangle {
+                implicitHeight: 1
+                color: Theme.primary
+                opacity: 0.5
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+            }
+            TintedIcon {
+                iconName: "music_note"
+                size: 18
+                color: Theme.primary
+                Layout.alignment: Qt.AlignVCenter
+            }
+            Label {
+                objectName: "sectionTitle"
+                text: root.number + ". " + root.title
+                font.pixelSize: 20 * Theme.textScale
+                font.weight: Font.Bold
+                color: Theme.primary
+                elide: Text.ElideRight
+                Layout.maximumWidth: root.width - 140
+                Layout.alignment: Qt.AlignVCenter
+            }
+            Rectangle {
+                implicitHeight: 1
+                color: Theme.primary
+                opacity: 0.5
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+            }
+        }
+    }
+
+    Item {
+        width: root.width
+        height: sheet.height
+
+        ChordSheetItem {
+            id: sheet
+            objectName: "sectionSheet"
+            width: Math.min(parent.width, implicitWidth)
+            x: (parent.width - width) / 2
+            text: root.text
+            fontSize: root.session.fontSize
+            chordFontSize: root.session.chordFontSize
+            fontFamily: Settings.fontFamily
+            textScale: Theme.textScale
+            textColor: Theme.onBackground
+            chordColor: Theme.chordColor
+        }
+    }
+
+    Item {
+        visible: !root.isLast
+        width: root.width
+        height: visible ? 34 : 0
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
+            height: 2
+            color: Theme.onSurface
+            opacity: 0.2
+        }
+    }
+}
