@@ -2,7 +2,8 @@
 # Renders one route of the real frame to PNG in both themes, for looking at.
 #   scripts/render-route.sh [ROUTE] [OUT_DIR] [WxH]
 # e.g. scripts/render-route.sh /settings shots 1920x1080
-# EXIT_DIALOG=1 also opens the exit dialog; TEXT_SCALE=1.4 scales the text.
+# EXIT_DIALOG=1 also opens the exit dialog; TEXT_SCALE=1.4 scales the text;
+# WAIT=MS waits longer for the screen to settle (700 by default).
 # IMPORT=FILE stores a song file's songs first (IMPORT='a.json b.json' for
 # several), PLAYLISTS='ID:NAME:SONGS ...' stores playlists (SONGS "*" for all
 # songs, else ids joined by ",", "id@version" for a chosen version; names
@@ -62,6 +63,7 @@ for theme in dark light; do
   xvfb-run -a -s "-screen 0 ${size}x24" \
     "$build/bin/tunevault-screenshot" --route "$route" --theme "$theme" --size "$size" \
     --out "$out_dir/$name$suffix-$theme.png" ${TEXT_SCALE:+--text-scale "$TEXT_SCALE"} \
+    ${WAIT:+--wait "$WAIT"} \
     ${EXIT_DIALOG:+--exit-dialog} ${EXTRA:+--extra "$EXTRA"} \
     "${imports[@]}" "${playlists[@]}" "${sets[@]}" "${chords[@]}" "${evals[@]}"
   echo "$out_dir/$name$suffix-$theme.png"

@@ -269,11 +269,11 @@ private Q_SLOTS:
                                         u"addSong_"_s + songId(n));
         };
         QTRY_VERIFY(row(1) && row(3));
-        QVERIFY(row(1)->property("checked").toBool());
+        QVERIFY(row(1)->property("ticked").toBool());
         frame.click(row(3));
         frame.click(row(2));
         frame.click(row(1));
-        QTRY_VERIFY(!row(1)->property("checked").toBool());
+        QTRY_VERIFY(!row(1)->property("ticked").toBool());
         frame.click(FrameHarness::findIn(dialog, u"addSongsConfirmButton"_s));
         QTRY_COMPARE(playlists().playlist(kSet)->songIds,
                      (QStringList{songId(1), songId(3), songId(2)}));
@@ -288,7 +288,8 @@ private Q_SLOTS:
         open(u"/playlists/"_s + kSet + u"/perform"_s, u"SetlistPerformanceScreen"_s);
         QTRY_VERIFY(setlist()->isLoaded());
         QTRY_VERIFY(setlistView()->height() > 0);
-        QCOMPARE(textsOf(u"sectionTitle"_s).first(), u"1. ראשון"_s);
+        // Shown right to left with the title isolated, whatever its script.
+        QCOMPARE(textsOf(u"sectionTitle"_s).first(), u"\u200F1. \u2068ראשון\u2069"_s);
         QCOMPARE(setlist()->currentIndex(), 0);
 
         const qreal page = 0.85 * setlistView()->height();

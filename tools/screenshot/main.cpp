@@ -229,7 +229,9 @@ int main(int argc, char *argv[])
         }
         QStringList ids;
         OrderedStringMap versions;
-        const QStringList entries = parts.at(2) == u"*"_s ? QStringList() : parts.at(2).split(u',');
+        const QStringList entries = parts.at(2) == u"*"_s
+            ? QStringList()
+            : parts.at(2).split(u',', Qt::SkipEmptyParts);
         if (parts.at(2) == u"*"_s) {
             for (const auto &song : SongRepository().getAll())
                 ids.append(song->id);

@@ -55,34 +55,47 @@ AppDialog {
         clip: true
         ScrollIndicator.vertical: ScrollIndicator {}
 
-        delegate: CheckDelegate {
+        delegate: ItemDelegate {
             id: row
             required property var modelData
+            readonly property bool ticked: root.ticked.indexOf(modelData.songId) >= 0
             objectName: "addSong_" + modelData.songId
             width: ListView.view.width
-            checked: root.ticked.indexOf(modelData.songId) >= 0
             onClicked: root.toggle(modelData.songId)
 
-            contentItem: ColumnLayout {
-                spacing: 0
-                Label {
-                    text: row.modelData.title
-                    font.pixelSize: 15 * Theme.textScale
-                    color: Theme.onSurface
-                    elide: Text.ElideRight
-                    horizontalAlignment: Text.AlignLeft
+            contentItem: RowLayout {
+                spacing: 12
+
+                ColumnLayout {
+                    spacing: 0
                     Layout.fillWidth: true
-                    Layout.rightMargin: row.indicator.width + 8
+                    Label {
+                        text: row.modelData.title
+                        font.pixelSize: 15 * Theme.textScale
+                        color: Theme.onSurface
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignLeft
+                        Layout.fillWidth: true
+                    }
+                    Label {
+                        visible: row.modelData.artist.length > 0
+                        text: row.modelData.artist
+                        font.pixelSize: 12 * Theme.textScale
+                        color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.6)
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignLeft
+                        Layout.fillWidth: true
+                    }
                 }
-                Label {
-                    visible: row.modelData.artist.length > 0
-                    text: row.modelData.artist
-                    font.pixelSize: 12 * Theme.textScale
-                    color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.6)
-                    elide: Text.ElideRight
-                    horizontalAlignment: Text.AlignLeft
-                    Layout.fillWidth: true
-                    Layout.rightMargin: row.indicator.width + 8
+                // Shows the ticked state; the row takes the click, so the box
+                // never holds a state of its own.
+                CheckBox {
+                    objectName: "addSongCheck"
+                    checked: row.ticked
+                    checkable: false
+                    focusPolicy: Qt.NoFocus
+                    onClicked: root.toggle(row.modelData.songId)
+                    Layout.alignment: Qt.AlignVCenter
                 }
             }
         }

@@ -51,7 +51,11 @@ Column {
             }
             Label {
                 objectName: "sectionTitle"
-                text: root.number + ". " + root.title
+                // Right to left whatever the title's script, the title
+                // isolated: "3. River Road" keeps its number at the start
+                // (right) like every Hebrew title.
+                text: String.fromCharCode(0x200F) + root.number + ". " + String.fromCharCode(0x2068)
+                      + root.title + String.fromCharCode(0x2069)
                 font.pixelSize: 20 * Theme.textScale
                 font.weight: Font.Bold
                 color: Theme.primary
@@ -73,11 +77,16 @@ Column {
         width: root.width
         height: sheet.height
 
+        // As wide as the section, the sheet drawn at its start edge and the
+        // item shifted by half the room left, which centres the sheet. Its
+        // width never follows its own implicit width: a width bound to that
+        // changes while the item sets its implicit size, and the height it
+        // was setting then goes stale.
         ChordSheetItem {
             id: sheet
             objectName: "sectionSheet"
-            width: Math.min(parent.width, implicitWidth)
-            x: (parent.width - width) / 2
+            width: parent.width
+            x: -Math.max(0, width - sheetWidth) / 2
             text: root.text
             fontSize: root.session.fontSize
             chordFontSize: root.session.chordFontSize

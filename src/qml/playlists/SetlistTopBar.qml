@@ -59,7 +59,7 @@ Rectangle {
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
-            Layout.minimumWidth: 80
+            Layout.minimumWidth: 60
             Layout.leftMargin: 8
         }
         StageIconButton {
@@ -76,9 +76,11 @@ Rectangle {
             to: 10
             value: root.session.scroller.speed
             onMoved: root.session.scroller.speed = value
-            Layout.preferredWidth: 140
-            Layout.minimumWidth: 60
-            Layout.fillWidth: false
+            // Filling up to its width and giving way down to its minimum,
+            // so the bar fits beside an open panel in a small window.
+            Layout.fillWidth: true
+            Layout.maximumWidth: 140
+            Layout.minimumWidth: 48
         }
         TintedSvg {
             source: Qt.resolvedUrl("../performance/icons/timer.svg")
@@ -97,8 +99,9 @@ Rectangle {
             snapMode: Slider.SnapAlways
             value: root.session.scroller.startDelay
             onMoved: root.session.scroller.startDelay = Math.round(value)
-            Layout.preferredWidth: 120
-            Layout.minimumWidth: 60
+            Layout.fillWidth: true
+            Layout.maximumWidth: 120
+            Layout.minimumWidth: 48
         }
         Label {
             objectName: "setlistDelayValue"
