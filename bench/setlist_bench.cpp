@@ -115,19 +115,20 @@ int main(int argc, char *argv[])
         // The baseline: one song of the set drawn on its own.
         std::unique_ptr<QQuickItem> sheet;
         songMs.push_back(msOf([&] {
-            sheet = place(engine, window,
-                          u"ChordSheetItem { width: 1920; fontSize: 16; chordFontSize: 14;"
-                          " text: %1 }"_s.arg(u"\"%1\""_s.arg(
-                              QString(oneSong).replace(u'\n', u"\\n"_s))));
+            sheet = place(
+                engine, window,
+                u"ChordSheetItem { width: 1920; fontSize: 16; chordFontSize: 14;"
+                " text: %1 }"_s.arg(u"\"%1\""_s.arg(QString(oneSong).replace(u'\n', u"\\n"_s))));
             window->grabWindow();
         }));
         sheet.reset();
 
         std::unique_ptr<QQuickItem> screen;
         openMs.push_back(msOf([&] {
-            screen = place(engine, window,
-                           u"SetlistPerformanceScreen { width: 1920; height: 1080; playlistId: \"%1\" }"_s
-                               .arg(kSetId));
+            screen = place(
+                engine, window,
+                u"SetlistPerformanceScreen { width: 1920; height: 1080; playlistId: \"%1\" }"_s.arg(
+                    kSetId));
             window->grabWindow();
         }));
 
@@ -168,6 +169,7 @@ int main(int argc, char *argv[])
     std::printf("  jump to the last song, all %d frames: %7.2f ms (the animation is 400 ms)\n",
                 frames, median(jumpMs));
     std::printf("  60 Hz frame: %.1f ms; opening %s, worst jump frame %s\n", kFrameBudgetMs,
-                open <= kFrameBudgetMs ? "within" : "over", worst <= kFrameBudgetMs ? "within" : "over");
+                open <= kFrameBudgetMs ? "within" : "over",
+                worst <= kFrameBudgetMs ? "within" : "over");
     return 0;
 }

@@ -68,9 +68,9 @@ private Q_SLOTS:
         DatabaseManager::setDataFolderOverride(dir->path());
         SongRepository repo;
         repo.save(Song(kA, {.title = u"ראשון"_s, .artist = u"להקה"_s}));
-        repo.save(Song(kB, {.title = u"שני"_s,
-                            .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]רגיל"_s},
-                                                         {u"קל"_s, u"[C]קל"_s}}}));
+        repo.save(Song(
+            kB, {.title = u"שני"_s,
+                 .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]רגיל"_s}, {u"קל"_s, u"[C]קל"_s}}}));
         songs = std::make_unique<SongLibrary>();
         songs->load();
         playlists = std::make_unique<PlaylistLibrary>(*songs);
@@ -215,8 +215,9 @@ private Q_SLOTS:
     void autoScrollStopsAtTheEndOfTheSet()
     {
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nFlickable { width: 400; height: 300; contentHeight: 320 }",
-                          QUrl(u"qrc:/setlist_area.qml"_s));
+        component.setData(
+            "import QtQuick\nFlickable { width: 400; height: 300; contentHeight: 320 }",
+            QUrl(u"qrc:/setlist_area.qml"_s));
         std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem *>(component.create()));
         SetlistSession session(*playlists, *router, clock);
         session.setShown(true);

@@ -60,8 +60,7 @@ private Q_SLOTS:
         QTest::newRow("the first") << firstTwo << 0.0 << 0 << 0.0;
         // Not laid out: counted on from the nearest that is, 500 a section.
         QTest::newRow("far, estimated") << firstTwo << 0.0 << 5 << 2700.0;
-        QTest::newRow("beyond the end: as close as it allows")
-            << firstTwo << 0.0 << 9 << 4400.0;
+        QTest::newRow("beyond the end: as close as it allows") << firstTwo << 0.0 << 9 << 4400.0;
         QTest::newRow("nothing laid out: from the origin") << QList<Top>{} << 0.0 << 3 << 1500.0;
         // A lazily built list whose content starts above 0.
         QTest::newRow("moved origin") << QList<Top>{{4, -100}} << -300.0 << 0 << -300.0;

@@ -118,7 +118,7 @@ class TestPlaylistScreens : public QObject
     {
         QQuickItem *view = setlistView();
         return view->property("originY").toReal() + view->property("contentHeight").toReal()
-            - view->height();
+             - view->height();
     }
 
 private Q_SLOTS:
@@ -137,8 +137,8 @@ private Q_SLOTS:
         songs.save(Song(songId(3), {.title = u"שלישי"_s,
                                     .versions = OrderedStringMap{{u"רגיל"_s, songText(30)}}}));
         // Short: its section never reaches the middle of the window.
-        songs.save(Song(songId(4), {.title = u"קצר"_s,
-                                    .versions = OrderedStringMap{{u"רגיל"_s, u"[C]לה"_s}}}));
+        songs.save(Song(
+            songId(4), {.title = u"קצר"_s, .versions = OrderedStringMap{{u"רגיל"_s, u"[C]לה"_s}}}));
         for (int n = 5; n <= 12; ++n) {
             songs.save(Song(songId(n), {.title = u"שיר %1"_s.arg(n),
                                         .versions = OrderedStringMap{{u"רגיל"_s, songText(30)}}}));
@@ -247,11 +247,13 @@ private Q_SLOTS:
                                 from + QPoint(0, qRound(rows * pitch)));
         };
         drag(0, 2);
-        QTRY_COMPARE(playlists().playlist(kSet)->songIds, (QStringList{kGone, songId(2), songId(1)}));
+        QTRY_COMPARE(playlists().playlist(kSet)->songIds,
+                     (QStringList{kGone, songId(2), songId(1)}));
         QTRY_COMPARE(textsOf(u"entryTitle"_s),
                      (QStringList{u"(שיר לא נמצא)"_s, u"שני"_s, u"ראשון"_s}));
         drag(2, -2);
-        QTRY_COMPARE(playlists().playlist(kSet)->songIds, (QStringList{songId(1), kGone, songId(2)}));
+        QTRY_COMPARE(playlists().playlist(kSet)->songIds,
+                     (QStringList{songId(1), kGone, songId(2)}));
         QTRY_COMPARE(textsOf(u"entryNumber"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
     }
 
@@ -409,8 +411,8 @@ private Q_SLOTS:
         storeSet({songId(1)});
         openWith({songId(1), songId(2)});
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QQuickItem *row = FrameHarness::findIn(dialog->property("contentItem").value<QQuickItem *>(),
-                                               u"addToPlaylist_"_s + kSet);
+        QQuickItem *row = FrameHarness::findIn(
+            dialog->property("contentItem").value<QQuickItem *>(), u"addToPlaylist_"_s + kSet);
         QTRY_VERIFY(row);
         frame.click(row);
         QTRY_VERIFY(!dialog->property("visible").toBool());

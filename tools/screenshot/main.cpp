@@ -180,8 +180,8 @@ int main(int argc, char *argv[])
         {u"file-chooser"_s, u"Open the file chooser (open or save) on sample files."_s, u"mode"_s});
     parser.addOption(
         {u"data-dir"_s, u"Data folder to show (default: an empty temporary one)."_s, u"dir"_s});
-    parser.addOption({u"import"_s, u"Store the songs of this song file first (repeatable)."_s,
-                      u"file"_s});
+    parser.addOption(
+        {u"import"_s, u"Store the songs of this song file first (repeatable)."_s, u"file"_s});
     parser.addOption(
         {u"playlist"_s, u"Store a playlist ID:NAME:SONGS (repeatable)."_s, u"playlist"_s});
     parser.addOption({u"custom-chord"_s, u"Store a custom chord of this name first."_s, u"name"_s});
@@ -229,9 +229,8 @@ int main(int argc, char *argv[])
         }
         QStringList ids;
         OrderedStringMap versions;
-        const QStringList entries = parts.at(2) == u"*"_s
-            ? QStringList()
-            : parts.at(2).split(u',', Qt::SkipEmptyParts);
+        const QStringList entries =
+            parts.at(2) == u"*"_s ? QStringList() : parts.at(2).split(u',', Qt::SkipEmptyParts);
         if (parts.at(2) == u"*"_s) {
             for (const auto &song : SongRepository().getAll())
                 ids.append(song->id);
@@ -242,8 +241,8 @@ int main(int argc, char *argv[])
             if (idAndVersion.size() > 1)
                 versions.insert(idAndVersion.first(), idAndVersion.at(1));
         }
-        PlaylistRepository().save(Playlist(
-            parts.at(0), {.name = parts.at(1), .songIds = ids, .songVersions = versions}));
+        PlaylistRepository().save(
+            Playlist(parts.at(0), {.name = parts.at(1), .songIds = ids, .songVersions = versions}));
     }
     const QStringList customChords = parser.values(u"custom-chord"_s);
     for (qsizetype i = 0; i < customChords.size(); ++i)

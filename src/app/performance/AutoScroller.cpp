@@ -104,8 +104,8 @@ void AutoScroller::tick()
     // A list view that builds its rows lazily may start its content above
     // or below 0 (originY); a plain Flickable's origin is 0.
     const qreal origin = m_view->property("originY").toReal();
-    const qreal end = std::max<qreal>(
-        origin, origin + m_view->property("contentHeight").toReal() - m_view->height());
+    const qreal end = std::max<qreal>(origin, origin + m_view->property("contentHeight").toReal()
+                                                  - m_view->height());
     if (offset < end) {
         // Read afresh every tick: the slider, or a hand that moved the view,
         // is simply continued from.

@@ -65,8 +65,7 @@ void PlaylistEntryModel::setEntries(const QList<Entry> &entries)
                     continue;
                 // Qt counts the destination before the row is taken out.
                 const int destination = static_cast<int>(from < to ? to + 1 : to);
-                beginMoveRows({}, static_cast<int>(from), static_cast<int>(from), {},
-                              destination);
+                beginMoveRows({}, static_cast<int>(from), static_cast<int>(from), {}, destination);
                 m_entries = entries;
                 endMoveRows();
                 refreshAll();
@@ -112,8 +111,11 @@ QVariant PlaylistEntryModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> PlaylistEntryModel::roleNames() const
 {
-    return {{SongIdRole, "songId"},         {NumberRole, "number"},
-            {TitleRole, "title"},           {ArtistRole, "artist"},
-            {VersionNamesRole, "versionNames"}, {ChosenVersionRole, "chosenVersion"},
+    return {{SongIdRole, "songId"},
+            {NumberRole, "number"},
+            {TitleRole, "title"},
+            {ArtistRole, "artist"},
+            {VersionNamesRole, "versionNames"},
+            {ChosenVersionRole, "chosenVersion"},
             {MissingRole, "missing"}};
 }

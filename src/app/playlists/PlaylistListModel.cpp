@@ -9,9 +9,9 @@ PlaylistListModel::PlaylistListModel(QObject *parent)
 
 void PlaylistListModel::setPlaylists(const QList<std::shared_ptr<const Playlist>> &playlists)
 {
-    const bool sameRows = std::equal(
-        playlists.cbegin(), playlists.cend(), m_playlists.cbegin(), m_playlists.cend(),
-        [](const auto &a, const auto &b) { return a->id == b->id; });
+    const bool sameRows =
+        std::equal(playlists.cbegin(), playlists.cend(), m_playlists.cbegin(), m_playlists.cend(),
+                   [](const auto &a, const auto &b) { return a->id == b->id; });
     if (sameRows) {
         m_playlists = playlists;
         if (!m_playlists.isEmpty())

@@ -27,8 +27,8 @@ int SetlistScroll::currentSection(const QList<SectionTop> &laidOut, qreal middle
     return current;
 }
 
-qreal SetlistScroll::estimatedTop(const QList<SectionTop> &sections, int index,
-                                  qreal averageHeight, qreal origin)
+qreal SetlistScroll::estimatedTop(const QList<SectionTop> &sections, int index, qreal averageHeight,
+                                  qreal origin)
 {
     const SectionTop *nearest = nullptr;
     for (const SectionTop &section : sections) {

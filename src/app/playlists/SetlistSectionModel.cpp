@@ -39,5 +39,6 @@ QVariant SetlistSectionModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> SetlistSectionModel::roleNames() const
 {
-    return {{SongIdRole, "songId"}, {NumberRole, "number"}, {TitleRole, "title"}, {TextRole, "text"}};
+    return {
+        {SongIdRole, "songId"}, {NumberRole, "number"}, {TitleRole, "title"}, {TextRole, "text"}};
 }

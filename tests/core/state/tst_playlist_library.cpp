@@ -45,9 +45,9 @@ private Q_SLOTS:
         DatabaseManager::setDataFolderOverride(dir->path());
         SongRepository repo;
         repo.save(Song(kA, {.title = u"ראשון"_s}));
-        repo.save(Song(kB, {.title = u"שני"_s,
-                            .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]א"_s},
-                                                         {u"קל"_s, u"[C]ב"_s}}}));
+        repo.save(Song(
+            kB, {.title = u"שני"_s,
+                 .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]א"_s}, {u"קל"_s, u"[C]ב"_s}}}));
         repo.save(Song(kC, {.title = u"שלישי"_s}));
         PlaylistRepository().save(
             Playlist(kSet, {.name = u"ערב"_s,
@@ -98,14 +98,13 @@ private Q_SLOTS:
         QTest::newRow("one new, one held")
             << QStringList{u"a"_s, u"b"_s} << QStringList{u"b"_s, u"c"_s}
             << QStringList{u"a"_s, u"b"_s, u"c"_s};
-        QTest::newRow("nothing new") << QStringList{u"a"_s} << QStringList{u"a"_s}
-                                     << QStringList{u"a"_s};
+        QTest::newRow("nothing new")
+            << QStringList{u"a"_s} << QStringList{u"a"_s} << QStringList{u"a"_s};
         QTest::newRow("twice in one request, in its order")
-            << QStringList{} << QStringList{u"c"_s, u"a"_s, u"c"_s}
-            << QStringList{u"c"_s, u"a"_s};
+            << QStringList{} << QStringList{u"c"_s, u"a"_s, u"c"_s} << QStringList{u"c"_s, u"a"_s};
         // A stored list that holds an id twice is left as it is.
-        QTest::newRow("stored twice") << QStringList{u"a"_s, u"a"_s} << QStringList{u"a"_s}
-                                      << QStringList{u"a"_s, u"a"_s};
+        QTest::newRow("stored twice")
+            << QStringList{u"a"_s, u"a"_s} << QStringList{u"a"_s} << QStringList{u"a"_s, u"a"_s};
     }
     void addingSkipsIdsAlreadyThere()
     {

@@ -88,9 +88,9 @@ void PlaylistLibrary::store(const Playlist &playlist)
         *it = std::move(stored);
     } else {
         // Key order, as the store lists them.
-        const auto at = std::lower_bound(
-            m_playlists.begin(), m_playlists.end(), playlist.id,
-            [](const auto &p, const QString &key) { return p->id < key; });
+        const auto at =
+            std::lower_bound(m_playlists.begin(), m_playlists.end(), playlist.id,
+                             [](const auto &p, const QString &key) { return p->id < key; });
         m_playlists.insert(at, std::move(stored));
     }
     Q_EMIT playlistsChanged();
