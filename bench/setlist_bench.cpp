@@ -106,6 +106,12 @@ int main(int argc, char *argv[])
         return 2;
     window->grabWindow(); // fonts, glyph caches and the style loaded once
 
+    // The floor of every step: a frame in which nothing changed, which
+    // still renders the whole window.
+    std::vector<double> idleMs;
+    for (int run = 0; run < runs; ++run)
+        idleMs.push_back(msOf([&] { window->grabWindow(); }));
+
     std::vector<double> songMs;
     std::vector<double> openMs;
     std::vector<double> jumpMs;
@@ -161,6 +167,7 @@ int main(int argc, char *argv[])
     std::printf("a set of %d songs of 30 lines, 1920×1080, software rendering (median of %d "
                 "runs):\n",
                 songCount, runs);
+    std::printf("  a frame with nothing changed (floor): %7.2f ms\n", median(idleMs));
     std::printf("  one song drawn on its own (baseline): %7.2f ms\n", song);
     std::printf("  opening the set list, first frame:    %7.2f ms  (%.2f × one song)\n", open,
                 open / song);

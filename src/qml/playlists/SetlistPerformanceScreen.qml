@@ -44,10 +44,18 @@ Item {
     property int jumpIndex: -1
     property real jumpFrom: 0
     property real jumpProgress: 0
+    //
+    // A far jump does not run through every song on the way (each frame
+    // would lay out sheets nobody reads): it cuts to a screen and a half
+    // before the song and glides from there.
     function scrollToSong(index) {
         pageAnimation.stop();
         jumpAnimation.stop();
         root.jumpIndex = index;
+        const target = session.jumpOffset(index);
+        const lead = 1.5 * list.height;
+        if (Math.abs(target - list.contentY) > 2 * list.height)
+            list.contentY = target > list.contentY ? target - lead : target + lead;
         root.jumpFrom = list.contentY;
         root.jumpProgress = 0;
         jumpAnimation.start();

@@ -8,7 +8,10 @@ import Tunevault.Ui
 // the song's sheet centred under it, and a separator before the next song.
 // It tells the session when it is laid out and when it goes, which is how
 // the side panel's mark follows the scroll.
-Column {
+// Its height is known as soon as it is built (no positioner, which would
+// place its children only at the next frame): a list that measured sections
+// of no height would build every one of them to fill its view.
+Item {
     id: root
 
     required property int index
@@ -19,13 +22,16 @@ Column {
     /// No separator after the last song.
     required property bool isLast
 
+    implicitHeight: titleBar.height + sheetArea.height + separator.height
+
     Component.onCompleted: session.attachSection(index, root)
     Component.onDestruction: session.detachSection(index, root)
 
     Item {
+        id: titleBar
         objectName: "sectionTitleBar"
         width: root.width
-        height: titleRow.implicitHeight + 24
+        height: titleLabel.implicitHeight + 24
 
         RowLayout {
             id: titleRow
@@ -50,6 +56,7 @@ Column {
                 Layout.alignment: Qt.AlignVCenter
             }
             Label {
+                id: titleLabel
                 objectName: "sectionTitle"
                 // Right to left whatever the title's script, the title
                 // isolated: "3. River Road" keeps its number at the start
@@ -74,6 +81,8 @@ Column {
     }
 
     Item {
+        id: sheetArea
+        y: titleBar.height
         width: root.width
         height: sheet.height
 
@@ -98,6 +107,8 @@ Column {
     }
 
     Item {
+        id: separator
+        y: sheetArea.y + sheetArea.height
         visible: !root.isLast
         width: root.width
         height: visible ? 34 : 0

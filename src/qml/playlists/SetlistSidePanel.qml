@@ -16,6 +16,9 @@ Rectangle {
 
     signal songChosen(int index)
 
+    property bool everOpened: false
+    onWidthChanged: if (width > 0) everOpened = true
+
     color: Theme.surface
     clip: true
 
@@ -39,7 +42,8 @@ Rectangle {
         anchors.left: parent.left
         width: root.fullWidth
         clip: true
-        model: root.session.sections
+        // Built the first time the panel opens, not with the page.
+        model: root.everOpened ? root.session.sections : null
         currentIndex: root.session.currentIndex
         highlightFollowsCurrentItem: false
         ScrollIndicator.vertical: ScrollIndicator {}
