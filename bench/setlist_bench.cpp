@@ -3,7 +3,8 @@
 // drawn) and the side panel's jump to the last song (every frame of the
 // 400-ms animation, sections built on the way, until the last section is
 // at its place), next to a baseline from the same run: drawing one song of
-// the set on its own (a chord sheet built and its first frame drawn).
+// the set on its own (a chord sheet built and its first frame drawn), and,
+// for scale, opening the stage view of that song.
 //
 //   QT_QPA_PLATFORM=offscreen bench_setlist [--runs N] [--songs N]
 //
@@ -113,6 +114,7 @@ int main(int argc, char *argv[])
         idleMs.push_back(msOf([&] { window->grabWindow(); }));
 
     std::vector<double> songMs;
+    std::vector<double> stageMs;
     std::vector<double> openMs;
     std::vector<double> jumpMs;
     std::vector<double> worstFrameMs;
@@ -128,6 +130,17 @@ int main(int argc, char *argv[])
             window->grabWindow();
         }));
         sheet.reset();
+
+        // For scale: the stage view of that one song, header and toolbar
+        // included, as the library opens it.
+        std::unique_ptr<QQuickItem> stage;
+        stageMs.push_back(msOf([&] {
+            stage = place(engine, window,
+                          u"PerformanceScreen { width: 1920; height: 1080; songId: \"%1\" }"_s.arg(
+                              ids.first()));
+            window->grabWindow();
+        }));
+        stage.reset();
 
         std::unique_ptr<QQuickItem> screen;
         openMs.push_back(msOf([&] {
@@ -169,6 +182,8 @@ int main(int argc, char *argv[])
                 songCount, runs);
     std::printf("  a frame with nothing changed (floor): %7.2f ms\n", median(idleMs));
     std::printf("  one song drawn on its own (baseline): %7.2f ms\n", song);
+    std::printf("  the stage view of that song, opened:  %7.2f ms  (%.2f × one song)\n",
+                median(stageMs), median(stageMs) / song);
     std::printf("  opening the set list, first frame:    %7.2f ms  (%.2f × one song)\n", open,
                 open / song);
     std::printf("  jump to the last song, worst frame:   %7.2f ms  (%.2f × one song)\n", worst,
