@@ -167,6 +167,16 @@ int main(int argc, char *argv[])
                 QMetaObject::invokeMethod(session, "isLaidOut", Q_RETURN_ARG(bool, laidOut),
                                           Q_ARG(int, songCount - 1));
             } while (!laidOut || screen->property("jumpProgress").toReal() < 1.0);
+            // And the frames after it has landed, which fill the list's
+            // cache around the song.
+            for (int after = 0; after < 3; ++after) {
+                const double frame = msOf([&] {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 16);
+                    window->grabWindow();
+                });
+                jump.worstFrame = std::max(jump.worstFrame, frame);
+                ++jump.frames;
+            }
         });
         jumpMs.push_back(jump.total);
         worstFrameMs.push_back(jump.worstFrame);

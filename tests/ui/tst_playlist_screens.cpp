@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -343,7 +345,8 @@ private Q_SLOTS:
         frame.click(row);
         QTRY_VERIFY(setlist()->isLaidOut(9));
         QTRY_COMPARE(setlist()->currentIndex(), 9);
-        QTRY_COMPARE(offset(), setlist()->jumpOffset(9));
+        // Within a pixel: the list rounds what it places around the song.
+        QTRY_VERIFY(std::abs(offset() - setlist()->jumpOffset(9)) < 1);
         QTRY_COMPARE(named(u"setlistList"_s)->property("moving").toBool(), false);
         QVERIFY(setlist()->panelOpen());
 

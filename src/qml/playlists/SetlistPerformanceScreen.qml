@@ -200,9 +200,10 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: session.sections
-            // Sections are whole songs: one built beyond each edge is enough
-            // for a page turn to land on a drawn sheet.
-            cacheBuffer: Math.max(0, height)
+            // Sections are whole songs: a screen of them built beyond each
+            // edge lets a page turn land on drawn sheets. A jump builds only
+            // what it shows on its way; the cache fills once it has landed.
+            cacheBuffer: jumpAnimation.running ? 0 : Math.max(0, height)
             ScrollIndicator.vertical: ScrollIndicator {}
 
             // The mark follows scrolling only: while the list builds its
