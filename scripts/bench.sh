@@ -21,6 +21,8 @@ echo "== chord-sheet layout"
 QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_chord_layout
 echo "== stage view: one auto-scroll tick"
 QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_performance_scroll
+echo "== set list: opening 60 songs and jumping to the last"
+QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_setlist
 echo "== start-up, offscreen"
 QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_startup "$@"
 echo "== start-up, X server (Xvfb, OpenGL through llvmpipe)"

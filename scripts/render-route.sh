@@ -2,8 +2,12 @@
 # Renders one route of the real frame to PNG in both themes, for looking at.
 #   scripts/render-route.sh [ROUTE] [OUT_DIR] [WxH]
 # e.g. scripts/render-route.sh /settings shots 1920x1080
-# EXIT_DIALOG=1 also opens the exit dialog; TEXT_SCALE=1.4 scales the text.
-# IMPORT=FILE stores a song file's songs first, EXTRA='{...}' travels with the
+# EXIT_DIALOG=1 also opens the exit dialog; TEXT_SCALE=1.4 scales the text;
+# WAIT=MS waits longer for the screen to settle (700 by default).
+# IMPORT=FILE stores a song file's songs first (IMPORT='a.json b.json' for
+# several), PLAYLISTS='ID:NAME:SONGS ...' stores playlists (SONGS "*" for all
+# songs, else ids joined by ",", "id@version" for a chosen version; names
+# without spaces, "_" stands for one), EXTRA='{...}' travels with the
 # route, SET='a.b=1 c=2' sets properties of the opened screen, and NAME
 # replaces the file name's route part. EVAL='...' runs a QML expression once
 # the frame is shown, e.g. for the library in selection mode:
@@ -42,6 +46,14 @@ chords=()
 for chord in ${CUSTOM_CHORDS:-}; do
   chords+=(--custom-chord "$chord")
 done
+imports=()
+for file in ${IMPORT:-}; do
+  imports+=(--import "$file")
+done
+playlists=()
+for playlist in ${PLAYLISTS:-}; do
+  playlists+=(--playlist "${playlist//_/ }")
+done
 evals=()
 if [[ -n ${EVAL:-} ]]; then
   evals=(--eval "$EVAL")
@@ -51,7 +63,8 @@ for theme in dark light; do
   xvfb-run -a -s "-screen 0 ${size}x24" \
     "$build/bin/tunevault-screenshot" --route "$route" --theme "$theme" --size "$size" \
     --out "$out_dir/$name$suffix-$theme.png" ${TEXT_SCALE:+--text-scale "$TEXT_SCALE"} \
-    ${EXIT_DIALOG:+--exit-dialog} ${IMPORT:+--import "$IMPORT"} ${EXTRA:+--extra "$EXTRA"} \
-    "${sets[@]}" "${chords[@]}" "${evals[@]}"
+    ${WAIT:+--wait "$WAIT"} \
+    ${EXIT_DIALOG:+--exit-dialog} ${EXTRA:+--extra "$EXTRA"} \
+    "${imports[@]}" "${playlists[@]}" "${sets[@]}" "${chords[@]}" "${evals[@]}"
   echo "$out_dir/$name$suffix-$theme.png"
 done

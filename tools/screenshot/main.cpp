@@ -13,12 +13,15 @@
 // [...], "currentIndex": 1}); --set PATH=VALUE (repeatable) sets a property
 // of the opened screen, PATH dotted from the screen (session.fontSize=36).
 // --custom-chord NAME (repeatable) stores a chord of the user's own, for the
-// editor's chord bar.
+// editor's chord bar. --playlist ID:NAME:SONGS (repeatable) stores a
+// playlist: SONGS is "*" for every stored song or ids joined by ",", each
+// optionally "id@version" to record the version it plays.
 
 #include "TunevaultPlugins.h"
 #include "data/database/DatabaseManager.h"
 #include "data/records/RecordId.h"
 #include "data/repositories/CustomChordRepository.h"
+#include "data/repositories/PlaylistRepository.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
 #include "exchange/SongExchange.h"
@@ -177,7 +180,10 @@ int main(int argc, char *argv[])
         {u"file-chooser"_s, u"Open the file chooser (open or save) on sample files."_s, u"mode"_s});
     parser.addOption(
         {u"data-dir"_s, u"Data folder to show (default: an empty temporary one)."_s, u"dir"_s});
-    parser.addOption({u"import"_s, u"Store the songs of this song file first."_s, u"file"_s});
+    parser.addOption(
+        {u"import"_s, u"Store the songs of this song file first (repeatable)."_s, u"file"_s});
+    parser.addOption(
+        {u"playlist"_s, u"Store a playlist ID:NAME:SONGS (repeatable)."_s, u"playlist"_s});
     parser.addOption({u"custom-chord"_s, u"Store a custom chord of this name first."_s, u"name"_s});
     parser.addOption({u"extra"_s, u"The route's extra, a JSON object."_s, u"json"_s});
     parser.addOption({u"set"_s, u"Set a property of the opened screen."_s, u"path=value"_s});
@@ -203,8 +209,8 @@ int main(int argc, char *argv[])
     QTemporaryDir scratch;
     DatabaseManager::setDataFolderOverride(parser.isSet(u"data-dir"_s) ? parser.value(u"data-dir"_s)
                                                                        : scratch.path());
-    if (parser.isSet(u"import"_s)) {
-        QFile file(parser.value(u"import"_s));
+    for (const QString &importPath : parser.values(u"import"_s)) {
+        QFile file(importPath);
         try {
             if (!file.open(QIODevice::ReadOnly))
                 throw std::runtime_error(file.errorString().toStdString());
@@ -214,6 +220,29 @@ int main(int argc, char *argv[])
                          qPrintable(file.fileName()), e.what());
             return 2;
         }
+    }
+    for (const QString &spec : parser.values(u"playlist"_s)) {
+        const QStringList parts = spec.split(u':');
+        if (parts.size() != 3) {
+            std::fprintf(stderr, "tunevault-screenshot: --playlist is ID:NAME:SONGS\n");
+            return 2;
+        }
+        QStringList ids;
+        OrderedStringMap versions;
+        const QStringList entries =
+            parts.at(2) == u"*"_s ? QStringList() : parts.at(2).split(u',', Qt::SkipEmptyParts);
+        if (parts.at(2) == u"*"_s) {
+            for (const auto &song : SongRepository().getAll())
+                ids.append(song->id);
+        }
+        for (const QString &entry : entries) {
+            const QStringList idAndVersion = entry.split(u'@');
+            ids.append(idAndVersion.first());
+            if (idAndVersion.size() > 1)
+                versions.insert(idAndVersion.first(), idAndVersion.at(1));
+        }
+        PlaylistRepository().save(
+            Playlist(parts.at(0), {.name = parts.at(1), .songIds = ids, .songVersions = versions}));
     }
     const QStringList customChords = parser.values(u"custom-chord"_s);
     for (qsizetype i = 0; i < customChords.size(); ++i)

@@ -101,12 +101,16 @@ void AutoScroller::tick()
     if (!m_view || m_view->height() <= 0)
         return;
     const qreal offset = m_view->property("contentY").toReal();
-    const qreal end =
-        std::max<qreal>(0, m_view->property("contentHeight").toReal() - m_view->height());
+    // A list view that builds its rows lazily may start its content above
+    // or below 0 (originY); a plain Flickable's origin is 0.
+    const qreal origin = m_view->property("originY").toReal();
+    const qreal end = std::max<qreal>(origin, origin + m_view->property("contentHeight").toReal()
+                                                  - m_view->height());
     if (offset < end) {
         // Read afresh every tick: the slider, or a hand that moved the view,
         // is simply continued from.
-        const qreal next = std::clamp<qreal>(offset + m_speed * kPixelsPerTickPerSpeed, 0, end);
+        const qreal next =
+            std::clamp<qreal>(offset + m_speed * kPixelsPerTickPerSpeed, origin, end);
         m_view->setProperty("contentY", next);
         return;
     }

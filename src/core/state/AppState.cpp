@@ -2,6 +2,7 @@
 
 #include "editor/EditedSong.h"
 #include "library/SongLibrary.h"
+#include "playlists/PlaylistLibrary.h"
 #include "settings/Settings.h"
 #include "shortcuts/ShortcutMap.h"
 
@@ -32,6 +33,15 @@ SongLibrary &AppState::library()
     return *m_library;
 }
 
+PlaylistLibrary &AppState::playlists()
+{
+    if (!m_playlists) {
+        m_playlists = std::make_unique<PlaylistLibrary>(library());
+        m_playlists->ensureLoaded();
+    }
+    return *m_playlists;
+}
+
 std::shared_ptr<EditedSong> AppState::editedSong(const QString &songId)
 {
     if (auto existing = m_editedSongs.value(songId).lock())
@@ -55,6 +65,8 @@ void AppState::clear()
 {
     m_shortcuts.reset();
     m_editedSongs.clear();
+    // Before the library it watches.
+    m_playlists.reset();
     m_library.reset();
     m_settings.reset();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class EditedSong;
+class PlaylistLibrary;
 class Settings;
 class ShortcutMap;
 class SongLibrary;
@@ -32,6 +33,8 @@ public:
     Settings &settings();
     // Every song, tag and custom chord, and every write of them.
     SongLibrary &library();
+    // The set lists, read on first use; they follow deletions of songs.
+    PlaylistLibrary &playlists();
     // The working copy of one song, shared by whoever edits that song; it
     // lives while someone holds it and is read afresh after that.
     std::shared_ptr<EditedSong> editedSong(const QString &songId);
@@ -46,5 +49,6 @@ private:
     std::unique_ptr<Settings> m_settings;
     std::unique_ptr<SongLibrary> m_library;
     std::unique_ptr<ShortcutMap> m_shortcuts;
+    std::unique_ptr<PlaylistLibrary> m_playlists;
     QHash<QString, std::weak_ptr<EditedSong>> m_editedSongs;
 };

@@ -64,8 +64,9 @@ class TestShortcutMap : public QObject
         DatabaseManager::closeAll();
         auto lock =
             std::make_unique<FileLock>(DatabaseManager::getDatabasePath() + u"/shortcuts.lock"_s);
+        FileLock::Failure failure{};
         QString error;
-        if (!lock->tryLock(&error))
+        if (!lock->tryLock(&failure, &error))
             qFatal("the lock could not be taken");
         return lock;
     }

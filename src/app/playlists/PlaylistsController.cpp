@@ -1,0 +1,96 @@
+#include "PlaylistsController.h"
+
+#include "shell/UserMessages.h"
+#include "state/AppState.h"
+
+#include <QCoreApplication>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+PlaylistsController::PlaylistsController(PlaylistLibrary &playlists, QObject *parent)
+    : QObject(parent)
+    , m_playlists(playlists)
+    , m_model(new PlaylistListModel(this))
+{
+    connect(&m_playlists, &PlaylistLibrary::statusChanged, this,
+            &PlaylistsController::statusChanged);
+    connect(&m_playlists, &PlaylistLibrary::playlistsChanged, this,
+            [this] { m_model->setPlaylists(m_playlists.playlists()); });
+    m_playlists.ensureLoaded();
+    m_model->setPlaylists(m_playlists.playlists());
+}
+
+PlaylistsController *PlaylistsController::instance()
+{
+    static PlaylistsController *controller =
+        new PlaylistsController(AppState::instance().playlists(), QCoreApplication::instance());
+    return controller;
+}
+
+PlaylistsController *PlaylistsController::create(QQmlEngine *, QJSEngine *)
+{
+    PlaylistsController *controller = instance();
+    QJSEngine::setObjectOwnership(controller, QJSEngine::CppOwnership);
+    return controller;
+}
+
+QString PlaylistsController::create(const QString &name)
+{
+    try {
+        return m_playlists.create(name);
+    } catch (const std::exception &e) {
+        UserMessages::instance()->reportFailure(u"שגיאה ביצירת הרשימה: "_s, e);
+        return {};
+    }
+}
+
+void PlaylistsController::rename(const QString &playlistId, const QString &name)
+{
+    try {
+        m_playlists.rename(playlistId, name);
+    } catch (const std::exception &e) {
+        UserMessages::instance()->reportFailure(u"שגיאה בשינוי השם: "_s, e);
+    }
+}
+
+void PlaylistsController::remove(const QString &playlistId)
+{
+    try {
+        m_playlists.remove(playlistId);
+    } catch (const std::exception &e) {
+        UserMessages::instance()->reportFailure(u"שגיאה במחיקת הרשימה: "_s, e);
+    }
+}
+
+QString PlaylistsController::nameOf(const QString &playlistId) const
+{
+    const auto playlist = m_playlists.playlist(playlistId);
+    return playlist ? playlist->name : QString();
+}
+
+bool PlaylistsController::prepareAddToPlaylist(const QStringList &songIds)
+{
+    if (songIds.isEmpty())
+        return false;
+    m_playlists.ensureLoaded();
+    if (m_playlists.playlists().isEmpty()) {
+        UserMessages::instance()->report(u"אין רשימות ניגון. צור רשימה תחילה."_s);
+        return false;
+    }
+    return true;
+}
+
+void PlaylistsController::addToPlaylist(const QString &playlistId, const QStringList &songIds)
+{
+    if (songIds.isEmpty() || !m_playlists.playlist(playlistId))
+        return;
+    try {
+        m_playlists.addSongs(playlistId, songIds);
+    } catch (const std::exception &e) {
+        UserMessages::instance()->reportFailure(u"שגיאה בהוספה לרשימה: "_s, e);
+        return;
+    }
+    UserMessages::instance()->report(u"%1 שירים נוספו לרשימה"_s.arg(songIds.size()));
+}

@@ -1,0 +1,204 @@
+#include "PlaylistLibrary.h"
+
+#include "data/records/RecordId.h"
+#include "data/repositories/PlaylistRepository.h"
+#include "state/library/SongLibrary.h"
+
+#include <algorithm>
+#include <exception>
+
+PlaylistLibrary::PlaylistLibrary(SongLibrary &songs, QObject *parent)
+    : QObject(parent)
+    , m_songs(songs)
+{
+    // The store takes a deleted song out of every playlist; the records
+    // held here would still name it.
+    connect(&m_songs, &SongLibrary::songChanged, this, &PlaylistLibrary::songRemovedOrChanged);
+    // A new song list (a load, an import, a tag taken off every song)
+    // never changes playlists; what they resolve to is the screens'
+    // concern, and they follow the song library themselves.
+}
+
+PlaylistLibrary::~PlaylistLibrary() = default;
+
+void PlaylistLibrary::load()
+{
+    QList<std::shared_ptr<const Playlist>> playlists;
+    try {
+        playlists = PlaylistRepository().getAll();
+    } catch (const std::exception &e) {
+        m_playlists.clear();
+        setStatus(Status::Error, QString::fromUtf8(e.what()));
+        Q_EMIT playlistsChanged();
+        return;
+    }
+    m_playlists = std::move(playlists);
+    setStatus(Status::Ready, {});
+    Q_EMIT playlistsChanged();
+}
+
+void PlaylistLibrary::ensureLoaded()
+{
+    if (m_status == Status::Loading)
+        load();
+}
+
+void PlaylistLibrary::setStatus(Status status, const QString &error)
+{
+    if (status == m_status && error == m_error)
+        return;
+    m_status = status;
+    m_error = error;
+    Q_EMIT statusChanged();
+}
+
+std::shared_ptr<const Playlist> PlaylistLibrary::playlist(const QString &id) const
+{
+    for (const auto &playlist : m_playlists) {
+        if (playlist->id == id)
+            return playlist;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const Song> PlaylistLibrary::resolve(const QString &songId) const
+{
+    if (auto song = m_songs.song(songId))
+        return song;
+    return std::make_shared<const Song>(Song::placeholderFor(songId));
+}
+
+void PlaylistLibrary::songRemovedOrChanged(const QString &songId)
+{
+    if (m_status != Status::Ready || m_songs.song(songId))
+        return;
+    const bool held = std::any_of(m_playlists.cbegin(), m_playlists.cend(),
+                                  [&](const auto &p) { return p->songIds.contains(songId); });
+    if (held)
+        load();
+}
+
+void PlaylistLibrary::store(const Playlist &playlist)
+{
+    PlaylistRepository().save(playlist);
+    auto stored = std::make_shared<const Playlist>(playlist);
+    const auto it = std::find_if(m_playlists.begin(), m_playlists.end(),
+                                 [&](const auto &p) { return p->id == playlist.id; });
+    if (it != m_playlists.end()) {
+        *it = std::move(stored);
+    } else {
+        // Key order, as the store lists them.
+        const auto at =
+            std::lower_bound(m_playlists.begin(), m_playlists.end(), playlist.id,
+                             [](const auto &p, const QString &key) { return p->id < key; });
+        m_playlists.insert(at, std::move(stored));
+    }
+    Q_EMIT playlistsChanged();
+}
+
+QString PlaylistLibrary::create(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    const Playlist created(RecordId::generate(), {.name = trimmed});
+    store(created);
+    return created.id;
+}
+
+bool PlaylistLibrary::rename(const QString &playlistId, const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    const auto current = playlist(playlistId);
+    if (!current || trimmed.isEmpty())
+        return false;
+    store(current->copyWith({.name = trimmed}));
+    return true;
+}
+
+void PlaylistLibrary::remove(const QString &playlistId)
+{
+    if (!playlist(playlistId))
+        return;
+    PlaylistRepository().remove(playlistId);
+    m_playlists.removeIf([&](const auto &p) { return p->id == playlistId; });
+    Q_EMIT playlistsChanged();
+}
+
+void PlaylistLibrary::reorder(const QString &playlistId, int oldIndex, int newIndex)
+{
+    const auto current = playlist(playlistId);
+    if (!current)
+        return;
+    const QStringList ids = reordered(current->songIds, oldIndex, newIndex);
+    if (ids == current->songIds)
+        return;
+    store(current->copyWith({.songIds = ids}));
+}
+
+void PlaylistLibrary::setSongVersion(const QString &playlistId, const QString &songId,
+                                     const QString &versionName)
+{
+    const auto current = playlist(playlistId);
+    if (!current || versionName.isEmpty())
+        return;
+    OrderedStringMap versions = current->songVersions;
+    versions.insert(songId, versionName);
+    store(current->copyWith({.songVersions = versions}));
+}
+
+void PlaylistLibrary::removeSong(const QString &playlistId, const QString &songId)
+{
+    const auto current = playlist(playlistId);
+    if (!current || !current->songIds.contains(songId))
+        return;
+    QStringList ids = current->songIds;
+    ids.removeOne(songId);
+    store(current->copyWith({.songIds = ids}));
+}
+
+int PlaylistLibrary::addSongs(const QString &playlistId, const QStringList &songIds)
+{
+    const auto current = playlist(playlistId);
+    if (!current)
+        return 0;
+    const QStringList ids = withSongsAdded(current->songIds, songIds);
+    store(current->copyWith({.songIds = ids}));
+    return static_cast<int>(ids.size() - current->songIds.size());
+}
+
+QStringList PlaylistLibrary::reordered(const QStringList &ids, int oldIndex, int newIndex)
+{
+    if (oldIndex < 0 || oldIndex >= ids.size() || newIndex < 0 || newIndex > ids.size())
+        return ids;
+    QStringList out = ids;
+    const QString moved = out.takeAt(oldIndex);
+    out.insert(oldIndex < newIndex ? newIndex - 1 : newIndex, moved);
+    return out;
+}
+
+QStringList PlaylistLibrary::withSongsAdded(const QStringList &ids, const QStringList &added)
+{
+    QStringList out = ids;
+    for (const QString &id : added) {
+        if (!out.contains(id))
+            out.append(id);
+    }
+    return out;
+}
+
+QString PlaylistLibrary::versionToPerform(const Playlist &playlist, const Song &song)
+{
+    const std::optional<QString> recorded = playlist.songVersions.find(song.id);
+    if (recorded && song.versions.contains(*recorded))
+        return *recorded;
+    return song.versions.isEmpty() ? QString() : song.versions.keys().constFirst();
+}
+
+QString PlaylistLibrary::versionChoice(const Playlist &playlist, const Song &song)
+{
+    const std::optional<QString> recorded = playlist.songVersions.find(song.id);
+    if (!recorded)
+        return song.versions.isEmpty() ? QString() : song.versions.keys().constFirst();
+    return song.versions.contains(*recorded) ? *recorded : QString();
+}

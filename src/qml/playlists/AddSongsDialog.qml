@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Tunevault.App
+import Tunevault.Ui
+
+// "הוסף שירים": every song of the library with a check box, those already
+// in the playlist ticked. "הוסף" hands the ticked ids, in the order they
+// were (last) ticked, to the callback; the session appends those the
+// playlist lacks. Unticking a song already there does not remove it.
+AppDialog {
+    id: root
+
+    /// The ids ticked, oldest tick first.
+    property var ticked: []
+    property var pendingCallback: null
+
+    // songs: [{songId, title, artist}]; held: the ids already in the playlist.
+    function choose(songs, held, callback) {
+        songList.model = songs;
+        root.ticked = held.slice();
+        root.pendingCallback = callback ?? null;
+        root.open();
+    }
+
+    function toggle(songId) {
+        const at = root.ticked.indexOf(songId);
+        const next = root.ticked.slice();
+        if (at >= 0)
+            next.splice(at, 1);
+        else
+            next.push(songId);
+        root.ticked = next;
+    }
+
+    function finish(add) {
+        const callback = root.pendingCallback;
+        root.pendingCallback = null;
+        root.close();
+        if (add && callback)
+            callback(root.ticked);
+    }
+
+    title: "הוסף שירים"
+    width: Math.min(380, parent ? parent.width - 48 : 380)
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onClosed: finish(false)
+
+    contentItem: ListView {
+        id: songList
+        objectName: "addSongsList"
+        implicitWidth: 320
+        implicitHeight: Math.min(400, contentHeight)
+        clip: true
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        delegate: ItemDelegate {
+            id: row
+            required property var modelData
+            readonly property bool ticked: root.ticked.indexOf(modelData.songId) >= 0
+            objectName: "addSong_" + modelData.songId
+            width: ListView.view.width
+            onClicked: root.toggle(modelData.songId)
+
+            contentItem: RowLayout {
+                spacing: 12
+
+                ColumnLayout {
+                    spacing: 0
+                    Layout.fillWidth: true
+                    Label {
+                        text: row.modelData.title
+                        font.pixelSize: 15 * Theme.textScale
+                        color: Theme.onSurface
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignLeft
+                        Layout.fillWidth: true
+                    }
+                    Label {
+                        visible: row.modelData.artist.length > 0
+                        text: row.modelData.artist
+                        font.pixelSize: 12 * Theme.textScale
+                        color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.6)
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignLeft
+                        Layout.fillWidth: true
+                    }
+                }
+                // Shows the ticked state; the row takes the click, so the box
+                // never holds a state of its own.
+                CheckBox {
+                    objectName: "addSongCheck"
+                    checked: row.ticked
+                    checkable: false
+                    focusPolicy: Qt.NoFocus
+                    onClicked: root.toggle(row.modelData.songId)
+                    Layout.alignment: Qt.AlignVCenter
+                }
+            }
+        }
+    }
+
+    footer: Item {
+        implicitHeight: buttons.implicitHeight + 16
+
+        RowLayout {
+            id: buttons
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.top: parent.top
+            spacing: 4
+
+            Button {
+                objectName: "addSongsCancelButton"
+                text: "ביטול"
+                flat: true
+                onClicked: root.finish(false)
+            }
+            Button {
+                objectName: "addSongsConfirmButton"
+                text: "הוסף"
+                flat: true
+                font.weight: Font.Bold
+                Material.foreground: Theme.primary
+                onClicked: root.finish(true)
+            }
+        }
+    }
+}

@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tunevault.App
+import Tunevault.Ui
+
+// One song of the set-list page: a numbered title bar between two lines,
+// the song's sheet centred under it, and a separator before the next song.
+// It tells the session when it is laid out and when it goes, which is how
+// the side panel's mark follows the scroll.
+// Its height is known as soon as it is built (no positioner, which would
+// place its children only at the next frame): a list that measured sections
+// of no height would build every one of them to fill its view.
+Item {
+    id: root
+
+    required property int index
+    required property int number
+    required property string title
+    required property string text
+    required property SetlistSession session
+    /// No separator after the last song.
+    required property bool isLast
+
+    implicitHeight: titleBar.height + sheetArea.height + separator.height
+
+    Component.onCompleted: session.attachSection(index, root)
+    Component.onDestruction: session.detachSection(index, root)
+
+    Item {
+        id: titleBar
+        objectName: "sectionTitleBar"
+        width: root.width
+        height: titleLabel.implicitHeight + 24
+
+        RowLayout {
+            id: titleRow
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 10
+
+            Rectangle {
+                implicitHeight: 1
+                color: Theme.primary
+                opacity: 0.5
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+            }
+            TintedIcon {
+                iconName: "music_note"
+                size: 18
+                color: Theme.primary
+                Layout.alignment: Qt.AlignVCenter
+            }
+            Label {
+                id: titleLabel
+                objectName: "sectionTitle"
+                // Right to left whatever the title's script, the title
+                // isolated: "3. River Road" keeps its number at the start
+                // (right) like every Hebrew title.
+                text: String.fromCharCode(0x200F) + root.number + ". " + String.fromCharCode(0x2068)
+                      + root.title + String.fromCharCode(0x2069)
+                font.pixelSize: 20 * Theme.textScale
+                font.weight: Font.Bold
+                color: Theme.primary
+                elide: Text.ElideRight
+                Layout.maximumWidth: root.width - 140
+                Layout.alignment: Qt.AlignVCenter
+            }
+            Rectangle {
+                implicitHeight: 1
+                color: Theme.primary
+                opacity: 0.5
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+            }
+        }
+    }
+
+    Item {
+        id: sheetArea
+        y: titleBar.height
+        width: root.width
+        height: sheet.height
+
+        // As wide as the section, the sheet drawn at its start edge and the
+        // item shifted by half the room left, which centres the sheet. Its
+        // width never follows its own implicit width: a width bound to that
+        // changes while the item sets its implicit size, and the height it
+        // was setting then goes stale.
+        ChordSheetItem {
+            id: sheet
+            objectName: "sectionSheet"
+            width: parent.width
+            x: -Math.max(0, width - sheetWidth) / 2
+            text: root.text
+            fontSize: root.session.fontSize
+            chordFontSize: root.session.chordFontSize
+            fontFamily: Settings.fontFamily
+            textScale: Theme.textScale
+            textColor: Theme.onBackground
+            chordColor: Theme.chordColor
+        }
+    }
+
+    Item {
+        id: separator
+        y: sheetArea.y + sheetArea.height
+        visible: !root.isLast
+        width: root.width
+        height: visible ? 34 : 0
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
+            height: 2
+            color: Theme.onSurface
+            opacity: 0.2
+        }
+    }
+}

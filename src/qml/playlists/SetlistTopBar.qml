@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tunevault.App
+import Tunevault.Ui
+
+// The set-list page's one-row bar, in reading order from the right: back,
+// the side panel, the playlist's name, play/pause, speed, start delay, and
+// the font size. Its controls never take the keyboard focus, so Space and
+// the page keys keep reaching the page.
+Rectangle {
+    id: root
+
+    required property SetlistSession session
+
+    signal backRequested()
+
+    color: Theme.surface
+    implicitHeight: 60
+
+    // The bar's background takes the taps that miss a control, so that a
+    // near miss does not start or stop the scrolling.
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: Theme.onSurface
+        opacity: 0.12
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        spacing: 4
+
+        StageIconButton {
+            objectName: "setlistBackButton"
+            iconSource: Qt.resolvedUrl("../icons/back.svg")
+            tooltip: "חזור"
+            onClicked: root.backRequested()
+        }
+        StageIconButton {
+            objectName: "sidePanelButton"
+            iconSource: Qt.resolvedUrl("../icons/" + (root.session.panelOpen ? "menu_open" : "menu") + ".svg")
+            onClicked: root.session.togglePanel()
+        }
+        Label {
+            objectName: "setlistName"
+            text: root.session.name
+            font.pixelSize: 22 * Theme.textScale
+            font.weight: Font.Medium
+            color: Theme.onSurface
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
+            Layout.fillWidth: true
+            Layout.minimumWidth: 60
+            Layout.leftMargin: 8
+        }
+        StageIconButton {
+            objectName: "setlistPlayButton"
+            iconName: root.session.scroller.active ? "pause" : "play"
+            iconSource: Qt.resolvedUrl("../performance/icons/" + iconName + ".svg")
+            iconColor: Theme.primary
+            onClicked: root.session.toggleScroll()
+        }
+        Slider {
+            objectName: "setlistSpeedSlider"
+            focusPolicy: Qt.NoFocus
+            from: 1
+            to: 10
+            value: root.session.scroller.speed
+            onMoved: root.session.scroller.speed = value
+            // Filling up to its width and giving way down to its minimum,
+            // so the bar fits beside an open panel in a small window.
+            Layout.fillWidth: true
+            Layout.maximumWidth: 140
+            Layout.minimumWidth: 48
+        }
+        TintedSvg {
+            source: Qt.resolvedUrl("../performance/icons/timer.svg")
+            implicitWidth: 20
+            implicitHeight: 20
+            color: Theme.onSurface
+            opacity: 0.8
+            Layout.leftMargin: 8
+        }
+        Slider {
+            objectName: "setlistDelaySlider"
+            focusPolicy: Qt.NoFocus
+            from: 0
+            to: 10
+            stepSize: 1
+            snapMode: Slider.SnapAlways
+            value: root.session.scroller.startDelay
+            onMoved: root.session.scroller.startDelay = Math.round(value)
+            Layout.fillWidth: true
+            Layout.maximumWidth: 120
+            Layout.minimumWidth: 48
+        }
+        Label {
+            objectName: "setlistDelayValue"
+            text: root.session.scroller.startDelay + "s"
+            font.pixelSize: 14 * Theme.textScale
+            color: Theme.onSurface
+            Layout.minimumWidth: 26
+        }
+        StageIconButton {
+            objectName: "setlistSmallerButton"
+            iconSource: Qt.resolvedUrl("../performance/icons/font_smaller.svg")
+            tooltip: "הקטן גופן"
+            onClicked: root.session.shrinkFont()
+        }
+        StageIconButton {
+            objectName: "setlistLargerButton"
+            iconSource: Qt.resolvedUrl("../performance/icons/font_larger.svg")
+            tooltip: "הגדל גופן"
+            onClicked: root.session.enlargeFont()
+        }
+    }
+}

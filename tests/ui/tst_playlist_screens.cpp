@@ -1,0 +1,429 @@
+// The set lists in the real frame, offscreen: the playlist list (create,
+// rename, delete through its dialogs), a playlist (its rows, a drag both
+// ways, the add-songs dialog), the set-list page (the side panel's mark
+// following the scroll, a jump to a song not laid out yet, Page Down,
+// auto-scroll to the end of the set, the keys) and the library's "add to
+// playlist" dialog. Scroll waits and ticks run on a hand-moved clock; any
+// QML warning fails a test.
+
+#include "FrameHarness.h"
+#include "ManualClock.h"
+#include "data/repositories/PlaylistRepository.h"
+#include "data/repositories/SongRepository.h"
+#include "playlists/PlaylistSession.h"
+#include "playlists/SetlistSession.h"
+#include "router/AppRouter.h"
+#include "shell/UserMessages.h"
+#include "state/AppState.h"
+#include "state/library/SongLibrary.h"
+#include "state/playlists/PlaylistLibrary.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString songId(int n)
+{
+    return u"50000000-0000-4000-8000-%1"_s.arg(n, 12, 10, QChar(u'0'));
+}
+const QString kGone = u"50000000-0000-4000-8000-00000000dead"_s;
+const QString kSet = u"5e700000-0000-4000-8000-000000000001"_s;
+
+// A song of `lines` lines of chords and lyrics.
+QString songText(int lines)
+{
+    QString text;
+    for (int i = 0; i < lines; ++i)
+        text += u"[Am]שורה [G]מספר %1\n"_s.arg(i + 1);
+    return text;
+}
+
+} // namespace
+
+class TestPlaylistScreens : public QObject
+{
+    Q_OBJECT
+
+    FrameHarness frame;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+
+    static AppRouter *router() { return AppRouter::instance(); }
+    static PlaylistLibrary &playlists() { return AppState::instance().playlists(); }
+
+    QQuickItem *named(const QString &name) const
+    {
+        return FrameHarness::findIn(frame.currentScreen(), name);
+    }
+
+    static QList<QQuickItem *> itemsNamed(QQuickItem *scope, const QString &name)
+    {
+        QList<QQuickItem *> found;
+        if (!scope)
+            return found;
+        for (QQuickItem *child : scope->childItems()) {
+            if (child->objectName() == name && child->isVisible())
+                found.append(child);
+            found += itemsNamed(child, name);
+        }
+        return found;
+    }
+
+    // The texts of the visible items of this name, top to bottom.
+    QStringList textsOf(const QString &name) const
+    {
+        QList<QQuickItem *> items = itemsNamed(frame.currentScreen(), name);
+        std::sort(items.begin(), items.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
+        QStringList texts;
+        for (QQuickItem *item : items)
+            texts.append(item->property("text").toString());
+        return texts;
+    }
+
+    void open(const QString &path, const QString &screen)
+    {
+        router()->push(path);
+        QTRY_VERIFY(frame.currentScreen() && frame.currentScreen()->objectName() == screen);
+        frame.waitUntilSettled();
+    }
+
+    // Stores the playlist behind the state's back, as an old store would
+    // hold it, and reads the playlists again.
+    void storeSet(const QStringList &ids, const OrderedStringMap &versions = {})
+    {
+        PlaylistRepository().save(
+            Playlist(kSet, {.name = u"ערב שירה"_s, .songIds = ids, .songVersions = versions}));
+        playlists().load();
+    }
+
+    SetlistSession *setlist() const
+    {
+        return frame.currentScreen()->property("session").value<SetlistSession *>();
+    }
+    QQuickItem *setlistView() const { return named(u"setlistList"_s); }
+    qreal offset() const { return setlistView()->property("contentY").toReal(); }
+    bool pageTurning() const
+    {
+        QObject *animation = frame.currentScreen()->findChild<QObject *>(u"pageAnimation"_s);
+        return animation && animation->property("running").toBool();
+    }
+    qreal lastOffset() const
+    {
+        QQuickItem *view = setlistView();
+        return view->property("originY").toReal() + view->property("contentHeight").toReal()
+             - view->height();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        PerformanceClock::setForScreens(clock);
+        frame.start();
+        SongRepository songs;
+        songs.save(Song(songId(1), {.title = u"ראשון"_s,
+                                    .artist = u"להקה"_s,
+                                    .versions = OrderedStringMap{{u"רגיל"_s, songText(30)}}}));
+        songs.save(Song(songId(2), {.title = u"שני"_s,
+                                    .versions = OrderedStringMap{{u"רגיל"_s, songText(30)},
+                                                                 {u"קל"_s, u"[C]קל"_s}}}));
+        songs.save(Song(songId(3), {.title = u"שלישי"_s,
+                                    .versions = OrderedStringMap{{u"רגיל"_s, songText(30)}}}));
+        // Short: its section never reaches the middle of the window.
+        songs.save(Song(
+            songId(4), {.title = u"קצר"_s, .versions = OrderedStringMap{{u"רגיל"_s, u"[C]לה"_s}}}));
+        for (int n = 5; n <= 12; ++n) {
+            songs.save(Song(songId(n), {.title = u"שיר %1"_s.arg(n),
+                                        .versions = OrderedStringMap{{u"רגיל"_s, songText(30)}}}));
+        }
+        AppState::instance().library().load();
+    }
+
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+        for (const auto &playlist : PlaylistRepository().getAll())
+            PlaylistRepository().remove(playlist->id);
+        playlists().load();
+    }
+
+    void cleanup() { frame.reset(); }
+    void cleanupTestCase() { PerformanceClock::setForScreens(nullptr); }
+
+    // Empty, then a playlist made through the name dialog (only spaces make
+    // nothing), renamed through its menu, and deleted after a cancel.
+    void theListCreatesRenamesAndDeletes()
+    {
+        open(u"/playlists"_s, u"PlaylistListScreen"_s);
+        QTRY_VERIFY(named(u"playlistsEmpty"_s)->isVisible());
+
+        const auto nameDialogSays = [&](const QString &text) {
+            QObject *dialog = frame.find(u"nameDialog"_s);
+            QTRY_VERIFY(dialog->property("opened").toBool());
+            QQuickItem *field = FrameHarness::findIn(dialog, u"nameField"_s);
+            QTRY_VERIFY(field->hasActiveFocus());
+            field->setProperty("text", text);
+            frame.click(FrameHarness::findIn(dialog, u"nameSaveButton"_s));
+            QTRY_VERIFY(!dialog->property("visible").toBool());
+        };
+        frame.click(named(u"newPlaylistButton"_s));
+        nameDialogSays(u"   "_s);
+        QVERIFY(playlists().playlists().isEmpty());
+        frame.click(named(u"newPlaylistButton"_s));
+        nameDialogSays(u"  חזרה  "_s);
+        QTRY_COMPARE(textsOf(u"playlistName"_s), QStringList{u"חזרה"_s});
+        QCOMPARE(textsOf(u"playlistSongCount"_s), QStringList{u"0 שירים"_s});
+        QVERIFY(!named(u"playlistsEmpty"_s)->isVisible());
+
+        QQuickItem *menuButton = itemsNamed(frame.currentScreen(), u"playlistMenuButton"_s).first();
+        frame.click(menuButton);
+        QQuickItem *rename = FrameHarness::findIn(menuButton, u"renameItem"_s);
+        QTRY_VERIFY(rename && rename->isVisible());
+        frame.click(rename);
+        QObject *dialog = frame.find(u"nameDialog"_s);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(FrameHarness::findIn(dialog, u"nameField"_s)->property("text").toString(),
+                 u"חזרה"_s);
+        nameDialogSays(u"הופעה"_s);
+        QTRY_COMPARE(textsOf(u"playlistName"_s), QStringList{u"הופעה"_s});
+
+        const auto askToDelete = [&] {
+            QQuickItem *button = itemsNamed(frame.currentScreen(), u"playlistMenuButton"_s).first();
+            frame.click(button);
+            QQuickItem *remove = FrameHarness::findIn(button, u"deleteItem"_s);
+            QTRY_VERIFY(remove && remove->isVisible());
+            frame.click(remove);
+            QObject *confirm = frame.find(u"deletePlaylistDialog"_s);
+            QTRY_VERIFY(confirm->property("opened").toBool());
+            QCOMPARE(confirm->property("message").toString(), u"האם למחוק את \"הופעה\"?"_s);
+        };
+        QObject *confirm = frame.find(u"deletePlaylistDialog"_s);
+        askToDelete();
+        frame.click(FrameHarness::findIn(confirm, u"cancelButton"_s));
+        QTRY_VERIFY(!confirm->property("visible").toBool());
+        QCOMPARE(playlists().playlists().size(), 1);
+        askToDelete();
+        frame.click(FrameHarness::findIn(confirm, u"confirmButton"_s));
+        QTRY_VERIFY(named(u"playlistsEmpty"_s)->isVisible());
+        QVERIFY(PlaylistRepository().getAll().isEmpty());
+    }
+
+    // Rows in set order, the missing song as its placeholder, the version
+    // choice only for a song with several; a drag of the first row to the
+    // end and of the last to the top.
+    void aPlaylistShowsItsRowsAndTakesDrags()
+    {
+        storeSet({songId(1), kGone, songId(2)}, OrderedStringMap{{songId(2), u"קל"_s}});
+        open(u"/playlists/"_s + kSet, u"PlaylistDetailScreen"_s);
+        QTRY_COMPARE(textsOf(u"entryTitle"_s),
+                     (QStringList{u"ראשון"_s, u"(שיר לא נמצא)"_s, u"שני"_s}));
+        QCOMPARE(textsOf(u"entryNumber"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+        const QList<QQuickItem *> choices = itemsNamed(frame.currentScreen(), u"versionChoice"_s);
+        QCOMPARE(choices.size(), 1);
+        QCOMPARE(choices.first()->property("displayText").toString(), u"קל"_s);
+
+        const auto drag = [&](int row, int rows) {
+            QList<QQuickItem *> handles = itemsNamed(frame.currentScreen(), u"dragHandleArea"_s);
+            std::sort(handles.begin(), handles.end(), [](QQuickItem *a, QQuickItem *b) {
+                return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+            });
+            QQuickItem *handle = handles.at(row);
+            const QPoint from =
+                handle->mapToScene({handle->width() / 2, handle->height() / 2}).toPoint();
+            const qreal pitch = named(u"entryList"_s)->property("pitch").toReal();
+            QTest::mousePress(frame.window(), Qt::LeftButton, {}, from);
+            for (int step = 1; step <= 10; ++step) {
+                QTest::mouseMove(frame.window(),
+                                 from + QPoint(0, qRound(rows * pitch * step / 10.0)));
+            }
+            QTest::mouseRelease(frame.window(), Qt::LeftButton, {},
+                                from + QPoint(0, qRound(rows * pitch)));
+        };
+        drag(0, 2);
+        QTRY_COMPARE(playlists().playlist(kSet)->songIds,
+                     (QStringList{kGone, songId(2), songId(1)}));
+        QTRY_COMPARE(textsOf(u"entryTitle"_s),
+                     (QStringList{u"(שיר לא נמצא)"_s, u"שני"_s, u"ראשון"_s}));
+        drag(2, -2);
+        QTRY_COMPARE(playlists().playlist(kSet)->songIds,
+                     (QStringList{songId(1), kGone, songId(2)}));
+        QTRY_COMPARE(textsOf(u"entryNumber"_s), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    }
+
+    // The held songs open ticked; unticking one does not remove it, and the
+    // newly ticked ones are appended in the order they were ticked.
+    void theAddSongsDialogAppendsWhatWasTicked()
+    {
+        storeSet({songId(1)});
+        open(u"/playlists/"_s + kSet, u"PlaylistDetailScreen"_s);
+        frame.click(named(u"addSongsButton"_s));
+        QObject *dialog = frame.find(u"addSongsDialog"_s);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        const auto row = [&](int n) {
+            return FrameHarness::findIn(dialog->property("contentItem").value<QQuickItem *>(),
+                                        u"addSong_"_s + songId(n));
+        };
+        QTRY_VERIFY(row(1) && row(3));
+        QVERIFY(row(1)->property("ticked").toBool());
+        frame.click(row(3));
+        frame.click(row(2));
+        frame.click(row(1));
+        QTRY_VERIFY(!row(1)->property("ticked").toBool());
+        frame.click(FrameHarness::findIn(dialog, u"addSongsConfirmButton"_s));
+        QTRY_COMPARE(playlists().playlist(kSet)->songIds,
+                     (QStringList{songId(1), songId(3), songId(2)}));
+        QTRY_COMPARE(textsOf(u"entryTitle"_s), (QStringList{u"ראשון"_s, u"שלישי"_s, u"שני"_s}));
+    }
+
+    // Page Down from the top, down to the short last song: the mark follows
+    // the scroll and stays on the song before the short one at the end.
+    void theMarkFollowsTheScrollButNeverTheShortLastSong()
+    {
+        storeSet({songId(1), songId(2), songId(3), songId(4)});
+        open(u"/playlists/"_s + kSet + u"/perform"_s, u"SetlistPerformanceScreen"_s);
+        QTRY_VERIFY(setlist()->isLoaded());
+        QTRY_VERIFY(setlistView()->height() > 0);
+        // Shown right to left with the title isolated, whatever its script.
+        QCOMPARE(textsOf(u"sectionTitle"_s).first(), u"\u200F1. \u2068ראשון\u2069"_s);
+        QCOMPARE(setlist()->currentIndex(), 0);
+
+        const qreal page = 0.85 * setlistView()->height();
+        frame.tap(Qt::Key_PageDown);
+        QTRY_COMPARE(offset(), page);
+        QTRY_VERIFY(!pageTurning());
+        // A held pedal turns once.
+        frame.pressRepeated(Qt::Key_PageDown);
+        QVERIFY(!pageTurning());
+        QCOMPARE(offset(), page);
+
+        QList<int> marks{setlist()->currentIndex()};
+        for (int turn = 0; turn < 40 && offset() < lastOffset(); ++turn) {
+            const qreal before = offset();
+            frame.tap(Qt::Key_PageDown);
+            QTRY_VERIFY(offset() > before);
+            QTRY_VERIFY(!pageTurning());
+            if (marks.last() != setlist()->currentIndex())
+                marks.append(setlist()->currentIndex());
+        }
+        QTRY_COMPARE(offset(), lastOffset());
+        QCOMPARE(marks, (QList<int>{0, 1, 2}));
+        QCOMPARE(setlist()->currentIndex(), 2);
+
+        frame.tap(Qt::Key_PageUp);
+        QTRY_VERIFY(offset() < lastOffset());
+        frame.tap(Qt::Key_Escape);
+        QTRY_COMPARE(frame.currentScreen()->objectName(), u"LibraryScreen"_s);
+    }
+
+    // From the panel, a jump to the twelfth song, far below and not laid
+    // out, lands with its title bar at the top of the list; the mark moves.
+    void thePanelJumpsToASongNotLaidOutYet()
+    {
+        // Eleven long songs, then the short one.
+        QStringList ids;
+        for (int n : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 4})
+            ids.append(songId(n));
+        storeSet(ids);
+        open(u"/playlists/"_s + kSet + u"/perform"_s, u"SetlistPerformanceScreen"_s);
+        QTRY_VERIFY(setlist()->isLoaded());
+        QVERIFY(!setlist()->isLaidOut(9));
+
+        frame.click(named(u"sidePanelButton"_s));
+        QTRY_VERIFY(setlist()->panelOpen());
+        QTRY_COMPARE(named(u"setlistSidePanel"_s)->width(), 200.0);
+        QQuickItem *row = named(u"sidePanelRow9"_s);
+        QTRY_VERIFY(row);
+        frame.click(row);
+        QTRY_VERIFY(setlist()->isLaidOut(9));
+        QTRY_COMPARE(setlist()->currentIndex(), 9);
+        // Within a pixel: the list rounds what it places around the song.
+        QTRY_VERIFY(std::abs(offset() - setlist()->jumpOffset(9)) < 1);
+        QTRY_COMPARE(named(u"setlistList"_s)->property("moving").toBool(), false);
+        QVERIFY(setlist()->panelOpen());
+
+        // The panel's button closes it; Backspace leaves at once.
+        frame.click(named(u"sidePanelButton"_s));
+        QTRY_COMPARE(named(u"setlistSidePanel"_s)->width(), 0.0);
+        frame.tap(Qt::Key_Backspace);
+        QTRY_COMPARE(frame.currentScreen()->objectName(), u"LibraryScreen"_s);
+    }
+
+    // Space starts after the page's delay; the scroll runs through every
+    // section and stops at the end, the page staying where it is.
+    void autoScrollRunsThroughTheSetAndStopsAtTheEnd()
+    {
+        storeSet({songId(1), songId(2)});
+        open(u"/playlists/"_s + kSet + u"/perform"_s, u"SetlistPerformanceScreen"_s);
+        QTRY_VERIFY(setlist()->isLoaded());
+        AutoScroller *scroller = setlist()->scroller();
+        scroller->setSpeed(10);
+        frame.tap(Qt::Key_Space);
+        QVERIFY(scroller->isActive());
+        clock->advance(3000);
+        QCOMPARE(scroller->state(), AutoScroller::State::Scrolling);
+        for (int tick = 0; tick < 2000 && scroller->isActive(); ++tick) {
+            clock->advance(AutoScroller::kTickMs);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(!scroller->isActive());
+        QCOMPARE(offset(), lastOffset());
+        QCOMPARE(setlist()->currentIndex(), 1);
+        QCOMPARE(frame.currentScreen()->objectName(), u"SetlistPerformanceScreen"_s);
+        QCOMPARE(clock->activeTimers(true), 0);
+    }
+
+    void anEmptySetShowsItsBarAndStopsAtOnce()
+    {
+        storeSet({});
+        open(u"/playlists/"_s + kSet + u"/perform"_s, u"SetlistPerformanceScreen"_s);
+        QTRY_VERIFY(setlist()->isLoaded());
+        QCOMPARE(named(u"setlistName"_s)->property("text").toString(), u"ערב שירה"_s);
+        frame.tap(Qt::Key_Space);
+        clock->advance(3000 + AutoScroller::kTickMs);
+        QVERIFY(!setlist()->scroller()->isActive());
+    }
+
+    // The library's way in: the selected ids, the dialog of playlists, a
+    // tap on one, and the snack bar's count of every selected song.
+    void addToPlaylistFromTheLibrary()
+    {
+        QQmlComponent component(qmlEngine(frame.root()));
+        component.setData("import Tunevault.Ui\nAddToPlaylistDialog {}\n",
+                          QUrl(u"qrc:/tst_add_to_playlist.qml"_s));
+        QObject *dialog = component.beginCreate(qmlContext(frame.root()));
+        QVERIFY2(dialog, qPrintable(component.errorString()));
+        dialog->setParent(frame.window());
+        component.completeCreate();
+        const auto openWith = [&](const QStringList &ids) {
+            QMetaObject::invokeMethod(dialog, "openAddToPlaylist", Q_ARG(QVariant, ids));
+        };
+
+        openWith({songId(1)});
+        QCOMPARE(UserMessages::instance()->lastMessage(), u"אין רשימות ניגון. צור רשימה תחילה."_s);
+        QVERIFY(!dialog->property("opened").toBool());
+
+        storeSet({songId(1)});
+        openWith({songId(1), songId(2)});
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QQuickItem *row = FrameHarness::findIn(
+            dialog->property("contentItem").value<QQuickItem *>(), u"addToPlaylist_"_s + kSet);
+        QTRY_VERIFY(row);
+        frame.click(row);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(UserMessages::instance()->lastMessage(), u"2 שירים נוספו לרשימה"_s);
+        QCOMPARE(playlists().playlist(kSet)->songIds, (QStringList{songId(1), songId(2)}));
+        delete dialog;
+    }
+};
+
+QTEST_MAIN(TestPlaylistScreens)
+#include "tst_playlist_screens.moc"
