@@ -100,8 +100,7 @@ Page {
         visible: root.selecting
         contentMaxWidth: root.columnWidth
         onTagRequested: tagDialog.ask()
-        // STUB: the playlists' "add to playlist" dialog is connected here.
-        onAddToPlaylistRequested: {}
+        onAddToPlaylistRequested: addToPlaylistDialog.openAddToPlaylist(Library.selectedIds)
         onExportRequested: Library.exportSelected(exchange)
         onDeleteRequested: root.confirmDeleteSelection()
         onClearRequested: Library.clearSelection()
@@ -216,5 +215,10 @@ Page {
     ConfirmationDialog {
         id: confirm
         objectName: "deleteSelectionDialog"
+    }
+
+    AddToPlaylistDialog {
+        id: addToPlaylistDialog
+        objectName: "addToPlaylistDialog"
     }
 }
