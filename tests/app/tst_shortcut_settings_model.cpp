@@ -166,8 +166,9 @@ private Q_SLOTS:
         // Another holder of the box's lock, as a second Tunevault would be.
         DatabaseManager::closeAll();
         FileLock lock(DatabaseManager::getDatabasePath() + u"/shortcuts.lock"_s);
+        FileLock::Failure failure{};
         QString error;
-        QVERIFY(lock.tryLock(&error));
+        QVERIFY(lock.tryLock(&failure, &error));
 
         QSignalSpy reported(UserMessages::instance(), &UserMessages::reported);
         model.save(&box);
