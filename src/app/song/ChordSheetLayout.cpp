@@ -4,7 +4,7 @@
 #include "WrappedText.h"
 #include "domain/ChordParser.h"
 #include "domain/ChordPattern.h"
-#include "domain/TransposeEngine.h"
+#include "domain/LyricsOnly.h"
 
 #include <QRegularExpression>
 
@@ -62,9 +62,12 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache
                                 options.textScale);
     const qreal inset = ChordSheetStyle::kInset;
     const qreal available = std::max(0.0, options.width - 2 * inset);
-    const QString text = options.transposeSteps == 0
-                           ? options.text
-                           : TransposeEngine::transposeText(options.text, options.transposeSteps);
+    QString text = options.transposeSteps == 0
+                     ? options.text
+                     : ChordSpelling::transposeText(options.text, options.transposeSteps,
+                                                    options.spelling, options.key);
+    if (options.lyricsOnly)
+        text = LyricsOnly::from(text);
 
     // Rows are measured first and placed once the column's width is known:
     // every row aligns to the column's right edge.

@@ -203,7 +203,10 @@ Item {
                 objectName: "songSheet"
                 width: songArea.width
                 text: session.text
-                transposeSteps: session.transposition
+                transposeSteps: session.sheetSteps
+                chordSpelling: Settings.chordSpelling
+                songKey: session.writtenKey
+                lyricsOnly: session.lyricsOnly
                 fontSize: session.fontSize
                 chordFontSize: session.chordFontSize
                 fontFamily: Settings.fontFamily
