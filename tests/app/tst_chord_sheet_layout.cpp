@@ -566,7 +566,16 @@ private Q_SLOTS:
         const ChordSheetLayout lyrics = ChordSheetLayout::layout(options);
         QVERIFY(runsOf(lyrics, SheetRun::Kind::Chord).isEmpty());
         QCOMPARE(lyrics.rows().size(), 1);
-        QCOMPARE(lyrics.size(), sheetOf(u"שלום עולם"_s).size());
+        // No room kept for chords over the line.
+        QCOMPARE(lyrics.rows().constFirst().rect.height(), kLyricLine);
+
+        // A cache filled with chords over the lines gives none of them back.
+        ChordLineCache cache;
+        options.lyricsOnly = false;
+        options.text = u"שלום עולם"_s;
+        ChordSheetLayout::layout(options, &cache);
+        options.lyricsOnly = true;
+        QCOMPARE(ChordSheetLayout::layout(options, &cache).size(), lyrics.size());
     }
 
     // A carriage return (a file with CR LF line ends) stays in the last

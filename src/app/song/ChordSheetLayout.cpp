@@ -58,16 +58,18 @@ QString ChordSheetLayout::isolateChords(const QString &title)
 
 ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache *cache)
 {
-    const ChordSheetStyle style(options.fontSize, options.chordFontSize, options.fontFamily,
-                                options.textScale);
+    ChordSheetStyle style(options.fontSize, options.chordFontSize, options.fontFamily,
+                          options.textScale);
     const qreal inset = ChordSheetStyle::kInset;
     const qreal available = std::max(0.0, options.width - 2 * inset);
     QString text = options.transposeSteps == 0
                      ? options.text
                      : ChordSpelling::transposeText(options.text, options.transposeSteps,
                                                     options.spelling, options.key);
-    if (options.lyricsOnly)
+    if (options.lyricsOnly) {
         text = LyricsOnly::from(text);
+        style.dropChordLine();
+    }
 
     // Rows are measured first and placed once the column's width is known:
     // every row aligns to the column's right edge.
@@ -83,7 +85,7 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache
     qreal naturalWidth = 0;
     if (cache) {
         cache->begin({options.fontSize, options.chordFontSize, options.fontFamily,
-                      options.textScale, available});
+                      options.textScale, available, options.lyricsOnly});
     }
     const QStringList lines = text.split(u'\n');
     pending.reserve(lines.size());
