@@ -7,7 +7,8 @@ import Tunevault.App
 // The floating toolbar of the stage view: a rounded bar on the surface
 // colour with a soft shadow, its controls spread evenly: play/pause, speed,
 // start delay, semitone down, transposition, semitone up, capo, smaller,
-// larger, lyrics only, back to the top, edit.
+// larger, fit to the screen, lyrics only, back to the top, edit. A size
+// step leaves fitting: the player chose a size.
 Item {
     id: root
 
@@ -153,14 +154,30 @@ Item {
             objectName: "smallerFontButton"
             iconName: "font_smaller"
             tooltip: "הקטן גופן"
-            onClicked: root.session.shrinkFont()
+            onClicked: {
+                Settings.fitToScreen = false;
+                root.session.shrinkFont();
+            }
         }
         Item { Layout.fillWidth: true }
         StageIconButton {
             objectName: "largerFontButton"
             iconName: "font_larger"
             tooltip: "הגדל גופן"
-            onClicked: root.session.enlargeFont()
+            onClicked: {
+                Settings.fitToScreen = false;
+                root.session.enlargeFont();
+            }
+        }
+        Item { Layout.fillWidth: true }
+        StageIconButton {
+            objectName: "fitButton"
+            iconName: "fit"
+            iconColor: Settings.fitToScreen ? Theme.primary : Theme.onSurface
+            checkable: true
+            checked: Settings.fitToScreen
+            tooltip: Settings.fitToScreen ? "גודל רגיל" : "התאם למסך"
+            onClicked: Settings.toggleFitToScreen()
         }
         Item { Layout.fillWidth: true }
         StageIconButton {

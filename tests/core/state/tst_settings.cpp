@@ -73,6 +73,7 @@ private Q_SLOTS:
         QCOMPARE(settings->autoAdvanceDelay(), 3.0);
         QVERIFY(!settings->hasGlobalScrollDelay());
         QCOMPARE(settings->chordSpelling(), ChordSpelling::Choice::Sharps);
+        QVERIFY(!settings->fitToScreen());
         QCOMPARE(SettingsBox::open()->size(), 0);
         QCOMPARE(frameCount(), 0);
     }
@@ -233,6 +234,8 @@ private Q_SLOTS:
                                             << SettingsBox::kGlobalScrollDelay << QVariant(30.0);
         QTest::newRow("global delay zero") << QByteArray("globalScrollDelay") << QVariant(0.0)
                                            << SettingsBox::kGlobalScrollDelay << QVariant(0.0);
+        QTest::newRow("fit to screen") << QByteArray("fitToScreen") << QVariant(true)
+                                       << SettingsBox::kFitToScreen << QVariant(true);
         QTest::newRow("chord spelling flats")
             << QByteArray("chordSpelling") << QVariant::fromValue(ChordSpelling::Choice::Flats)
             << SettingsBox::kChordSpelling << QVariant(u"flats"_s);

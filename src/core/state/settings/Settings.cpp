@@ -213,6 +213,7 @@ void Settings::load()
         read(SettingsBox::kGlobalScrollDelay, m_globalScrollDelay,
              &Settings::globalScrollDelayChanged);
         read(SettingsBox::kChordSpelling, m_chordSpelling, &Settings::chordSpellingChanged);
+        read(SettingsBox::kFitToScreen, m_fitToScreen, &Settings::fitToScreenChanged);
     } catch (const std::exception &e) {
         qCWarning(lcStore) << "settings not loaded:" << e.what();
     }
@@ -313,4 +314,10 @@ void Settings::setChordSpelling(ChordSpelling::Choice choice)
 {
     take(SettingsBox::kChordSpelling, encode(choice), m_chordSpelling,
          &Settings::chordSpellingChanged, Origin::Setter);
+}
+
+void Settings::setFitToScreen(bool fit)
+{
+    take(SettingsBox::kFitToScreen, encode(fit), m_fitToScreen, &Settings::fitToScreenChanged,
+         Origin::Setter);
 }

@@ -61,6 +61,10 @@ class Settings : public QObject
     Q_PROPERTY(ChordSpelling::Choice chordSpelling READ chordSpelling WRITE setChordSpelling NOTIFY
                    chordSpellingChanged)
 
+    /// Whether the stage views draw each song as large as fits the screen
+    /// ("fitToScreen"), off by default.
+    Q_PROPERTY(bool fitToScreen READ fitToScreen WRITE setFitToScreen NOTIFY fitToScreenChanged)
+
 public:
     enum class ThemeMode { Light, Dark };
     Q_ENUM(ThemeMode)
@@ -116,6 +120,10 @@ public:
     ChordSpelling::Choice chordSpelling() const { return m_chordSpelling; }
     void setChordSpelling(ChordSpelling::Choice choice);
 
+    bool fitToScreen() const { return m_fitToScreen; }
+    void setFitToScreen(bool fit);
+    Q_INVOKABLE void toggleFitToScreen() { setFitToScreen(!m_fitToScreen); }
+
 Q_SIGNALS:
     void themeModeChanged();
     void fontScaleChanged();
@@ -125,6 +133,7 @@ Q_SIGNALS:
     void autoAdvanceDelayChanged();
     void globalScrollDelayChanged();
     void chordSpellingChanged();
+    void fitToScreenChanged();
 
 private:
     enum class Origin { Box, Setter };
@@ -151,5 +160,6 @@ private:
     bool m_autoAdvance = false;
     double m_autoAdvanceDelay = kDefaultAutoAdvanceDelay;
     ChordSpelling::Choice m_chordSpelling = ChordSpelling::Choice::Sharps;
+    bool m_fitToScreen = false;
     std::optional<double> m_globalScrollDelay;
 };
