@@ -548,6 +548,36 @@ private Q_SLOTS:
         QCOMPARE(textsOf(runsOf(sheetOf(text, kUnlimited, steps), SheetRun::Kind::Chord)), chords);
     }
 
+    // The chords spelled as the sheet's key lands, and the lyrics alone:
+    // no chord run, and the chord-only line leaves no row behind.
+    void spellingAndLyricsOnly()
+    {
+        ChordSheetLayout::Options options;
+        options.text = u"[C] [F] [G7]\n[Am]שלום [F]עולם"_s;
+        options.fontSize = kFontSize;
+        options.chordFontSize = kChordFontSize;
+        options.transposeSteps = 3;
+        options.spelling = ChordSpelling::Choice::ByKey;
+        options.key = u"C"_s;
+        QCOMPARE(textsOf(runsOf(ChordSheetLayout::layout(options), SheetRun::Kind::Chord)),
+                 (QStringList{u"Eb"_s, u"Ab"_s, u"Bb7"_s, u"Cm"_s, u"Ab"_s}));
+
+        options.lyricsOnly = true;
+        const ChordSheetLayout lyrics = ChordSheetLayout::layout(options);
+        QVERIFY(runsOf(lyrics, SheetRun::Kind::Chord).isEmpty());
+        QCOMPARE(lyrics.rows().size(), 1);
+        // No room kept for chords over the line.
+        QCOMPARE(lyrics.rows().constFirst().rect.height(), kLyricLine);
+
+        // A cache filled with chords over the lines gives none of them back.
+        ChordLineCache cache;
+        options.lyricsOnly = false;
+        options.text = u"שלום עולם"_s;
+        ChordSheetLayout::layout(options, &cache);
+        options.lyricsOnly = true;
+        QCOMPARE(ChordSheetLayout::layout(options, &cache).size(), lyrics.size());
+    }
+
     // A carriage return (a file with CR LF line ends) stays in the last
     // block's text, and takes no room there.
     void carriageReturnStaysInTheLastBlock()

@@ -203,6 +203,41 @@ private Q_SLOTS:
         QCOMPARE(session->infoLine(), infoLine);
     }
 
+    // A capo shows the shapes played with it: the sheet moves down by the
+    // capo, the header keeps the key that sounds and names the capo; the
+    // key is spelled as the settings say, and follows a change of them.
+    void capoAndSpelling()
+    {
+        songs.save(songWith(kB, u"t"_s,
+                            {.artist = u"a"_s,
+                             .versions = OrderedStringMap{{u"רגיל"_s, u"[C]x"_s}},
+                             .originalKey = u"C"_s}));
+        loadLists();
+        auto session = open(kB);
+        QSignalSpy steps(session.get(), &PerformanceSession::sheetStepsChanged);
+        for (int i = 0; i < 3; ++i)
+            session->transposeUp();
+        QCOMPARE(session->displayedKey(), u"D#"_s);
+
+        QSignalSpy header(session.get(), &PerformanceSession::songChanged);
+        state->settings().setChordSpelling(ChordSpelling::Choice::ByKey);
+        QCOMPARE(header.count(), 1);
+        QCOMPARE(session->displayedKey(), u"Eb"_s);
+        QCOMPARE(session->writtenKey(), u"C"_s);
+
+        session->setCapo(3);
+        QCOMPARE(session->sheetSteps(), 0);
+        QCOMPARE(session->infoLine(), u"a · סולם: Eb · קאפו 3"_s);
+        session->setCapo(5);
+        QCOMPARE(session->sheetSteps(), -2);
+        session->setCapo(40);
+        QCOMPARE(session->capo(), 11);
+        session->setCapo(-1);
+        QCOMPARE(session->capo(), 0);
+        QCOMPARE(session->infoLine(), u"a · סולם: Eb"_s);
+        QCOMPARE(steps.count(), 7); // three steps up, four capo changes
+    }
+
     // Another version: its text and key, with the transposition kept.
     void choosingAVersionKeepsTheTransposition()
     {

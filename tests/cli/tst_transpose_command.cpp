@@ -76,6 +76,21 @@ private Q_SLOTS:
             << QByteArray("\xEF\xBB\xBF[C#]x");
         QTest::newRow("NUL byte kept")
             << QStringList{u"1"_s} << QByteArray("[C]\0x", 5) << QByteArray("[C#]\0x", 6);
+        QTest::newRow("spelled by the key landed in")
+            << QStringList{u"--spell"_s, u"key"_s, u"--key"_s, u"C"_s, u"3"_s}
+            << QByteArray("[C]x [F]y [G7]z [Am/G]") << QByteArray("[Eb]x [Ab]y [Bb7]z [Cm/Bb]");
+        QTest::newRow("spelled by key, a sharp key")
+            << QStringList{u"--spell=key"_s, u"--key=C"_s, u"--"_s, u"-1"_s}
+            << QByteArray("[C]x [F]y") << QByteArray("[B]x [E]y");
+        QTest::newRow("by key without a key keeps sharps")
+            << QStringList{u"--spell"_s, u"key"_s, u"3"_s} << QByteArray("[C]")
+            << QByteArray("[D#]");
+        QTest::newRow("flats") << QStringList{u"--spell"_s, u"flats"_s, u"1"_s}
+                               << QByteArray("[C/G]") << QByteArray("[Db/Ab]");
+        QTest::newRow("sharps named") << QStringList{u"--spell"_s, u"sharps"_s, u"1"_s}
+                                      << QByteArray("[Bb]") << QByteArray("[B]");
+        QTest::newRow("flats at 0 keep the text") << QStringList{u"--spell"_s, u"flats"_s, u"0"_s}
+                                                  << QByteArray("[A#]") << QByteArray("[A#]");
         QTest::newRow("blank lines and trailing spaces")
             << QStringList{u"1"_s} << QByteArray("\n\n  [C]  \n\n")
             << QByteArray("\n\n  [C#]  \n\n");
@@ -112,6 +127,14 @@ private Q_SLOTS:
         QTest::newRow("beyond int") << QStringList{u"2147483648"_s} << chords << u"'2147483648'"_s;
         QTest::newRow("extra argument") << QStringList{u"2"_s, u"3"_s} << chords << u"'3'"_s;
         QTest::newRow("-- after the number") << QStringList{u"2"_s, u"--"_s} << chords << u"'--'"_s;
+        QTest::newRow("unknown spelling")
+            << QStringList{u"--spell"_s, u"Flats"_s, u"1"_s} << chords << u"'Flats'"_s;
+        QTest::newRow("spelling without a value")
+            << QStringList{u"--spell"_s} << chords << u"--spell needs a value"_s;
+        QTest::newRow("option after --")
+            << QStringList{u"--"_s, u"--spell"_s} << chords << u"'--spell'"_s;
+        QTest::newRow("unknown option")
+            << QStringList{u"--capo"_s, u"2"_s} << chords << u"--capo"_s;
         QTest::newRow("invalid UTF-8")
             << QStringList{u"1"_s} << QByteArray("[C]\xFF\n") << u"UTF-8"_s;
         QTest::newRow("UTF-8 cut off at the end")
@@ -160,7 +183,9 @@ private Q_SLOTS:
 
         QCOMPARE(run.exitCode, CliApp::kExitOk);
         const QString help = QString::fromUtf8(run.out);
-        QVERIFY2(help.contains(u"transpose [--] SEMITONES"_s), qPrintable(help));
+        QVERIFY2(
+            help.contains(u"transpose [--spell sharps|flats|key] [--key KEY] [--] SEMITONES"_s),
+            qPrintable(help));
         QVERIFY2(help.contains(u"transpose -- -2"_s), qPrintable(help));
     }
 };

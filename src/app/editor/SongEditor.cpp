@@ -13,6 +13,7 @@
 #include "state/AppState.h"
 #include "state/editor/EditedSong.h"
 #include "state/library/SongLibrary.h"
+#include "state/settings/Settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -436,7 +437,8 @@ void SongEditor::transpose(int semitones)
     const auto version = currentVersionName();
     if (!version || !song())
         return;
-    const VersionTransposition moved = VersionTransposition::of(*song(), *version, semitones);
+    const VersionTransposition moved =
+        VersionTransposition::of(*song(), *version, semitones, m_state.settings().chordSpelling());
     if (!store({.versions = moved.versions, .versionKeys = moved.versionKeys}))
         return;
     const int end = static_cast<int>(moved.text.size());

@@ -1,6 +1,6 @@
 #include "PerformanceSession.h"
 
-#include "domain/TransposeEngine.h"
+#include "domain/ChordSpelling.h"
 #include "library/TagValues.h"
 #include "router/AppRouter.h"
 #include "router/PerformanceExtras.h"
@@ -30,6 +30,7 @@ PerformanceSession::PerformanceSession(AppState &state, AppRouter &router,
                                        std::shared_ptr<PerformanceClock> clock, QObject *parent)
     : QObject(parent)
     , m_library(state.library())
+    , m_settings(state.settings())
     , m_router(&router)
 {
     // Read when scrolling starts and when the song ends, never watched: a
@@ -57,6 +58,8 @@ PerformanceSession::PerformanceSession(AppState &state, AppRouter &router,
     });
     connect(&m_library, &SongLibrary::songsReset, this, &PerformanceSession::songUpdated);
     connect(&m_library, &SongLibrary::tagsChanged, this, &PerformanceSession::rebuildTags);
+    // The header's key is spelled as the sheet is.
+    connect(&m_settings, &Settings::chordSpellingChanged, this, &PerformanceSession::songChanged);
     m_library.ensureLoaded();
 }
 
@@ -185,16 +188,19 @@ QString PerformanceSession::text() const
     return m_song->versions.value(shownVersion());
 }
 
+QString PerformanceSession::writtenKey() const
+{
+    return m_song ? m_song->keyOfVersion(shownVersion()) : QString();
+}
+
 QString PerformanceSession::displayedKey() const
 {
-    if (!m_song)
-        return {};
-    const QString key = m_song->keyOfVersion(shownVersion());
+    const QString key = writtenKey();
     // At 0 the key is shown exactly as stored ("Bb" stays "Bb"; the engine
     // would spell it "A#").
     if (key.isEmpty() || m_transposition == 0)
         return key;
-    return TransposeEngine::transposeChord(key, m_transposition);
+    return ChordSpelling::transposeChord(key, m_transposition, m_settings.chordSpelling(), key);
 }
 
 QString PerformanceSession::infoLine() const
@@ -205,6 +211,8 @@ QString PerformanceSession::infoLine() const
     const QString key = displayedKey();
     if (!key.isEmpty())
         parts.append(u"סולם: "_s + key);
+    if (m_capo > 0)
+        parts.append(u"קאפו "_s + QString::number(m_capo));
     return parts.join(u" · "_s);
 }
 
@@ -244,7 +252,27 @@ void PerformanceSession::setTransposition(int steps)
         return;
     m_transposition = steps;
     Q_EMIT transpositionChanged();
+    Q_EMIT sheetStepsChanged();
     Q_EMIT songChanged();
+}
+
+void PerformanceSession::setCapo(int fret)
+{
+    const int clamped = std::clamp(fret, 0, kMaxCapo);
+    if (clamped == m_capo)
+        return;
+    m_capo = clamped;
+    Q_EMIT capoChanged();
+    Q_EMIT sheetStepsChanged();
+    Q_EMIT songChanged();
+}
+
+void PerformanceSession::setLyricsOnly(bool lyricsOnly)
+{
+    if (lyricsOnly == m_lyricsOnly)
+        return;
+    m_lyricsOnly = lyricsOnly;
+    Q_EMIT lyricsOnlyChanged();
 }
 
 void PerformanceSession::setFontSize(int size)

@@ -16,6 +16,7 @@
 
 class AppRouter;
 class AppState;
+class Settings;
 class SongLibrary;
 
 // Everything one stage view knows and does, apart from drawing: the song it
@@ -60,9 +61,15 @@ class PerformanceSession : public QObject
     /// The chord-marked text of the shown version (untransposed: the
     /// renderer transposes).
     Q_PROPERTY(QString text READ text NOTIFY songChanged)
-    /// The key of the shown version, transposed; "" when the song has none.
+    /// The key of the shown version as stored, which its chords are written
+    /// in; "" when the song has none.
+    Q_PROPERTY(QString writtenKey READ writtenKey NOTIFY songChanged)
+    /// The key of the shown version, transposed (the key that sounds, also
+    /// with a capo) and spelled as the settings say; "" when the song has
+    /// none.
     Q_PROPERTY(QString displayedKey READ displayedKey NOTIFY songChanged)
-    /// "{artist} · סולם: {key}", each part only when not empty.
+    /// "{artist} · סולם: {key}", each part only when not empty, then
+    /// "קאפו {n}" while a capo is on.
     Q_PROPERTY(QString infoLine READ infoLine NOTIFY songChanged)
     /// The song's tags that exist, in the song's order: {name, color} maps.
     Q_PROPERTY(QVariantList tags READ tags NOTIFY tagsChanged)
@@ -74,6 +81,13 @@ class PerformanceSession : public QObject
     /// Lyric size, 10 to 36.
     Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)
     Q_PROPERTY(qreal chordFontSize READ chordFontSize NOTIFY fontSizeChanged)
+    /// The fret of a capo, 0 (none) to 11: chords are shown as the shapes
+    /// played with it, the transposition less the capo.
+    Q_PROPERTY(int capo READ capo WRITE setCapo NOTIFY capoChanged)
+    /// The semitones the sheet is moved by: transposition less capo.
+    Q_PROPERTY(int sheetSteps READ sheetSteps NOTIFY sheetStepsChanged)
+    /// Chords hidden, for singers.
+    Q_PROPERTY(bool lyricsOnly READ lyricsOnly WRITE setLyricsOnly NOTIFY lyricsOnlyChanged)
 
     Q_PROPERTY(bool hasPrev READ hasPrev NOTIFY listChanged)
     Q_PROPERTY(bool hasNext READ hasNext NOTIFY listChanged)
@@ -86,6 +100,7 @@ public:
     static constexpr int kMaxFontSize = 36;
     static constexpr int kFontSizeStep = 2;
     static constexpr qreal kChordToLyricRatio = 0.85;
+    static constexpr int kMaxCapo = 11;
 
     // The screen's session: the application's providers and router, and
     // PerformanceClock::forScreens().
@@ -115,6 +130,7 @@ public:
     QStringList versionNames() const;
     QString shownVersion() const;
     QString text() const;
+    QString writtenKey() const;
     QString displayedKey() const;
     QString infoLine() const;
     QVariantList tags() const { return m_tags; }
@@ -125,6 +141,12 @@ public:
     // Clamped to 10 to 36.
     void setFontSize(int size);
     qreal chordFontSize() const { return kChordToLyricRatio * m_fontSize; }
+    int capo() const { return m_capo; }
+    // Held to 0 to 11.
+    void setCapo(int fret);
+    int sheetSteps() const { return m_transposition - m_capo; }
+    bool lyricsOnly() const { return m_lyricsOnly; }
+    void setLyricsOnly(bool lyricsOnly);
 
     bool hasPrev() const;
     bool hasNext() const;
@@ -135,6 +157,7 @@ public:
     Q_INVOKABLE void transposeDown() { setTransposition(m_transposition - 1); }
     Q_INVOKABLE void enlargeFont() { setFontSize(m_fontSize + kFontSizeStep); }
     Q_INVOKABLE void shrinkFont() { setFontSize(m_fontSize - kFontSizeStep); }
+    Q_INVOKABLE void toggleLyricsOnly() { setLyricsOnly(!m_lyricsOnly); }
     // Shows another version; transposition, size and scroll stay.
     Q_INVOKABLE void chooseVersion(const QString &name);
 
@@ -166,6 +189,9 @@ Q_SIGNALS:
     void tagsChanged();
     void transpositionChanged();
     void fontSizeChanged();
+    void capoChanged();
+    void sheetStepsChanged();
+    void lyricsOnlyChanged();
 
 private:
     void songUpdated();
@@ -175,6 +201,7 @@ private:
     void listUpdated();
 
     SongLibrary &m_library;
+    Settings &m_settings;
     QPointer<AppRouter> m_router;
     AutoScroller *m_scroller = nullptr;
 
@@ -194,4 +221,6 @@ private:
 
     int m_transposition = 0;
     int m_fontSize = kDefaultFontSize;
+    int m_capo = 0;
+    bool m_lyricsOnly = false;
 };

@@ -24,6 +24,8 @@ public:
         QString fontFamily;
         qreal textScale = 0;
         qreal available = 0;
+        // Lyrics alone: no room over the lines for chords.
+        bool lyricsOnly = false;
 
         friend bool operator==(const Measures &, const Measures &) = default;
     };

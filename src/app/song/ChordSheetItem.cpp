@@ -32,6 +32,33 @@ void ChordSheetItem::setTransposeSteps(int steps)
     Q_EMIT transposeStepsChanged();
 }
 
+void ChordSheetItem::setChordSpelling(ChordSpelling::Choice choice)
+{
+    if (choice == m_options.spelling)
+        return;
+    m_options.spelling = choice;
+    relayout();
+    Q_EMIT chordSpellingChanged();
+}
+
+void ChordSheetItem::setSongKey(const QString &key)
+{
+    if (key == m_options.key)
+        return;
+    m_options.key = key;
+    relayout();
+    Q_EMIT songKeyChanged();
+}
+
+void ChordSheetItem::setLyricsOnly(bool lyricsOnly)
+{
+    if (lyricsOnly == m_options.lyricsOnly)
+        return;
+    m_options.lyricsOnly = lyricsOnly;
+    relayout();
+    Q_EMIT lyricsOnlyChanged();
+}
+
 void ChordSheetItem::setFontSize(qreal size)
 {
     if (qFuzzyCompare(size, m_options.fontSize))

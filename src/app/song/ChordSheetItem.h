@@ -34,6 +34,13 @@ class ChordSheetItem : public QQuickItem
     /// Semitones applied for display only; 0 shows the text as stored.
     Q_PROPERTY(
         int transposeSteps READ transposeSteps WRITE setTransposeSteps NOTIFY transposeStepsChanged)
+    /// How transposed chords are written (bind to Settings.chordSpelling).
+    Q_PROPERTY(ChordSpelling::Choice chordSpelling READ chordSpelling WRITE setChordSpelling NOTIFY
+                   chordSpellingChanged)
+    /// The key the text is written in, for spelling by key.
+    Q_PROPERTY(QString songKey READ songKey WRITE setSongKey NOTIFY songKeyChanged)
+    /// Lyrics without chords, for singers.
+    Q_PROPERTY(bool lyricsOnly READ lyricsOnly WRITE setLyricsOnly NOTIFY lyricsOnlyChanged)
     /// The lyric size in logical pixels, before the text scale.
     Q_PROPERTY(qreal fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)
     Q_PROPERTY(
@@ -55,6 +62,12 @@ public:
     void setText(const QString &text);
     int transposeSteps() const { return m_options.transposeSteps; }
     void setTransposeSteps(int steps);
+    ChordSpelling::Choice chordSpelling() const { return m_options.spelling; }
+    void setChordSpelling(ChordSpelling::Choice choice);
+    QString songKey() const { return m_options.key; }
+    void setSongKey(const QString &key);
+    bool lyricsOnly() const { return m_options.lyricsOnly; }
+    void setLyricsOnly(bool lyricsOnly);
     qreal fontSize() const { return m_options.fontSize; }
     void setFontSize(qreal size);
     qreal chordFontSize() const { return m_options.chordFontSize; }
@@ -77,6 +90,9 @@ public:
 Q_SIGNALS:
     void textChanged();
     void transposeStepsChanged();
+    void chordSpellingChanged();
+    void songKeyChanged();
+    void lyricsOnlyChanged();
     void fontSizeChanged();
     void chordFontSizeChanged();
     void fontFamilyChanged();

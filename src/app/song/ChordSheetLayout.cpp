@@ -4,7 +4,7 @@
 #include "WrappedText.h"
 #include "domain/ChordParser.h"
 #include "domain/ChordPattern.h"
-#include "domain/TransposeEngine.h"
+#include "domain/LyricsOnly.h"
 
 #include <QRegularExpression>
 
@@ -58,13 +58,18 @@ QString ChordSheetLayout::isolateChords(const QString &title)
 
 ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache *cache)
 {
-    const ChordSheetStyle style(options.fontSize, options.chordFontSize, options.fontFamily,
-                                options.textScale);
+    ChordSheetStyle style(options.fontSize, options.chordFontSize, options.fontFamily,
+                          options.textScale);
     const qreal inset = ChordSheetStyle::kInset;
     const qreal available = std::max(0.0, options.width - 2 * inset);
-    const QString text = options.transposeSteps == 0
-                           ? options.text
-                           : TransposeEngine::transposeText(options.text, options.transposeSteps);
+    QString text = options.transposeSteps == 0
+                     ? options.text
+                     : ChordSpelling::transposeText(options.text, options.transposeSteps,
+                                                    options.spelling, options.key);
+    if (options.lyricsOnly) {
+        text = LyricsOnly::from(text);
+        style.dropChordLine();
+    }
 
     // Rows are measured first and placed once the column's width is known:
     // every row aligns to the column's right edge.
@@ -80,7 +85,7 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache
     qreal naturalWidth = 0;
     if (cache) {
         cache->begin({options.fontSize, options.chordFontSize, options.fontFamily,
-                      options.textScale, available});
+                      options.textScale, available, options.lyricsOnly});
     }
     const QStringList lines = text.split(u'\n');
     pending.reserve(lines.size());

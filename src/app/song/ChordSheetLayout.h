@@ -3,6 +3,7 @@
 #include "ChordLineCache.h"
 #include "ChordLineLayout.h"
 #include "SheetRun.h"
+#include "domain/ChordSpelling.h"
 
 #include <QList>
 #include <QRectF>
@@ -31,6 +32,12 @@ public:
     {
         QString text;
         int transposeSteps = 0;
+        // How transposed chords are written, and the key the text is written
+        // in (spelling by key spells by where it lands).
+        ChordSpelling::Choice spelling = ChordSpelling::Choice::Sharps;
+        QString key;
+        // Chords left out, and the lines that held only chords with them.
+        bool lyricsOnly = false;
         qreal fontSize = 16;
         qreal chordFontSize = 14;
         // Empty: the interface font.

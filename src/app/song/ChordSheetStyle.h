@@ -40,6 +40,8 @@ public:
 
     qreal lyricLineHeight() const { return m_lyricLineHeight; }
     qreal chordLineHeight() const { return m_chordLineHeight; }
+    // A sheet of lyrics alone keeps no room for chords over its lines.
+    void dropChordLine() { m_chordLineHeight = 0; }
     qreal headerLineHeight() const { return m_headerLineHeight; }
     qreal blankGap() const { return m_blankGap; }
     // The least room between a chord name and the block after it: one space

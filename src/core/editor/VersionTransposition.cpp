@@ -4,11 +4,12 @@
 #include "domain/TransposeEngine.h"
 
 VersionTransposition VersionTransposition::of(const Song &song, const QString &versionName,
-                                              int semitones)
+                                              int semitones, ChordSpelling::Choice spelling)
 {
     VersionTransposition result;
-    result.text = TransposeEngine::transposeText(song.versions.value(versionName), semitones);
     const QString key = song.keyOfVersion(versionName);
+    result.text =
+        ChordSpelling::transposeText(song.versions.value(versionName), semitones, spelling, key);
     result.key = key.isEmpty() ? QString() : TransposeEngine::transposeChord(key, semitones);
 
     result.versions = song.versions;

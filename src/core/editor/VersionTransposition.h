@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/records/OrderedStringMap.h"
+#include "domain/ChordSpelling.h"
 
 #include <QString>
 
@@ -14,6 +15,10 @@ class Song;
 // also when its key came from the song's original key, and an entry "" when
 // it had no key at all; other versions and their keys are carried over as
 // they are. The original key is never touched.
+//
+// The chords of the text are spelled as `spelling` says (the user's choice;
+// sharps unless they chose otherwise). The key itself keeps the sharp names
+// of the key list, so the key drop-down and the chord bar still know it.
 struct VersionTransposition
 {
     QString text; // the version's new text ("" when the song lacks the version)
@@ -21,5 +26,6 @@ struct VersionTransposition
     OrderedStringMap versions;
     OrderedStringMap versionKeys;
 
-    static VersionTransposition of(const Song &song, const QString &versionName, int semitones);
+    static VersionTransposition of(const Song &song, const QString &versionName, int semitones,
+                                   ChordSpelling::Choice spelling = ChordSpelling::Choice::Sharps);
 };

@@ -182,28 +182,80 @@ Item {
             anchors.bottom: parent.bottom
             // Kept free for the floating toolbar.
             anchors.bottomMargin: 64
-            // Only as wide as the drawn song, centred; the rows keep to
-            // their start (right) edge inside it.
-            width: Math.min(parent.width, sheet.implicitWidth)
+            // Fitted: the song in columns over the whole width.
+            readonly property bool fitted: Settings.fitToScreen && fitter.fontSize > 0
+            // Otherwise only as wide as the drawn song, centred; the rows
+            // keep to their start (right) edge inside it.
+            width: fitted ? fitter.areaWidth : Math.min(parent.width, sheet.implicitWidth)
             x: (parent.width - width) / 2
             contentWidth: width
-            contentHeight: sheet.height
+            contentHeight: fitted ? fittedColumns.height : sheet.height
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
             MouseArea {
                 width: songArea.width
-                height: Math.max(songArea.height, sheet.height)
+                height: Math.max(songArea.height, songArea.contentHeight)
                 onClicked: session.toggleScroll()
+            }
+
+            SheetFitter {
+                id: fitter
+                objectName: "sheetFitter"
+                active: Settings.fitToScreen
+                text: session.text
+                transposeSteps: session.sheetSteps
+                chordSpelling: Settings.chordSpelling
+                songKey: session.writtenKey
+                lyricsOnly: session.lyricsOnly
+                fontFamily: Settings.fontFamily
+                textScale: Theme.textScale
+                chordRatio: session.chordFontSize / session.fontSize
+                areaWidth: Math.max(0, stage.width - 48)
+                areaHeight: songArea.height
+            }
+
+            // Columns from the right edge, the first part of the song first.
+            Row {
+                id: fittedColumns
+                objectName: "fittedColumns"
+                visible: songArea.fitted
+                width: songArea.width
+                spacing: fitter.columnGap
+
+                Repeater {
+                    model: songArea.fitted ? fitter.columns : []
+
+                    ChordSheetItem {
+                        required property string modelData
+                        width: (songArea.width - (fitter.columns.length - 1) * fitter.columnGap)
+                               / fitter.columns.length
+                        text: modelData
+                        transposeSteps: session.sheetSteps
+                        chordSpelling: Settings.chordSpelling
+                        songKey: session.writtenKey
+                        lyricsOnly: session.lyricsOnly
+                        fontSize: fitter.fontSize
+                        chordFontSize: fitter.fontSize * fitter.chordRatio
+                        fontFamily: Settings.fontFamily
+                        textScale: Theme.textScale
+                        textColor: Theme.onBackground
+                        chordColor: Theme.chordColor
+                    }
+                }
             }
 
             ChordSheetItem {
                 id: sheet
                 objectName: "songSheet"
+                visible: !songArea.fitted
                 width: songArea.width
                 text: session.text
-                transposeSteps: session.transposition
+                transposeSteps: session.sheetSteps
+                chordSpelling: Settings.chordSpelling
+                songKey: session.writtenKey
+                lyricsOnly: session.lyricsOnly
                 fontSize: session.fontSize
                 chordFontSize: session.chordFontSize
                 fontFamily: Settings.fontFamily

@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tunevault.App
 
 // The floating toolbar of the stage view: a rounded bar on the surface
-// colour with a soft shadow, its ten controls spread evenly: play/pause,
-// speed, start delay, semitone down, transposition, semitone up, smaller,
-// larger, back to the top, edit.
+// colour with a soft shadow, its controls spread evenly: play/pause, speed,
+// start delay, semitone down, transposition, semitone up, capo, smaller,
+// larger, fit to the screen, lyrics only, back to the top, edit. A size
+// step leaves fitting: the player chose a size.
 Item {
     id: root
 
@@ -117,18 +119,75 @@ Item {
             onClicked: root.session.transposeUp()
         }
         Item { Layout.fillWidth: true }
+        ToolButton {
+            objectName: "capoButton"
+            focusPolicy: Qt.NoFocus
+            text: root.session.capo > 0 ? "קאפו " + root.session.capo : "קאפו"
+            font.pixelSize: 15 * Theme.textScale
+            font.weight: root.session.capo > 0 ? Font.Bold : Font.Medium
+            Material.foreground: root.session.capo > 0 ? Theme.primary : Theme.onSurface
+            ToolTip.visible: hovered && !capoMenu.visible
+            ToolTip.text: "קאפו: האקורדים כפי שמנגנים אותם"
+            ToolTip.delay: 500
+            onClicked: capoMenu.open()
+
+            Menu {
+                id: capoMenu
+                objectName: "capoMenu"
+                y: -implicitHeight - 8
+                Repeater {
+                    model: 12
+                    MenuItem {
+                        required property int index
+                        objectName: "capoChoice_" + index
+                        text: index === 0 ? "ללא קאפו" : "סריג " + index
+                        checkable: true
+                        checked: root.session.capo === index
+                        font.pixelSize: 15 * Theme.textScale
+                        onTriggered: root.session.capo = index
+                    }
+                }
+            }
+        }
+        Item { Layout.fillWidth: true }
         StageIconButton {
             objectName: "smallerFontButton"
             iconName: "font_smaller"
             tooltip: "הקטן גופן"
-            onClicked: root.session.shrinkFont()
+            onClicked: {
+                Settings.fitToScreen = false;
+                root.session.shrinkFont();
+            }
         }
         Item { Layout.fillWidth: true }
         StageIconButton {
             objectName: "largerFontButton"
             iconName: "font_larger"
             tooltip: "הגדל גופן"
-            onClicked: root.session.enlargeFont()
+            onClicked: {
+                Settings.fitToScreen = false;
+                root.session.enlargeFont();
+            }
+        }
+        Item { Layout.fillWidth: true }
+        StageIconButton {
+            objectName: "fitButton"
+            iconName: "fit"
+            iconColor: Settings.fitToScreen ? Theme.primary : Theme.onSurface
+            checkable: true
+            checked: Settings.fitToScreen
+            tooltip: Settings.fitToScreen ? "גודל רגיל" : "התאם למסך"
+            onClicked: Settings.toggleFitToScreen()
+        }
+        Item { Layout.fillWidth: true }
+        StageIconButton {
+            objectName: "lyricsOnlyButton"
+            iconName: "lyrics"
+            iconColor: root.session.lyricsOnly ? Theme.primary : Theme.onSurface
+            checkable: true
+            checked: root.session.lyricsOnly
+            tooltip: root.session.lyricsOnly ? "הצג אקורדים" : "מילים בלבד"
+            onClicked: root.session.toggleLyricsOnly()
         }
         Item { Layout.fillWidth: true }
         StageIconButton {

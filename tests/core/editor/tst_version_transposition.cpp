@@ -136,6 +136,17 @@ private Q_SLOTS:
         QCOMPARE(down.text, u"[Am]"_s);
         QCOMPARE(down.versionKeys, (OrderedStringMap{{u"רגיל"_s, u"Am"_s}}));
     }
+
+    // Spelled by the key it lands in, the text reads Eb, Ab, Bb7; the key
+    // keeps the key list's name, which the drop-down and chord bar know.
+    void spelledByTheKeyItLandsIn()
+    {
+        const Song before = song(u"C"_s, {{u"רגיל"_s, u"[C]א [F]ב [G7]ג [Am]ד"_s}}, {});
+        const VersionTransposition up =
+            VersionTransposition::of(before, u"רגיל"_s, 3, ChordSpelling::Choice::ByKey);
+        QCOMPARE(up.text, u"[Eb]א [Ab]ב [Bb7]ג [Cm]ד"_s);
+        QCOMPARE(up.key, u"D#"_s);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestVersionTransposition)

@@ -72,6 +72,8 @@ private Q_SLOTS:
         QVERIFY(!settings->autoAdvance());
         QCOMPARE(settings->autoAdvanceDelay(), 3.0);
         QVERIFY(!settings->hasGlobalScrollDelay());
+        QCOMPARE(settings->chordSpelling(), ChordSpelling::Choice::Sharps);
+        QVERIFY(!settings->fitToScreen());
         QCOMPARE(SettingsBox::open()->size(), 0);
         QCOMPARE(frameCount(), 0);
     }
@@ -159,6 +161,16 @@ private Q_SLOTS:
         QTest::newRow("globalScrollDelay zero is on")
             << global << QVariant(0.0) << QByteArray("hasGlobalScrollDelay") << QVariant(true)
             << false;
+        const QString spelling = SettingsBox::kChordSpelling;
+        QTest::newRow("chordSpelling key")
+            << spelling << QVariant(u"key"_s) << QByteArray("chordSpelling")
+            << QVariant::fromValue(ChordSpelling::Choice::ByKey) << false;
+        QTest::newRow("chordSpelling unknown name")
+            << spelling << QVariant(u"Flats"_s) << QByteArray("chordSpelling")
+            << QVariant::fromValue(ChordSpelling::Choice::Sharps) << true;
+        QTest::newRow("chordSpelling number")
+            << spelling << QVariant(1.0) << QByteArray("chordSpelling")
+            << QVariant::fromValue(ChordSpelling::Choice::Sharps) << true;
         QTest::newRow("globalScrollDelay text is off")
             << global << QVariant(u"5"_s) << QByteArray("hasGlobalScrollDelay") << QVariant(false)
             << true;
@@ -222,6 +234,11 @@ private Q_SLOTS:
                                             << SettingsBox::kGlobalScrollDelay << QVariant(30.0);
         QTest::newRow("global delay zero") << QByteArray("globalScrollDelay") << QVariant(0.0)
                                            << SettingsBox::kGlobalScrollDelay << QVariant(0.0);
+        QTest::newRow("fit to screen") << QByteArray("fitToScreen") << QVariant(true)
+                                       << SettingsBox::kFitToScreen << QVariant(true);
+        QTest::newRow("chord spelling flats")
+            << QByteArray("chordSpelling") << QVariant::fromValue(ChordSpelling::Choice::Flats)
+            << SettingsBox::kChordSpelling << QVariant(u"flats"_s);
         QTest::newRow("global delay NaN is off") << QByteArray("globalScrollDelay") << QVariant(nan)
                                                  << SettingsBox::kGlobalScrollDelay << kAbsent;
     }

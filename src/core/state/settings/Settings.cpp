@@ -75,6 +75,17 @@ bool decode(const QVariant &stored, Settings::ThemeMode &out)
     return true;
 }
 
+bool decode(const QVariant &stored, ChordSpelling::Choice &out)
+{
+    if (stored.metaType() != QMetaType::fromType<QString>())
+        return false;
+    const std::optional<ChordSpelling::Choice> choice = ChordSpelling::fromName(stored.toString());
+    if (!choice)
+        return false;
+    out = *choice;
+    return true;
+}
+
 QVariant encode(bool value)
 {
     return value;
@@ -103,6 +114,11 @@ QVariant encode(const QStringList &fonts)
 QVariant encode(Settings::ThemeMode mode)
 {
     return mode == Settings::ThemeMode::Light ? u"light"_s : u"dark"_s;
+}
+
+QVariant encode(ChordSpelling::Choice choice)
+{
+    return ChordSpelling::name(choice);
 }
 
 // The numeric settings' bounds. A NaN, which std::clamp lets through, gives
@@ -196,6 +212,8 @@ void Settings::load()
              &Settings::autoAdvanceDelayChanged);
         read(SettingsBox::kGlobalScrollDelay, m_globalScrollDelay,
              &Settings::globalScrollDelayChanged);
+        read(SettingsBox::kChordSpelling, m_chordSpelling, &Settings::chordSpellingChanged);
+        read(SettingsBox::kFitToScreen, m_fitToScreen, &Settings::fitToScreenChanged);
     } catch (const std::exception &e) {
         qCWarning(lcStore) << "settings not loaded:" << e.what();
     }
@@ -290,4 +308,16 @@ void Settings::resetGlobalScrollDelay()
 {
     take(SettingsBox::kGlobalScrollDelay, QVariant(), m_globalScrollDelay,
          &Settings::globalScrollDelayChanged, Origin::Setter);
+}
+
+void Settings::setChordSpelling(ChordSpelling::Choice choice)
+{
+    take(SettingsBox::kChordSpelling, encode(choice), m_chordSpelling,
+         &Settings::chordSpellingChanged, Origin::Setter);
+}
+
+void Settings::setFitToScreen(bool fit)
+{
+    take(SettingsBox::kFitToScreen, encode(fit), m_fitToScreen, &Settings::fitToScreenChanged,
+         Origin::Setter);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/ChordSpelling.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -53,6 +55,16 @@ class Settings : public QObject
     Q_PROPERTY(double globalScrollDelay READ globalScrollDelay WRITE setGlobalScrollDelay RESET
                    resetGlobalScrollDelay NOTIFY globalScrollDelayChanged)
 
+    /// How transposed chords are written ("chordSpelling": "sharps", the
+    /// default, "flats" or "key"); a stored name the program does not know
+    /// leaves sharps in effect.
+    Q_PROPERTY(ChordSpelling::Choice chordSpelling READ chordSpelling WRITE setChordSpelling NOTIFY
+                   chordSpellingChanged)
+
+    /// Whether the stage views draw each song as large as fits the screen
+    /// ("fitToScreen"), off by default.
+    Q_PROPERTY(bool fitToScreen READ fitToScreen WRITE setFitToScreen NOTIFY fitToScreenChanged)
+
 public:
     enum class ThemeMode { Light, Dark };
     Q_ENUM(ThemeMode)
@@ -105,6 +117,13 @@ public:
     void setGlobalScrollDelay(double seconds);
     void resetGlobalScrollDelay();
 
+    ChordSpelling::Choice chordSpelling() const { return m_chordSpelling; }
+    void setChordSpelling(ChordSpelling::Choice choice);
+
+    bool fitToScreen() const { return m_fitToScreen; }
+    void setFitToScreen(bool fit);
+    Q_INVOKABLE void toggleFitToScreen() { setFitToScreen(!m_fitToScreen); }
+
 Q_SIGNALS:
     void themeModeChanged();
     void fontScaleChanged();
@@ -113,6 +132,8 @@ Q_SIGNALS:
     void autoAdvanceChanged();
     void autoAdvanceDelayChanged();
     void globalScrollDelayChanged();
+    void chordSpellingChanged();
+    void fitToScreenChanged();
 
 private:
     enum class Origin { Box, Setter };
@@ -138,5 +159,7 @@ private:
     QStringList m_customFonts;
     bool m_autoAdvance = false;
     double m_autoAdvanceDelay = kDefaultAutoAdvanceDelay;
+    ChordSpelling::Choice m_chordSpelling = ChordSpelling::Choice::Sharps;
+    bool m_fitToScreen = false;
     std::optional<double> m_globalScrollDelay;
 };

@@ -21,6 +21,8 @@ public:
     static inline const QString kAutoAdvance = QStringLiteral("autoAdvance");
     static inline const QString kAutoAdvanceDelay = QStringLiteral("autoAdvanceDelay");
     static inline const QString kGlobalScrollDelay = QStringLiteral("globalScrollDelay");
+    static inline const QString kChordSpelling = QStringLiteral("chordSpelling");
+    static inline const QString kFitToScreen = QStringLiteral("fitToScreen");
 
     // The box if the store has it open, otherwise opened now; after all
     // boxes were closed (a restore) it opens again transparently. Throws
