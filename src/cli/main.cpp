@@ -1,7 +1,9 @@
+#include "BackupCommand.h"
 #include "CheckCommand.h"
 #include "CliApp.h"
 #include "ExportCommand.h"
 #include "ImportCommand.h"
+#include "RestoreCommand.h"
 #include "TransposeCommand.h"
 #include "app_info/AppInfo.h"
 
@@ -37,6 +39,8 @@ int main(int argc, char *argv[])
     cli.addCommand(ExportCommand::command());
     cli.addCommand(ImportCommand::command());
     cli.addCommand(CheckCommand::command());
+    cli.addCommand(BackupCommand::command());
+    cli.addCommand(RestoreCommand::command());
     cli.addCommand(TransposeCommand::command());
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
