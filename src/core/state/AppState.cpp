@@ -41,6 +41,12 @@ std::shared_ptr<EditedSong> AppState::editedSong(const QString &songId)
     return created;
 }
 
+void AppState::reload()
+{
+    settings().reload();
+    library().load();
+}
+
 void AppState::clear()
 {
     m_editedSongs.clear();

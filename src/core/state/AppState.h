@@ -35,6 +35,11 @@ public:
     // lives while someone holds it and is read afresh after that.
     std::shared_ptr<EditedSong> editedSong(const QString &songId);
 
+    // Reads everything shared from the store again, in place, after its
+    // files were replaced underneath (a restore): the objects stay the same,
+    // so screens keep watching them and redraw from their signals.
+    void reload();
+
     // Drops every state object; the next read creates it again from the store.
     void clear();
 

@@ -68,6 +68,11 @@ public:
     // cannot be opened leaves every default, with a warning.
     explicit Settings(QObject *parent = nullptr);
 
+    // Reads every setting from the box again (after a restore replaced it):
+    // a key that is now absent returns its setting to the default. Watchers
+    // hear of the settings that changed; nothing is written.
+    void reload();
+
     ThemeMode themeMode() const { return m_themeMode; }
     void setThemeMode(ThemeMode mode);
     bool isDark() const { return m_themeMode == ThemeMode::Dark; }
@@ -127,7 +132,9 @@ private:
     void take(const QString &key, const QVariant &value, T &field, void (Settings::*changed)(),
               Origin origin);
 
-    void load();
+    // `fromDefaults`: an absent key gives its default rather than leaving
+    // the value in effect.
+    void load(bool fromDefaults);
     // The chosen family falls back to none when it is neither built in nor
     // among the custom fonts.
     void keepFontFamilyAvailable();
