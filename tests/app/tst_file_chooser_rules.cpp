@@ -210,6 +210,21 @@ private Q_SLOTS:
         QTest::newRow("save: Enter on file")
             << save << Move::Enter << u"songs.json"_s << Outcome::AskReplace << u"%1/songs.json"_s
             << u"export"_s;
+
+        // A folder to save into (a backup): an existing folder is the answer,
+        // not a place to enter; a file's name goes back to the caller, whose
+        // copy then refuses it with its own message.
+        const auto folder = FileChooser::Mode::SaveFolder;
+        QTest::newRow("folder: the suggestion") << folder << Move::NameAndConfirm << QString()
+                                                << Outcome::Chosen << u"%1/backup"_s << u"backup"_s;
+        QTest::newRow("folder: an existing folder") << folder << Move::NameAndConfirm << u"Sub"_s
+                                                    << Outcome::Chosen << u"%1/Sub"_s << u"Sub"_s;
+        QTest::newRow("folder: a file's name")
+            << folder << Move::NameAndConfirm << u"songs.json"_s << Outcome::Chosen
+            << u"%1/songs.json"_s << u"songs.json"_s;
+        QTest::newRow("folder: in a missing folder")
+            << folder << Move::NameAndConfirm << u"nowhere/x"_s << Outcome::NameError << noFolder
+            << u"nowhere/x"_s;
     }
 
     void moves()
@@ -221,7 +236,12 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QString, name);
 
-        chooser->begin(mode, mode == FileChooser::Mode::Save ? u"export"_s : QString(), u"json"_s);
+        const bool toFolder = mode == FileChooser::Mode::SaveFolder;
+        chooser->begin(mode,
+                       mode == FileChooser::Mode::Save ? u"export"_s
+                       : toFolder                      ? u"backup"_s
+                                                       : QString(),
+                       toFolder ? QString() : u"json"_s);
         QCOMPARE(chooser->listing()->folder(), fixture.path());
         QSignalSpy answered(chooser.get(), &FileChooser::answered);
         QSignalSpy entered(chooser.get(), &FileChooser::folderEntered);

@@ -168,6 +168,14 @@ void FileChooser::save(const QString &typed)
         setNameError(u"יש להקליד שם קובץ"_s);
         return;
     }
+    if (m_mode == Mode::SaveFolder) {
+        // An existing file is the caller's to refuse, with its own message.
+        if (FolderListing::isFolder(FolderListing::folderOf(target)))
+            finish(target);
+        else
+            setNameError(u"התיקייה לא נמצאה"_s);
+        return;
+    }
     if (FolderListing::isFolder(target)) {
         enterFolder(target);
         setName(m_suggestedName);

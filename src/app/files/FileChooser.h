@@ -73,13 +73,16 @@ class FileChooser : public QObject
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY selectionChanged)
 
 public:
-    enum class Mode { Open, Save };
+    // SaveFolder names a folder to be made, or reused when it exists (a
+    // backup): a typed name of an existing folder is the answer rather than
+    // a folder to enter, and no extension is added.
+    enum class Mode { Open, Save, SaveFolder };
     Q_ENUM(Mode)
 
     explicit FileChooser(QObject *parent = nullptr);
 
     Mode mode() const { return m_mode; }
-    bool isSaving() const { return m_mode == Mode::Save; }
+    bool isSaving() const { return m_mode != Mode::Open; }
     QString extension() const { return m_extension; }
     QString suggestedName() const { return m_suggestedName; }
     bool isPending() const { return m_pending; }

@@ -10,6 +10,7 @@ import Tunevault.App
 //
 //   chooser.chooseOpenFile(title, extension, path => ...)
 //   chooser.chooseSaveFile(title, suggestedName, extension, path => ...)
+//   chooser.chooseSaveFolder(title, suggestedName, path => ...)
 //
 // The callback is called exactly once per request: with an absolute path,
 // or "" when the user cancelled (the button, Esc). A second request while
@@ -23,7 +24,7 @@ import Tunevault.App
 AppDialog {
     id: root
 
-    readonly property bool saving: chooser.mode === FileChooser.Save
+    readonly property bool saving: chooser.mode !== FileChooser.Open
 
     property var pendingCallback: null
 
@@ -33,6 +34,11 @@ AppDialog {
 
     function chooseSaveFile(title, suggestedName, extension, callback) {
         begin(FileChooser.Save, title, suggestedName, extension, callback);
+    }
+
+    // A folder to be made, or reused when it exists.
+    function chooseSaveFolder(title, suggestedName, callback) {
+        begin(FileChooser.SaveFolder, title, suggestedName, "", callback);
     }
 
     function begin(mode, title, suggestedName, extension, callback) {
