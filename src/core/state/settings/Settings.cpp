@@ -259,9 +259,14 @@ void Settings::setCustomFonts(const QStringList &fonts)
     keepFontFamilyAvailable();
 }
 
+QStringList Settings::builtInFonts() const
+{
+    return BuiltInFonts::names();
+}
+
 void Settings::addCustomFont(const QString &name)
 {
-    if (!m_customFonts.contains(name))
+    if (!name.isEmpty() && !m_customFonts.contains(name))
         setCustomFonts(m_customFonts + QStringList{name});
 }
 

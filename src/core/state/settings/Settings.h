@@ -39,6 +39,8 @@ class Settings : public QObject
     /// never twice.
     Q_PROPERTY(
         QStringList customFonts READ customFonts WRITE setCustomFonts NOTIFY customFontsChanged)
+    /// The families offered for song text without the user adding any.
+    Q_PROPERTY(QStringList builtInFonts READ builtInFonts CONSTANT)
     /// Whether the stage view moves on to the next song by itself ("autoAdvance").
     Q_PROPERTY(bool autoAdvance READ autoAdvance WRITE setAutoAdvance NOTIFY autoAdvanceChanged)
     /// Seconds the stage view waits at the end of a song before the next
@@ -88,11 +90,12 @@ public:
     void resetFontFamily();
 
     QStringList customFonts() const { return m_customFonts; }
+    QStringList builtInFonts() const;
     // Later repeats of a name are dropped; a chosen family that is no longer
     // available (built in or custom) falls back to none.
     void setCustomFonts(const QStringList &fonts);
-    // A name already in the list (exact match) changes and writes nothing; a
-    // built-in name is still accepted.
+    // An empty name, or one already in the list (exact match), changes and
+    // writes nothing; a built-in name is still accepted.
     Q_INVOKABLE void addCustomFont(const QString &name);
     // Writes the whole list, also when nothing was removed; when the removed
     // font was the chosen family, the family falls back to none.
