@@ -12,6 +12,10 @@ ScreenPage {
 
     screenTitle: "אקורדים מותאמים"
 
+    /// The screen's state and actions, and its dialog (tests, screenshots).
+    readonly property alias manager: manager
+    readonly property alias nameDialog: nameDialog
+
     CustomChordManager {
         id: manager
     }

@@ -30,11 +30,14 @@ SettingsRow {
         const i = choices.findIndex(choice => choice.value === Settings.fontFamily);
         return i < 0 ? 0 : i;
     }
-    readonly property bool customShown: choices[shownIndex].custom
+    // Read through the bounds: while the lists change, the index may still be
+    // the one of a longer list.
+    readonly property var shownChoice: choices[Math.min(shownIndex, choices.length - 1)]
+    readonly property bool customShown: shownChoice.custom
 
     iconName: "font"
     title: "גופן"
-    subtitle: shownIndex === 0 ? "ברירת מחדל" : choices[shownIndex].text
+    subtitle: shownIndex === 0 ? "ברירת מחדל" : shownChoice.text
 
     ComboBox {
         id: combo
@@ -101,7 +104,7 @@ SettingsRow {
         iconName: "remove_circle"
         tooltip: "הסר פונט מותאם"
         // Removing the chosen family returns the row to the default.
-        onClicked: Settings.removeCustomFont(root.choices[root.shownIndex].value)
+        onClicked: Settings.removeCustomFont(root.shownChoice.value)
     }
 
     AddFontDialog {

@@ -12,6 +12,10 @@ ScreenPage {
 
     screenTitle: "ניהול תגיות"
 
+    /// The screen's state and actions, and its dialog (tests, screenshots).
+    readonly property alias manager: manager
+    readonly property alias tagDialog: tagDialog
+
     TagManager {
         id: manager
     }
