@@ -331,6 +331,52 @@ private Q_SLOTS:
 
     // Each request is answered once: a cancel after the answer, or a second
     // cancel, says nothing more.
+    // Several files: clicks check and uncheck, across folders; the answer is
+    // every checked file in the order checked, once; a file chosen by Enter
+    // joins them; a later single request answers with one path again.
+    void openManyAnswersTheCheckedFiles_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("the confirm button") << false;
+        QTest::newRow("Enter on another file") << true;
+    }
+
+    void openManyAnswersTheCheckedFiles()
+    {
+        QFETCH(bool, byEnter);
+        chooser->begin(FileChooser::Mode::OpenMany, QString(), u"json"_s);
+        QSignalSpy answered(chooser.get(), &FileChooser::answered);
+        QVERIFY(!chooser->canConfirm());
+
+        chooser->pickEntry(rowOf(u"songs.json"_s));
+        chooser->pickEntry(rowOf(u"other.json"_s));
+        chooser->pickEntry(rowOf(u"songs.json"_s)); // unchecked again
+        QCOMPARE(chooser->checkedPaths(), QStringList{at(u"other.json"_s)});
+        chooser->pickEntry(rowOf(u"Sub"_s));
+        QCOMPARE(chooser->checkedPaths(), QStringList{at(u"other.json"_s)});
+        QVERIFY(chooser->canConfirm());
+        if (byEnter) {
+            chooser->setCurrentRow(rowOf(u"b.json"_s));
+            chooser->activateEntry(chooser->currentRow());
+        } else {
+            chooser->pickEntry(rowOf(u"b.json"_s));
+            chooser->confirm();
+        }
+
+        QCOMPARE(answered.size(), 1);
+        QCOMPARE(answered.at(0).at(0).toString(), at(u"other.json"_s));
+        QCOMPARE(chooser->answeredPaths(), (QStringList{at(u"other.json"_s), at(u"Sub/b.json"_s)}));
+        QVERIFY(!chooser->isPending());
+
+        chooser->begin(FileChooser::Mode::Open, QString(), u"json"_s);
+        QVERIFY(chooser->checkedPaths().isEmpty());
+        chooser->activateEntry(rowOf(u"songs.json"_s));
+        QCOMPARE(chooser->answeredPaths(), QStringList{at(u"songs.json"_s)});
+        chooser->begin(FileChooser::Mode::OpenMany, QString(), u"json"_s);
+        chooser->cancel();
+        QVERIFY(chooser->answeredPaths().isEmpty());
+    }
+
     void oneAnswerPerRequest()
     {
         QSignalSpy answered(chooser.get(), &FileChooser::answered);

@@ -281,6 +281,44 @@ private Q_SLOTS:
         QCOMPARE(library().songCount(), 2);
     }
 
+    // Two box files checked in the app's chooser, one click each, restore
+    // together and the settings follow at once.
+    void twoFilesCheckedInTheChooserAreRestoredTogether()
+    {
+        seed({Song(u"a"_s, {.title = u"ראשון"_s})}, {});
+        settings().setThemeMode(Settings::ThemeMode::Light);
+        const QString backup = files.filePath(u"two"_s);
+        open(u"/settings"_s, u"SettingsScreen"_s);
+        QSignalSpy messages(UserMessages::instance(), &UserMessages::reported);
+        frame.click(onScreen(u"exportDatabaseRow"_s));
+        chooseInFileChooser(backup);
+        QTRY_COMPARE(messages.size(), 1);
+        library().removeSong(u"a"_s);
+        settings().setThemeMode(Settings::ThemeMode::Dark);
+
+        frame.click(onScreen(u"importDatabaseRow"_s));
+        QTRY_VERIFY(openedPopup(u"importQuestion"_s));
+        clickIn(u"importQuestion"_s, u"confirmButton"_s);
+        QTRY_VERIFY(popupGone(u"importQuestion"_s));
+        QObject *chooser = frame.currentScreen()->findChild<QObject *>(u"fileChooser"_s);
+        QTRY_VERIFY(chooser->property("opened").toBool());
+        QQuickItem *pathField = inPopup(u"fileChooser"_s, u"pathField"_s);
+        pathField->setProperty("text", backup);
+        pathField->forceActiveFocus();
+        QTest::keyClick(frame.window(), Qt::Key_Return);
+        QTRY_VERIFY(inPopup(u"fileChooser"_s, u"entry:songs.hive"_s));
+        frame.click(inPopup(u"fileChooser"_s, u"entry:songs.hive"_s));
+        frame.click(inPopup(u"fileChooser"_s, u"entry:settings.hive"_s));
+        QCOMPARE(inPopup(u"fileChooser"_s, u"checkedCount"_s)->property("text").toString(),
+                 u"נבחרו 2 קבצים"_s);
+        clickIn(u"fileChooser"_s, u"chooserConfirmButton"_s);
+
+        QTRY_COMPARE(messages.size(), 2);
+        QCOMPARE(messages.at(1).at(0).toString(), u"יובאו 2 קבצים. הפעל מחדש את האפליקציה."_s);
+        QCOMPARE(library().songCount(), 1);
+        QVERIFY(!settings().isDark());
+    }
+
     void aDamagedBoxIsRefusedAndTheLibraryStays()
     {
         seed({Song(u"a"_s, {.title = u"ראשון"_s})}, {});

@@ -15,8 +15,7 @@ import Tunevault.Ui
 //   dialogs.chooseOpenFiles(title, extension, paths => ...)
 //
 // Every callback is called exactly once: with local paths, or "" (an empty
-// list) when the user cancelled. The program's chooser opens one file at a
-// time, so there chooseOpenFiles answers with one path.
+// list) when the user cancelled.
 Item {
     id: root
 
@@ -36,7 +35,7 @@ Item {
 
     function chooseOpenFiles(title, extension, callback) {
         if (!root.usesNative) {
-            ownChooser.chooseOpenFile(title, extension, path => callback(path ? [path] : []));
+            ownChooser.chooseOpenFiles(title, extension, callback);
             return;
         }
         openNative(FileDialog.OpenFiles, title, "", extension,
