@@ -411,6 +411,42 @@ private Q_SLOTS:
                      u"אין תגיות עדיין"_s);
     }
 
+    // The drag handle as a user drags it: the first row pulled below the
+    // last lands at the end, and the chords are numbered in the new order.
+    void draggingAChordByItsHandle()
+    {
+        seed({}, {},
+             {CustomChord(u"1"_s, u"A"_s, 0), CustomChord(u"2"_s, u"B"_s, 1),
+              CustomChord(u"3"_s, u"C"_s, 2)});
+        open(u"/custom-chords"_s, u"CustomChordsScreen"_s);
+        QList<QQuickItem *> handles;
+        QTRY_VERIFY((handles.clear(), collect(frame.currentScreen(), u"dragHandle"_s, handles),
+                     handles.size() == 3));
+        std::sort(handles.begin(), handles.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
+        const qreal rowStep =
+            handles[1]->mapToScene({0, 0}).y() - handles[0]->mapToScene({0, 0}).y();
+        QPoint at = handles[0]
+                        ->mapToScene(QPointF(handles[0]->width() / 2, handles[0]->height() / 2))
+                        .toPoint();
+        QTest::mousePress(frame.window(), Qt::LeftButton, Qt::NoModifier, at);
+        for (int step = 0; step < 10; ++step) {
+            at.ry() += qRound(rowStep * 0.25);
+            QTest::mouseMove(frame.window(), at);
+        }
+        QTest::mouseRelease(frame.window(), Qt::LeftButton, Qt::NoModifier, at);
+
+        QStringList names;
+        QList<qint64> orders;
+        for (const auto &chord : CustomChordRepository().getAll()) {
+            names.append(chord->name);
+            orders.append(chord->order);
+        }
+        QCOMPARE(names, (QStringList{u"B"_s, u"C"_s, u"A"_s}));
+        QCOMPARE(orders, (QList<qint64>{0, 1, 2}));
+    }
+
     void customChordsAfterADeleteAndAReorder()
     {
         seed({}, {},

@@ -11,8 +11,9 @@
 // `FileChooser`; `FileChooserDialog` draws it and forwards to it).
 //
 // One request at a time: begin() opens one, for a file to open or a file to
-// save, and it ends with exactly one `answered` signal, an absolute path or
-// "" for a cancel. A new request while one is pending answers the pending
+// save (or several files to open, or a folder to save into; see Mode), and
+// it ends with exactly one `answered` signal, an absolute path (the first
+// of `answeredPaths`) or "" for a cancel. A new request while one is pending answers the pending
 // one with "" first. The folder a request ends in (the chosen file's, else
 // the one shown) is where the next chooser opens.
 //
