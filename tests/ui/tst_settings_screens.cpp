@@ -266,7 +266,7 @@ private Q_SLOTS:
         chooseInFileChooser(backup);
         QTRY_COMPARE(messages.size(), 1);
         QCOMPARE(messages.at(0).at(0).toString(),
-                 u"הגיבוי נשמר ב: "_s + QDir::toNativeSeparators(backup));
+                 u"הגיבוי נשמר ב: \u2068"_s + QDir::toNativeSeparators(backup) + u"\u2069"_s);
 
         library().removeSong(u"a"_s);
         QCOMPARE(library().songCount(), 1);
@@ -337,7 +337,7 @@ private Q_SLOTS:
         chooseInFileChooser(damaged);
 
         QTRY_COMPARE(messages.size(), 1);
-        QVERIFY2(messages.at(0).at(0).toString().startsWith(u"שגיאה בייבוא: songs.hive: "_s),
+        QVERIFY2(messages.at(0).at(0).toString().startsWith(u"שגיאה בייבוא: \u2068songs.hive: "_s),
                  qPrintable(messages.at(0).at(0).toString()));
         QCOMPARE(library().songCount(), 1);
         QCOMPARE(SongRepository().getAll().size(), 1);

@@ -62,6 +62,14 @@ QString refusals(const DatabaseBackup::Outcome &outcome)
     return parts.join(u"; "_s);
 }
 
+// A path or a failure's own (English) description inside a Hebrew sentence:
+// isolated, so its slashes and dots stay where they are in the path instead
+// of moving to the other end of the line. Invisible; display only.
+QString isolated(const QString &text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
 void report(TransferUi &ui, const QString &text)
 {
     if (ui.isShown())
@@ -77,7 +85,7 @@ void DatabaseTransfer::exportDatabase(TransferUi &ui)
     try {
         folder = DatabaseManager::dataFolder();
     } catch (const std::exception &e) {
-        report(ui, exportError + QString::fromUtf8(e.what()));
+        report(ui, exportError + isolated(QString::fromUtf8(e.what())));
         return;
     }
     if (!QFileInfo(folder).isDir()) {
@@ -100,12 +108,12 @@ void DatabaseTransfer::exportDatabase(TransferUi &ui)
                 const DatabaseBackup::Outcome outcome = DatabaseBackup::backup(folder, *target);
                 open.reopen();
                 if (outcome.anyRefused())
-                    report(ui, exportError + refusals(outcome));
+                    report(ui, exportError + isolated(refusals(outcome)));
                 else
-                    report(ui, u"הגיבוי נשמר ב: "_s + QDir::toNativeSeparators(*target));
+                    report(ui, u"הגיבוי נשמר ב: "_s + isolated(QDir::toNativeSeparators(*target)));
             } catch (const std::exception &e) {
                 open.reopen();
-                report(ui, exportError + QString::fromUtf8(e.what()));
+                report(ui, exportError + isolated(QString::fromUtf8(e.what())));
             }
         });
 }
@@ -138,7 +146,7 @@ void DatabaseTransfer::importDatabase(TransferUi &ui, std::function<void()> relo
                     }
                     if (outcome.anyRefused()) {
                         open.reopen();
-                        report(ui, importError + refusals(outcome));
+                        report(ui, importError + isolated(refusals(outcome)));
                         return;
                     }
                     open.reopen();
@@ -146,7 +154,7 @@ void DatabaseTransfer::importDatabase(TransferUi &ui, std::function<void()> relo
                         reload();
                     report(ui, u"יובאו %1 קבצים. הפעל מחדש את האפליקציה."_s.arg(outcome.copied()));
                 } catch (const std::exception &e) {
-                    report(ui, importError + QString::fromUtf8(e.what()));
+                    report(ui, importError + isolated(QString::fromUtf8(e.what())));
                 }
             });
         });

@@ -56,7 +56,8 @@ SettingsRow {
             leftPadding: 12
             rightPadding: combo.indicator.width + 4
             text: combo.displayText
-            font.family: root.shownIndex === 0 ? Theme.fontFamily : combo.displayText
+            font.family: root.shownIndex === 0 || !InstalledFonts.has(combo.displayText)
+                         ? Theme.fontFamily : combo.displayText
             font.pixelSize: 15 * Theme.textScale
             color: Theme.onSurface
             verticalAlignment: Text.AlignVCenter
@@ -69,12 +70,17 @@ SettingsRow {
             required property var modelData
             required property int index
             width: ListView.view ? ListView.view.width : implicitWidth
+            // A family the system lacks is drawn in the interface font, dimmed.
+            readonly property bool installed: choice.index === 0
+                                              || InstalledFonts.has(choice.modelData.text)
             highlighted: combo.highlightedIndex === index
             contentItem: RowLayout {
                 spacing: 6
                 Label {
                     text: choice.modelData.text
-                    font.family: choice.index === 0 ? Theme.fontFamily : choice.modelData.text
+                    font.family: choice.index === 0 || !choice.installed ? Theme.fontFamily
+                                                                         : choice.modelData.text
+                    opacity: choice.installed ? 1 : 0.55
                     font.pixelSize: 15 * Theme.textScale
                     color: Theme.onSurface
                     horizontalAlignment: Text.AlignLeft

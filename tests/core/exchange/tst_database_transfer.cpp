@@ -22,6 +22,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A path or an error inside a message is isolated for display.
+QString isolated(const QString &text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
 class FakeTransferUi : public TransferUi
 {
 public:
@@ -84,7 +90,8 @@ class TestDatabaseTransfer : public QObject
         FakeTransferUi ui;
         ui.savePath = backup();
         DatabaseTransfer::exportDatabase(ui);
-        QCOMPARE(ui.snacks, QStringList{u"הגיבוי נשמר ב: "_s + QDir::toNativeSeparators(backup())});
+        QCOMPARE(ui.snacks,
+                 QStringList{u"הגיבוי נשמר ב: "_s + isolated(QDir::toNativeSeparators(backup()))});
 
         SongRepository().remove(u"b"_s);
         SongRepository().save(Song(u"n"_s, {.title = u"עכשיו"_s}));
@@ -183,7 +190,7 @@ private Q_SLOTS:
         import(ui);
 
         QCOMPARE(ui.snacks.size(), 1);
-        QVERIFY2(ui.snacks[0].startsWith(u"שגיאה בייבוא: songs.hive: damaged"_s),
+        QVERIFY2(ui.snacks[0].startsWith(u"שגיאה בייבוא: \u2068songs.hive: damaged"_s),
                  qPrintable(ui.snacks[0]));
         QVERIFY(!ui.snacks[0].contains(u"settings.hive"_s));
         QCOMPARE(titlesOf(state->library()), QStringList{u"עכשיו"_s});
@@ -197,10 +204,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("snack");
 
-        QTest::newRow("into a file") << u"%DIR%/taken.txt"_s << u"שגיאה בייצוא: %DIR%/taken.txt"_s;
+        QTest::newRow("into a file")
+            << u"%DIR%/taken.txt"_s << u"שגיאה בייצוא: \u2068%DIR%/taken.txt"_s;
         QTest::newRow("cancelled") << QString() << QString();
         QTest::newRow("twice into the same folder")
-            << u"%DIR%/backup"_s << u"הגיבוי נשמר ב: %DIR%/backup"_s;
+            << u"%DIR%/backup"_s << u"הגיבוי נשמר ב: \u2068%DIR%/backup\u2069"_s;
     }
 
     void exportMessages()
