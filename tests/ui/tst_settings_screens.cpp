@@ -229,6 +229,19 @@ private Q_SLOTS:
         QCOMPARE(settings().customFonts(), QStringList{u"Assistant"_s});
         QCOMPARE(settings().fontFamily(), QString());
 
+        // The list offers it after the built-in families; choosing it there
+        // makes it the song font.
+        QQuickItem *combo = onScreen(u"fontFamilyCombo"_s);
+        QCOMPARE(combo->property("count").toInt(), 1 + 19 + 1);
+        frame.click(combo);
+        auto *popup = combo->property("popup").value<QObject *>();
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, 20)));
+        QCOMPARE(settings().fontFamily(), u"Assistant"_s);
+        QTest::keyClick(frame.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        settings().resetFontFamily();
+
         // Chosen, it can be removed, and the row falls back to the default.
         settings().setFontFamily(u"Assistant"_s);
         QTRY_VERIFY(onScreen(u"removeFontButton"_s)->isVisible());
