@@ -1,8 +1,10 @@
+#include "BackupCommand.h"
 #include "CheckCommand.h"
 #include "CliApp.h"
 #include "CliStreams.h"
 #include "ExportCommand.h"
 #include "ImportCommand.h"
+#include "RestoreCommand.h"
 #include "TransposeCommand.h"
 #include "app_info/AppInfo.h"
 
@@ -52,6 +54,8 @@ int main(int argc, char *argv[])
     cli.addCommand(ExportCommand::command());
     cli.addCommand(ImportCommand::command());
     cli.addCommand(CheckCommand::command());
+    cli.addCommand(BackupCommand::command());
+    cli.addCommand(RestoreCommand::command());
     cli.addCommand(TransposeCommand::command());
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

@@ -210,6 +210,21 @@ private Q_SLOTS:
         QTest::newRow("save: Enter on file")
             << save << Move::Enter << u"songs.json"_s << Outcome::AskReplace << u"%1/songs.json"_s
             << u"export"_s;
+
+        // A folder to save into (a backup): an existing folder is the answer,
+        // not a place to enter; a file's name goes back to the caller, whose
+        // copy then refuses it with its own message.
+        const auto folder = FileChooser::Mode::SaveFolder;
+        QTest::newRow("folder: the suggestion") << folder << Move::NameAndConfirm << QString()
+                                                << Outcome::Chosen << u"%1/backup"_s << u"backup"_s;
+        QTest::newRow("folder: an existing folder") << folder << Move::NameAndConfirm << u"Sub"_s
+                                                    << Outcome::Chosen << u"%1/Sub"_s << u"Sub"_s;
+        QTest::newRow("folder: a file's name")
+            << folder << Move::NameAndConfirm << u"songs.json"_s << Outcome::Chosen
+            << u"%1/songs.json"_s << u"songs.json"_s;
+        QTest::newRow("folder: in a missing folder")
+            << folder << Move::NameAndConfirm << u"nowhere/x"_s << Outcome::NameError << noFolder
+            << u"nowhere/x"_s;
     }
 
     void moves()
@@ -221,7 +236,12 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QString, name);
 
-        chooser->begin(mode, mode == FileChooser::Mode::Save ? u"export"_s : QString(), u"json"_s);
+        const bool toFolder = mode == FileChooser::Mode::SaveFolder;
+        chooser->begin(mode,
+                       mode == FileChooser::Mode::Save ? u"export"_s
+                       : toFolder                      ? u"backup"_s
+                                                       : QString(),
+                       toFolder ? QString() : u"json"_s);
         QCOMPARE(chooser->listing()->folder(), fixture.path());
         QSignalSpy answered(chooser.get(), &FileChooser::answered);
         QSignalSpy entered(chooser.get(), &FileChooser::folderEntered);
@@ -311,6 +331,52 @@ private Q_SLOTS:
 
     // Each request is answered once: a cancel after the answer, or a second
     // cancel, says nothing more.
+    // Several files: clicks check and uncheck, across folders; the answer is
+    // every checked file in the order checked, once; a file chosen by Enter
+    // joins them; a later single request answers with one path again.
+    void openManyAnswersTheCheckedFiles_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("the confirm button") << false;
+        QTest::newRow("Enter on another file") << true;
+    }
+
+    void openManyAnswersTheCheckedFiles()
+    {
+        QFETCH(bool, byEnter);
+        chooser->begin(FileChooser::Mode::OpenMany, QString(), u"json"_s);
+        QSignalSpy answered(chooser.get(), &FileChooser::answered);
+        QVERIFY(!chooser->canConfirm());
+
+        chooser->pickEntry(rowOf(u"songs.json"_s));
+        chooser->pickEntry(rowOf(u"other.json"_s));
+        chooser->pickEntry(rowOf(u"songs.json"_s)); // unchecked again
+        QCOMPARE(chooser->checkedPaths(), QStringList{at(u"other.json"_s)});
+        chooser->pickEntry(rowOf(u"Sub"_s));
+        QCOMPARE(chooser->checkedPaths(), QStringList{at(u"other.json"_s)});
+        QVERIFY(chooser->canConfirm());
+        if (byEnter) {
+            chooser->setCurrentRow(rowOf(u"b.json"_s));
+            chooser->activateEntry(chooser->currentRow());
+        } else {
+            chooser->pickEntry(rowOf(u"b.json"_s));
+            chooser->confirm();
+        }
+
+        QCOMPARE(answered.size(), 1);
+        QCOMPARE(answered.at(0).at(0).toString(), at(u"other.json"_s));
+        QCOMPARE(chooser->answeredPaths(), (QStringList{at(u"other.json"_s), at(u"Sub/b.json"_s)}));
+        QVERIFY(!chooser->isPending());
+
+        chooser->begin(FileChooser::Mode::Open, QString(), u"json"_s);
+        QVERIFY(chooser->checkedPaths().isEmpty());
+        chooser->activateEntry(rowOf(u"songs.json"_s));
+        QCOMPARE(chooser->answeredPaths(), QStringList{at(u"songs.json"_s)});
+        chooser->begin(FileChooser::Mode::OpenMany, QString(), u"json"_s);
+        chooser->cancel();
+        QVERIFY(chooser->answeredPaths().isEmpty());
+    }
+
     void oneAnswerPerRequest()
     {
         QSignalSpy answered(chooser.get(), &FileChooser::answered);

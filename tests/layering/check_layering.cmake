@@ -5,7 +5,8 @@
 #                  plugin is not imported, so the app layer builds without
 #                  the layer above it. Loading the root QML file by its
 #                  qrc: URL at run time (FrameLoader) is not an include.
-#   QML (src/qml): imports from an allow-list; no XMLHttpRequest, no
+#   QML (src/qml): imports from an allow-list (QtQuick.Dialogs only in
+#                  shared/PlatformFileDialogs.qml); no XMLHttpRequest, no
 #                  FolderListModel, no direct file URLs
 
 set(violations "")
@@ -71,6 +72,11 @@ foreach(file IN LISTS qml_files)
   foreach(line IN LISTS lines)
     string(REGEX MATCH "^import[ \t]+([A-Za-z.]+)" _ "${line}")
     list(FIND allowed_imports "${CMAKE_MATCH_1}" found)
+    # The platform's file dialogs, in the one file that chooses between them
+    # and the app's own chooser (FileDialogs.native decides which).
+    if(CMAKE_MATCH_1 STREQUAL "QtQuick.Dialogs" AND file MATCHES "/src/qml/shared/PlatformFileDialogs\\.qml$")
+      set(found 0)
+    endif()
     if(found EQUAL -1)
       list(APPEND violations "${file}: ${line}")
     endif()

@@ -47,6 +47,11 @@ void FileChooser::begin(Mode mode, const QString &suggestedName, const QString &
 
     m_mode = mode;
     m_suggestedName = suggestedName;
+    m_answeredPaths.clear();
+    if (!m_checkedPaths.isEmpty()) {
+        m_checkedPaths.clear();
+        Q_EMIT checkedPathsChanged();
+    }
     m_extension = extension;
     m_replaceTarget.clear();
     Q_EMIT requestChanged();
@@ -98,6 +103,8 @@ void FileChooser::followPath()
         enterFolder(target);
     else if (isSaving() && FolderListing::isFolder(FolderListing::folderOf(target)))
         save(target);
+    else if (m_mode == Mode::OpenMany && FolderListing::isFile(target))
+        finishMany(target);
     else if (!isSaving() && FolderListing::isFile(target))
         finish(target);
     else
@@ -116,12 +123,20 @@ void FileChooser::pickEntry(int row)
     setCurrentRow(row);
     if (isSaving())
         setName(entry->name);
+    if (m_mode == Mode::OpenMany) {
+        if (!m_checkedPaths.removeOne(entry->path))
+            m_checkedPaths.append(entry->path);
+        Q_EMIT checkedPathsChanged();
+        updateSelection();
+    }
 }
 
 void FileChooser::doubleClickEntry(int row)
 {
     // The first click of a double click on a folder opened it; the second
     // lands on whatever the new folder shows there and must not choose it.
+    // When several files are picked, the first click checked the file and
+    // the second unchecked it: it is chosen with the others all the same.
     const FolderListing::Entry *entry = entryAt(row);
     if (entry && !entry->isFolder && row == m_currentRow)
         activateEntry(row);
@@ -136,6 +151,8 @@ void FileChooser::activateEntry(int row)
         enterFolder(entry->path);
     else if (isSaving())
         save(entry->path);
+    else if (m_mode == Mode::OpenMany)
+        finishMany(entry->path);
     else
         finish(entry->path);
 }
@@ -144,8 +161,21 @@ void FileChooser::confirm()
 {
     if (isSaving())
         save(m_name);
+    else if (m_mode == Mode::OpenMany && !m_checkedPaths.isEmpty())
+        finishMany(QString());
     else if (!m_selectedPath.isEmpty())
         finish(m_selectedPath);
+}
+
+void FileChooser::finishMany(const QString &also)
+{
+    if (!m_pending)
+        return;
+    QStringList paths = m_checkedPaths;
+    if (!also.isEmpty() && !paths.contains(also))
+        paths.append(also);
+    m_answeredPaths = paths;
+    finish(paths.value(0));
 }
 
 void FileChooser::answerReplace(bool replace)
@@ -166,6 +196,14 @@ void FileChooser::save(const QString &typed)
     QString target = FolderListing::resolve(m_listing->folder(), typed);
     if (target.isEmpty()) {
         setNameError(u"יש להקליד שם קובץ"_s);
+        return;
+    }
+    if (m_mode == Mode::SaveFolder) {
+        // An existing file is the caller's to refuse, with its own message.
+        if (FolderListing::isFolder(FolderListing::folderOf(target)))
+            finish(target);
+        else
+            setNameError(u"התיקייה לא נמצאה"_s);
         return;
     }
     if (FolderListing::isFolder(target)) {
@@ -202,6 +240,9 @@ void FileChooser::finish(const QString &path)
         return;
     m_pending = false;
     m_replaceTarget.clear();
+    // A single answer is a list of one; finishMany set the list already.
+    if (m_answeredPaths.isEmpty() && !path.isEmpty())
+        m_answeredPaths = QStringList{path};
     FolderListing::rememberFolder(path.isEmpty() ? m_listing->folder()
                                                  : FolderListing::folderOf(path));
     // Closed first, answered after: the caller may start the next request
@@ -255,7 +296,8 @@ void FileChooser::updateSelection()
     }
     const FolderListing::Entry *entry = entryAt(m_currentRow);
     const QString selected = entry && !entry->isFolder ? entry->path : QString();
-    const bool canConfirm = isSaving() ? !m_name.trimmed().isEmpty() : !selected.isEmpty();
+    const bool canConfirm =
+        isSaving() ? !m_name.trimmed().isEmpty() : !selected.isEmpty() || !m_checkedPaths.isEmpty();
     if (selected == m_selectedPath && canConfirm == m_canConfirm)
         return;
     m_selectedPath = selected;

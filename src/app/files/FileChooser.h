@@ -5,13 +5,15 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <QStringList>
 
 // What the app's file chooser does with what the user did (QML
 // `FileChooser`; `FileChooserDialog` draws it and forwards to it).
 //
 // One request at a time: begin() opens one, for a file to open or a file to
-// save, and it ends with exactly one `answered` signal, an absolute path or
-// "" for a cancel. A new request while one is pending answers the pending
+// save (or several files to open, or a folder to save into; see Mode), and
+// it ends with exactly one `answered` signal, an absolute path (the first
+// of `answeredPaths`) or "" for a cancel. A new request while one is pending answers the pending
 // one with "" first. The folder a request ends in (the chosen file's, else
 // the one shown) is where the next chooser opens.
 //
@@ -68,18 +70,30 @@ class FileChooser : public QObject
     Q_PROPERTY(int currentRow READ currentRow WRITE setCurrentRow NOTIFY currentRowChanged)
     /// The current row's path when it is a file; empty otherwise.
     Q_PROPERTY(QString selectedPath READ selectedPath NOTIFY selectionChanged)
+    /// The files checked so far (OpenMany), in the order checked.
+    Q_PROPERTY(QStringList checkedPaths READ checkedPaths NOTIFY checkedPathsChanged)
+    /// Every path of the last answer (several for OpenMany); empty for a
+    /// cancel. Set before `answered` is emitted.
+    Q_PROPERTY(QStringList answeredPaths READ answeredPaths NOTIFY pendingChanged)
     /// confirm() would do something: a file is current (opening) or a name
     /// is there (saving).
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY selectionChanged)
 
 public:
-    enum class Mode { Open, Save };
+    // SaveFolder names a folder to be made, or reused when it exists (a
+    // backup): a typed name of an existing folder is the answer rather than
+    // a folder to enter, and no extension is added. OpenMany opens several
+    // files: a click checks a file or unchecks it (in any folder shown), and
+    // the answer is every checked file in the order checked.
+    enum class Mode { Open, Save, SaveFolder, OpenMany };
     Q_ENUM(Mode)
 
     explicit FileChooser(QObject *parent = nullptr);
 
     Mode mode() const { return m_mode; }
-    bool isSaving() const { return m_mode == Mode::Save; }
+    bool isSaving() const { return m_mode == Mode::Save || m_mode == Mode::SaveFolder; }
+    QStringList checkedPaths() const { return m_checkedPaths; }
+    QStringList answeredPaths() const { return m_answeredPaths; }
     QString extension() const { return m_extension; }
     QString suggestedName() const { return m_suggestedName; }
     bool isPending() const { return m_pending; }
@@ -129,6 +143,7 @@ Q_SIGNALS:
     void nameChanged();
     void nameErrorChanged();
     void currentRowChanged();
+    void checkedPathsChanged();
     void selectionChanged();
     // A folder was entered (the same one too): the view starts at its top.
     void folderEntered();
@@ -141,6 +156,8 @@ private:
     const FolderListing::Entry *entryAt(int row) const;
     void save(const QString &typed);
     void finish(const QString &path);
+    // OpenMany: the checked files, and `also` after them unless checked.
+    void finishMany(const QString &also);
     void setPathError(const QString &error);
     void setNameError(const QString &error);
     void updateSelection();
@@ -155,6 +172,8 @@ private:
     QString m_name;
     QString m_nameError;
     int m_currentRow = -1;
+    QStringList m_checkedPaths;
+    QStringList m_answeredPaths;
     QString m_selectedPath;
     bool m_canConfirm = false;
     // The file waiting for the user's yes to be replaced.

@@ -61,6 +61,18 @@ ShortcutMap &AppState::shortcuts()
     return *m_shortcuts;
 }
 
+void AppState::reload()
+{
+    settings().reload();
+    library().load();
+    // Only what was read before needs reading again; the rest is read from
+    // the restored boxes when first asked for.
+    if (m_playlists)
+        m_playlists->load();
+    if (m_shortcuts)
+        m_shortcuts->load();
+}
+
 void AppState::clear()
 {
     m_shortcuts.reset();

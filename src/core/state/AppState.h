@@ -42,6 +42,11 @@ public:
     // for.
     ShortcutMap &shortcuts();
 
+    // Reads everything shared from the store again, in place, after its
+    // files were replaced underneath (a restore): the objects stay the same,
+    // so screens keep watching them and redraw from their signals.
+    void reload();
+
     // Drops every state object; the next read creates it again from the store.
     void clear();
 

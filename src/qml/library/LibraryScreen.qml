@@ -197,9 +197,9 @@ Page {
         onNoticeRequested: (title, body) => notice.show(title, body)
     }
 
-    FileChooserDialog {
+    // The platform's file dialogs where it has them, else the app's own.
+    PlatformFileDialogs {
         id: chooser
-        objectName: "fileChooser"
     }
 
     MessageDialog {

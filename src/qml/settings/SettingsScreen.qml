@@ -1,16 +1,192 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Tunevault.App
 import Tunevault.Ui
 
-// "/settings".
+// "/settings": the application settings, each acting at once, the ways to
+// the management screens, the database backup and restore, and the about
+// box. Every value shown comes from `Settings`; the screen keeps none.
 ScreenPage {
+    id: root
     objectName: "SettingsScreen"
 
     screenTitle: "הגדרות"
 
-    ComingSoon {
+    /// The backup and restore's way to this screen's dialogs.
+    readonly property alias transfer: transfer
+
+    ScrollView {
+        id: scroll
         anchors.fill: parent
-        heading: "הגדרות"
-        detail: "מצב תצוגה, גודל טקסט, גופן השירים, גלילה אוטומטית וגיבוי."
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            id: rows
+            width: Math.min(scroll.availableWidth - 32, 860)
+            x: (scroll.availableWidth - width) / 2
+            spacing: 0
+
+            Item { implicitHeight: 12 }
+
+            SettingsRow {
+                objectName: "themeRow"
+                iconName: Settings.isDark ? "sun" : "moon"
+                title: "מצב תצוגה"
+                subtitle: Settings.isDark ? "כהה" : "בהיר"
+
+                Switch {
+                    objectName: "themeSwitch"
+                    checked: Settings.isDark
+                    onToggled: Settings.toggleThemeMode()
+                }
+            }
+
+            SettingsDivider {}
+
+            SettingsRow {
+                objectName: "textSizeRow"
+                iconName: "text_size"
+                title: "גודל טקסט"
+                below: [
+                    RowLayout {
+                        spacing: 8
+                        Layout.fillWidth: true
+
+                        TintedIcon { iconName: "text_small"; size: 18; opacity: 0.7 }
+                        Slider {
+                            id: scaleSlider
+                            objectName: "textSizeSlider"
+                            from: 0.8
+                            to: 1.4
+                            stepSize: 0.1
+                            snapMode: Slider.SnapAlways
+                            value: Settings.fontScale
+                            Layout.fillWidth: true
+                            Layout.maximumWidth: 420
+                            // Every step rescales the whole window at once.
+                            onMoved: Settings.fontScale = Math.round(value * 10) / 10
+
+                            ToolTip {
+                                parent: scaleSlider.handle
+                                visible: scaleSlider.pressed
+                                text: scaleSlider.value.toFixed(1)
+                            }
+                        }
+                        TintedIcon { iconName: "text_large"; size: 26; opacity: 0.7 }
+                        Item { Layout.fillWidth: true }
+                    },
+                    Label {
+                        objectName: "textSizeValue"
+                        text: "גודל נוכחי: " + Settings.fontScale.toFixed(1)
+                        font.pixelSize: 13 * Theme.textScale
+                        color: Theme.onSurface
+                        opacity: 0.8
+                    }
+                ]
+
+                Button {
+                    objectName: "resetTextSizeButton"
+                    text: "אפס"
+                    flat: true
+                    onClicked: Settings.fontScale = undefined
+                }
+            }
+
+            SettingsDivider {}
+
+            FontFamilyTile {}
+
+            SettingsDivider {}
+
+            AutoAdvanceTile {}
+
+            SettingsDivider {}
+
+            SettingsRow {
+                objectName: "tagsRow"
+                iconName: "label"
+                title: "ניהול תגיות"
+                tappable: true
+                onClicked: AppRouter.push("/tags")
+                TintedIcon { iconName: "chevron_left"; opacity: 0.6 }
+            }
+            SettingsRow {
+                objectName: "customChordsRow"
+                iconName: "piano"
+                title: "אקורדים מותאמים"
+                subtitle: "הוסף אקורדים לסרגל העורך"
+                tappable: true
+                onClicked: AppRouter.push("/custom-chords")
+                TintedIcon { iconName: "chevron_left"; opacity: 0.6 }
+            }
+            SettingsRow {
+                objectName: "shortcutsRow"
+                iconName: "keyboard"
+                title: "קיצורי מקשים"
+                subtitle: "התאם אישית קיצורי מקשים לעורך"
+                tappable: true
+                onClicked: AppRouter.push("/shortcuts")
+                TintedIcon { iconName: "chevron_left"; opacity: 0.6 }
+            }
+
+            SettingsDivider {}
+
+            SettingsRow {
+                objectName: "exportDatabaseRow"
+                iconName: "upload"
+                title: "ייצוא מסד נתונים"
+                subtitle: "שמור עותק של כל הנתונים"
+                tappable: true
+                onClicked: transfer.exportDatabase()
+            }
+            SettingsRow {
+                objectName: "importDatabaseRow"
+                iconName: "download"
+                title: "ייבוא מסד נתונים"
+                subtitle: "שחזר נתונים מקובץ גיבוי"
+                tappable: true
+                onClicked: transfer.importDatabase()
+            }
+
+            SettingsDivider {}
+
+            SettingsRow {
+                objectName: "aboutRow"
+                iconName: "info"
+                title: "אודות Tunevault"
+                subtitle: "גרסה 1.0.0"
+                tappable: true
+                onClicked: about.show("Tunevault", "גרסה 1.0.0")
+            }
+
+            Item { implicitHeight: 24 }
+        }
+    }
+
+    DatabaseTransferUi {
+        id: transfer
+        shown: root.StackView.status === StackView.Active
+        onConfirmRequested: (title, message, confirmText) => question.show(
+                                title, message, confirmText, answer => transfer.answerConfirm(answer === true))
+        onSavePathRequested: (title, suggestedName) => dialogs.chooseSaveFolder(
+                                 title, suggestedName, path => transfer.answerSavePath(path))
+        onOpenFilesRequested: title => dialogs.chooseOpenFiles(
+                                  title, "hive", paths => transfer.answerOpenFiles(paths))
+    }
+
+    ConfirmationDialog {
+        id: question
+        objectName: "importQuestion"
+    }
+
+    PlatformFileDialogs {
+        id: dialogs
+        objectName: "fileDialogs"
+    }
+
+    MessageDialog {
+        id: about
+        objectName: "aboutDialog"
     }
 }

@@ -10,6 +10,7 @@ import Tunevault.App
 //
 //   chooser.chooseOpenFile(title, extension, path => ...)
 //   chooser.chooseSaveFile(title, suggestedName, extension, path => ...)
+//   chooser.chooseSaveFolder(title, suggestedName, path => ...)
 //
 // The callback is called exactly once per request: with an absolute path,
 // or "" when the user cancelled (the button, Esc). A second request while
@@ -24,6 +25,7 @@ AppDialog {
     id: root
 
     readonly property bool saving: chooser.mode === FileChooser.Save
+                                   || chooser.mode === FileChooser.SaveFolder
 
     property var pendingCallback: null
 
@@ -33,6 +35,16 @@ AppDialog {
 
     function chooseSaveFile(title, suggestedName, extension, callback) {
         begin(FileChooser.Save, title, suggestedName, extension, callback);
+    }
+
+    // Several files; the callback gets a list (empty for a cancel).
+    function chooseOpenFiles(title, extension, callback) {
+        begin(FileChooser.OpenMany, title, "", extension, callback);
+    }
+
+    // A folder to be made, or reused when it exists.
+    function chooseSaveFolder(title, suggestedName, callback) {
+        begin(FileChooser.SaveFolder, title, suggestedName, "", callback);
     }
 
     function begin(mode, title, suggestedName, extension, callback) {
@@ -61,7 +73,7 @@ AppDialog {
             const callback = root.pendingCallback;
             root.pendingCallback = null;
             if (callback)
-                callback(path);
+                callback(chooser.mode === FileChooser.OpenMany ? chooser.answeredPaths : path);
         }
         onFolderEntered: entryList.positionViewAtBeginning()
         onReplaceRequested: (title, message, confirmText) => {
@@ -163,6 +175,19 @@ AppDialog {
         }
 
         Label {
+            objectName: "checkedCount"
+            Layout.fillWidth: true
+            visible: chooser.mode === FileChooser.OpenMany
+            text: chooser.checkedPaths.length === 0
+                  ? "לחיצה על קובץ מסמנת אותו; אפשר לסמן כמה"
+                  : "נבחרו " + chooser.checkedPaths.length + " קבצים"
+            color: Theme.onSurface
+            opacity: 0.7
+            font.pixelSize: 13 * Theme.textScale
+            horizontalAlignment: Text.AlignLeft
+        }
+
+        Label {
             objectName: "pathError"
             Layout.fillWidth: true
             visible: text.length > 0
@@ -237,10 +262,14 @@ AppDialog {
                         spacing: 12
 
                         TintedIcon {
-                            iconName: entry.isFolder ? "folder" : "file"
+                            objectName: "entryIcon"
+                            // A checked file shows a check in place of its icon.
+                            readonly property bool checked: !entry.isFolder
+                                                            && chooser.checkedPaths.includes(entry.path)
+                            iconName: entry.isFolder ? "folder" : checked ? "check" : "file"
                             size: 24
-                            color: entry.isFolder ? Theme.primary : Theme.onSurface
-                            opacity: entry.isFolder ? 1 : 0.7
+                            color: entry.isFolder || checked ? Theme.primary : Theme.onSurface
+                            opacity: entry.isFolder || checked ? 1 : 0.7
                             Layout.alignment: Qt.AlignVCenter
                         }
 

@@ -1,16 +1,77 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Tunevault.App
 import Tunevault.Ui
 
-// "/tags".
+// "/tags": every tag with its colour; create, edit (name and colour) and
+// delete, which also takes the tag off every song after asking.
 ScreenPage {
+    id: root
     objectName: "TagManagementScreen"
 
     screenTitle: "ניהול תגיות"
 
-    ComingSoon {
+    /// The screen's state and actions, and its dialog (tests, screenshots).
+    readonly property alias manager: manager
+    readonly property alias tagDialog: tagDialog
+
+    TagManager {
+        id: manager
+    }
+
+    ListStatus {
         anchors.fill: parent
-        heading: "ניהול תגיות"
-        detail: "שינוי שם, צבע ומחיקה של התגיות שלך."
+        loading: manager.status === SongLibrary.Loading
+        error: manager.status === SongLibrary.Error ? manager.error : ""
+        empty: manager.tags.length === 0
+        emptyText: "אין תגיות עדיין"
+    }
+
+    ListView {
+        id: list
+        objectName: "tagList"
+        anchors.fill: parent
+        anchors.topMargin: 8
+        anchors.bottomMargin: 96
+        visible: manager.status === SongLibrary.Ready
+        model: manager.tags
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: TagTile {
+            required property var modelData
+            width: Math.min(list.width - 32, 860)
+            x: (list.width - width) / 2
+            tagId: modelData.id
+            name: modelData.name
+            tagColor: modelData.color
+            onEditRequested: tagDialog.showFor(tagId, name, tagColor)
+            onDeleteRequested: deleteQuestion.show("מחיקת תגית", manager.deleteQuestion(tagId), "מחק",
+                                                   answer => {
+                                                       if (answer === true)
+                                                           manager.remove(tagId);
+                                                   })
+        }
+    }
+
+    FloatingAddButton {
+        objectName: "addTagButton"
+        tooltip: "הוסף תגית"
+        onClicked: tagDialog.showFor("", "", "")
+    }
+
+    TagDialog {
+        id: tagDialog
+        objectName: "tagDialog"
+        palette: manager.palette
+        save: (tagId, name, color) => tagId.length > 0 ? manager.edit(tagId, name, color)
+                                                       : manager.create(name, color)
+    }
+
+    ConfirmationDialog {
+        id: deleteQuestion
+        objectName: "deleteTagQuestion"
     }
 }

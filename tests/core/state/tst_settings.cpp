@@ -8,6 +8,8 @@
 #include "state/settings/Settings.h"
 #include "state/settings/SettingsBox.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -76,6 +78,37 @@ private Q_SLOTS:
         QVERIFY(!settings->fitToScreen());
         QCOMPARE(SettingsBox::open()->size(), 0);
         QCOMPARE(frameCount(), 0);
+    }
+
+    // A reload after the box was replaced underneath (a restore): stored
+    // keys take effect, absent ones return to their defaults, and only the
+    // settings that changed are announced.
+    void reloadReadsTheReplacedBox()
+    {
+        settings->setThemeMode(Settings::ThemeMode::Light);
+        settings->setFontScale(1.3);
+        settings->addCustomFont(u"Assistant"_s);
+        settings->setFontFamily(u"Assistant"_s);
+        settings->setGlobalScrollDelay(5.0);
+        QSignalSpy themeChanged(settings.get(), &Settings::themeModeChanged);
+        QSignalSpy scaleChanged(settings.get(), &Settings::fontScaleChanged);
+
+        DatabaseManager::closeAll();
+        QVERIFY(QFile::remove(QDir(dir->path()).filePath(u"settings.hive"_s)));
+        SettingsBox::write(SettingsBox::kFontScale, 1.3);
+        SettingsBox::write(SettingsBox::kAutoAdvance, true);
+        settings->reload();
+
+        QVERIFY(settings->isDark());
+        QCOMPARE(settings->fontScale(), 1.3);
+        QVERIFY(settings->customFonts().isEmpty());
+        QCOMPARE(settings->fontFamily(), QString());
+        QVERIFY(!settings->hasGlobalScrollDelay());
+        QVERIFY(settings->autoAdvance());
+        QCOMPARE(themeChanged.size(), 1);
+        QCOMPARE(scaleChanged.size(), 0);
+        // Reading wrote nothing back.
+        QCOMPARE(SettingsBox::open()->size(), 2);
     }
 
     // What a stored value reads as, property by property. A value of the

@@ -166,7 +166,12 @@ T bounded(const T &value, const Bounds &)
 Settings::Settings(QObject *parent)
     : QObject(parent)
 {
-    load();
+    load(false);
+}
+
+void Settings::reload()
+{
+    load(true);
 }
 
 template <typename T>
@@ -194,23 +199,27 @@ void Settings::take(const QString &key, const QVariant &value, T &field,
         SettingsBox::remove(key);
 }
 
-void Settings::load()
+void Settings::load(bool fromDefaults)
 {
     try {
-        const auto read = [this](const QString &key, auto &field, void (Settings::*changed)()) {
+        const auto read = [this, fromDefaults](const QString &key, auto &field,
+                                               const auto &fallback, void (Settings::*changed)()) {
             if (const std::optional<QVariant> stored = SettingsBox::read(key))
                 take(key, *stored, field, changed, Origin::Box);
+            else if (fromDefaults)
+                take(key, encode(fallback), field, changed, Origin::Box);
         };
-        read(SettingsBox::kThemeMode, m_themeMode, &Settings::themeModeChanged);
-        read(SettingsBox::kFontScale, m_fontScale, &Settings::fontScaleChanged);
+        read(SettingsBox::kThemeMode, m_themeMode, ThemeMode::Dark, &Settings::themeModeChanged);
+        read(SettingsBox::kFontScale, m_fontScale, kDefaultFontScale, &Settings::fontScaleChanged);
         // Before the family, which must be one of them or built in.
-        read(SettingsBox::kCustomFonts, m_customFonts, &Settings::customFontsChanged);
-        read(SettingsBox::kFontFamily, m_fontFamily, &Settings::fontFamilyChanged);
+        read(SettingsBox::kCustomFonts, m_customFonts, QStringList(),
+             &Settings::customFontsChanged);
+        read(SettingsBox::kFontFamily, m_fontFamily, QString(), &Settings::fontFamilyChanged);
         keepFontFamilyAvailable();
-        read(SettingsBox::kAutoAdvance, m_autoAdvance, &Settings::autoAdvanceChanged);
-        read(SettingsBox::kAutoAdvanceDelay, m_autoAdvanceDelay,
+        read(SettingsBox::kAutoAdvance, m_autoAdvance, false, &Settings::autoAdvanceChanged);
+        read(SettingsBox::kAutoAdvanceDelay, m_autoAdvanceDelay, kDefaultAutoAdvanceDelay,
              &Settings::autoAdvanceDelayChanged);
-        read(SettingsBox::kGlobalScrollDelay, m_globalScrollDelay,
+        read(SettingsBox::kGlobalScrollDelay, m_globalScrollDelay, std::optional<double>(),
              &Settings::globalScrollDelayChanged);
         read(SettingsBox::kChordSpelling, m_chordSpelling, &Settings::chordSpellingChanged);
         read(SettingsBox::kFitToScreen, m_fitToScreen, &Settings::fitToScreenChanged);
@@ -268,9 +277,14 @@ void Settings::setCustomFonts(const QStringList &fonts)
     keepFontFamilyAvailable();
 }
 
+QStringList Settings::builtInFonts() const
+{
+    return BuiltInFonts::names();
+}
+
 void Settings::addCustomFont(const QString &name)
 {
-    if (!m_customFonts.contains(name))
+    if (!name.isEmpty() && !m_customFonts.contains(name))
         setCustomFonts(m_customFonts + QStringList{name});
 }
 

@@ -41,6 +41,8 @@ class Settings : public QObject
     /// never twice.
     Q_PROPERTY(
         QStringList customFonts READ customFonts WRITE setCustomFonts NOTIFY customFontsChanged)
+    /// The families offered for song text without the user adding any.
+    Q_PROPERTY(QStringList builtInFonts READ builtInFonts CONSTANT)
     /// Whether the stage view moves on to the next song by itself ("autoAdvance").
     Q_PROPERTY(bool autoAdvance READ autoAdvance WRITE setAutoAdvance NOTIFY autoAdvanceChanged)
     /// Seconds the stage view waits at the end of a song before the next
@@ -80,6 +82,11 @@ public:
     // cannot be opened leaves every default, with a warning.
     explicit Settings(QObject *parent = nullptr);
 
+    // Reads every setting from the box again (after a restore replaced it):
+    // a key that is now absent returns its setting to the default. Watchers
+    // hear of the settings that changed; nothing is written.
+    void reload();
+
     ThemeMode themeMode() const { return m_themeMode; }
     void setThemeMode(ThemeMode mode);
     bool isDark() const { return m_themeMode == ThemeMode::Dark; }
@@ -95,11 +102,12 @@ public:
     void resetFontFamily();
 
     QStringList customFonts() const { return m_customFonts; }
+    QStringList builtInFonts() const;
     // Later repeats of a name are dropped; a chosen family that is no longer
     // available (built in or custom) falls back to none.
     void setCustomFonts(const QStringList &fonts);
-    // A name already in the list (exact match) changes and writes nothing; a
-    // built-in name is still accepted.
+    // An empty name, or one already in the list (exact match), changes and
+    // writes nothing; a built-in name is still accepted.
     Q_INVOKABLE void addCustomFont(const QString &name);
     // Writes the whole list, also when nothing was removed; when the removed
     // font was the chosen family, the family falls back to none.
@@ -148,7 +156,9 @@ private:
     void take(const QString &key, const QVariant &value, T &field, void (Settings::*changed)(),
               Origin origin);
 
-    void load();
+    // `fromDefaults`: an absent key gives its default rather than leaving
+    // the value in effect.
+    void load(bool fromDefaults);
     // The chosen family falls back to none when it is neither built in nor
     // among the custom fonts.
     void keepFontFamilyAvailable();

@@ -1,0 +1,161 @@
+#include "DatabaseTransfer.h"
+
+#include "TransferUi.h"
+#include "data/box_store/BoxStore.h"
+#include "data/database/DatabaseBackup.h"
+#include "data/database/DatabaseManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The boxes the program had open, with what each holds, so they can be
+// opened again once the copy is done: a second Tunevault started meanwhile
+// must find the folder in use, and the next write must not be the one to
+// discover that it is not.
+struct OpenBoxes
+{
+    QStringList names;
+
+    static OpenBoxes close()
+    {
+        OpenBoxes open;
+        if (DatabaseManager::isInitialized()) {
+            for (const QString &name : DatabaseBackup::boxNames()) {
+                if (DatabaseManager::store().isBoxOpen(name))
+                    open.names.append(name);
+            }
+        }
+        DatabaseManager::closeAll();
+        return open;
+    }
+
+    void reopen() const
+    {
+        static const QHash<QString, QString> recordTypes{{u"songs"_s, u"Song"_s},
+                                                         {u"playlists"_s, u"Playlist"_s},
+                                                         {u"tags"_s, u"Tag"_s},
+                                                         {u"custom_chords"_s, u"CustomChord"_s}};
+        for (const QString &name : names) {
+            try {
+                DatabaseManager::openBox(name, recordTypes.value(name));
+            } catch (const std::exception &) {
+                // The next read or write of that box reports it to whoever asked.
+            }
+        }
+    }
+};
+
+// The refused files by name with their reasons, for one message.
+QString refusals(const DatabaseBackup::Outcome &outcome)
+{
+    QStringList parts;
+    for (const DatabaseBackup::FileOutcome &file : outcome.files) {
+        if (!file.problem.isEmpty() && file.problem != DatabaseBackup::notRestoredProblem())
+            parts.append(file.fileName + u": "_s + file.problem);
+    }
+    return parts.join(u"; "_s);
+}
+
+// A path or a failure's own (English) description inside a Hebrew sentence:
+// isolated, so its slashes and dots stay where they are in the path instead
+// of moving to the other end of the line. Invisible; display only.
+QString isolated(const QString &text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
+void report(TransferUi &ui, const QString &text)
+{
+    if (ui.isShown())
+        ui.showSnack(text);
+}
+
+} // namespace
+
+void DatabaseTransfer::exportDatabase(TransferUi &ui)
+{
+    const QString exportError = u"שגיאה בייצוא: "_s;
+    QString folder;
+    try {
+        folder = DatabaseManager::dataFolder();
+    } catch (const std::exception &e) {
+        report(ui, exportError + isolated(QString::fromUtf8(e.what())));
+        return;
+    }
+    if (!QFileInfo(folder).isDir()) {
+        report(ui, u"לא נמצא מסד נתונים לייצוא"_s);
+        return;
+    }
+    const QString pattern = u"*"_s + DatabaseBackup::fileNameOf({});
+    if (QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden).isEmpty()) {
+        report(ui, u"אין נתונים לייצוא"_s);
+        return;
+    }
+
+    ui.chooseSavePath(
+        u"שמור גיבוי מסד נתונים"_s, u"tunevault_backup"_s,
+        [&ui, folder, exportError](std::optional<QString> target) {
+            if (!target || target->isEmpty())
+                return;
+            const OpenBoxes open = OpenBoxes::close();
+            try {
+                const DatabaseBackup::Outcome outcome = DatabaseBackup::backup(folder, *target);
+                open.reopen();
+                if (outcome.anyRefused())
+                    report(ui, exportError + isolated(refusals(outcome)));
+                else
+                    report(ui, u"הגיבוי נשמר ב: "_s + isolated(QDir::toNativeSeparators(*target)));
+            } catch (const std::exception &e) {
+                open.reopen();
+                report(ui, exportError + isolated(QString::fromUtf8(e.what())));
+            }
+        });
+}
+
+void DatabaseTransfer::importDatabase(TransferUi &ui, std::function<void()> reload)
+{
+    ui.confirm(
+        u"ייבוא מסד נתונים"_s, u"פעולה זו תחליף את כל הנתונים הקיימים. האם להמשיך?"_s, u"ייבא"_s,
+        [&ui, reload = std::move(reload)](bool confirmed) {
+            if (!confirmed)
+                return;
+            ui.chooseOpenFiles(u"בחר קבצי .hive לייבוא"_s, [&ui, reload](
+                                                               std::optional<QStringList> picked) {
+                if (!picked || picked->isEmpty())
+                    return;
+                const QString importError = u"שגיאה בייבוא: "_s;
+                try {
+                    // The store's set-up brings the record encodings the
+                    // check reads with; they outlive the closing below.
+                    DatabaseManager::initialize();
+                    const QString folder = DatabaseManager::getDatabasePath();
+                    const OpenBoxes open = OpenBoxes::close();
+                    DatabaseBackup::Outcome outcome;
+                    try {
+                        outcome = DatabaseBackup::restore(folder, *picked,
+                                                          DatabaseManager::store().registry());
+                    } catch (...) {
+                        open.reopen();
+                        throw;
+                    }
+                    if (outcome.anyRefused()) {
+                        open.reopen();
+                        report(ui, importError + isolated(refusals(outcome)));
+                        return;
+                    }
+                    open.reopen();
+                    if (reload)
+                        reload();
+                    report(ui, u"יובאו %1 קבצים. הפעל מחדש את האפליקציה."_s.arg(outcome.copied()));
+                } catch (const std::exception &e) {
+                    report(ui, importError + isolated(QString::fromUtf8(e.what())));
+                }
+            });
+        });
+}

@@ -1,0 +1,3 @@
+#include "TransferUi.h"
+
+TransferUi::~TransferUi() = default;

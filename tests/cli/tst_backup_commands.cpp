@@ -1,0 +1,210 @@
+// tunevault-cli backup and restore on real data folders: a round trip that
+// brings deleted songs back, the lines and exit statuses scripts read, and
+// a folder a running Tunevault holds.
+
+#include "BackupCommand.h"
+#include "CliApp.h"
+#include "RestoreCommand.h"
+#include "data/database/DatabaseManager.h"
+#include "data/repositories/SongRepository.h"
+#include "data/repositories/TagRepository.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run
+{
+    int code;
+    QStringList lines;
+    QString err;
+};
+
+Run cli(const QString &folder, const QStringList &args)
+{
+    CliApp app;
+    app.addCommand(BackupCommand::command());
+    app.addCommand(RestoreCommand::command());
+    QBuffer in, out, err;
+    in.open(QIODevice::ReadOnly);
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    const int code = app.run(QStringList{u"--data-dir"_s, folder} + args, in, out, err);
+    DatabaseManager::closeAll();
+    DatabaseManager::setDataFolderOverride({});
+    return {code, QString::fromUtf8(out.data()).split(u'\n', Qt::SkipEmptyParts),
+            QString::fromUtf8(err.data())};
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList songIds(const QString &folder)
+{
+    DatabaseManager::setDataFolderOverride(folder);
+    QStringList ids;
+    for (const auto &song : SongRepository().getAll())
+        ids.append(song->id);
+    DatabaseManager::closeAll();
+    DatabaseManager::setDataFolderOverride({});
+    return ids;
+}
+
+// A device that takes nothing: standard output closed under the command.
+class RefusingDevice : public QIODevice
+{
+public:
+    RefusingDevice() { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
+
+} // namespace
+
+class TestBackupCommands : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString data() const { return dir->filePath(u"data"_s); }
+    QString backup() const { return dir->filePath(u"backups/today"_s); }
+
+private Q_SLOTS:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        DatabaseManager::closeAll();
+        DatabaseManager::setDataFolderOverride(data());
+        TagRepository().save(Tag(u"t"_s, u"רוק"_s));
+        SongRepository().save(Song(u"a"_s, {.title = u"ראשון"_s}));
+        SongRepository().save(Song(u"b"_s, {.title = u"שני"_s}));
+        DatabaseManager::closeAll();
+        DatabaseManager::setDataFolderOverride({});
+    }
+
+    void cleanup() { DatabaseManager::closeAll(); }
+
+    void backupThenRestoreBringsDeletedSongsBack()
+    {
+        const Run saved = cli(data(), {u"backup"_s, backup()});
+        QCOMPARE(saved.code, 0);
+        QCOMPARE(saved.lines, (QStringList{u"songs.hive: copied"_s, u"tags.hive: copied"_s}));
+        QCOMPARE(bytesOf(QDir(backup()).filePath(u"songs.hive"_s)),
+                 bytesOf(QDir(data()).filePath(u"songs.hive"_s)));
+
+        DatabaseManager::setDataFolderOverride(data());
+        SongRepository().remove(u"a"_s);
+        DatabaseManager::closeAll();
+        QCOMPARE(songIds(data()), QStringList{u"b"_s});
+
+        const Run restored = cli(data(), {u"restore"_s, backup()});
+        QCOMPARE(restored.code, 0);
+        QCOMPARE(restored.lines,
+                 (QStringList{u"songs.hive: restored"_s, u"tags.hive: restored"_s}));
+        QCOMPARE(songIds(data()), (QStringList{u"a"_s, u"b"_s}));
+    }
+
+    void aRefusedFileRestoresNothingAndExitsOne()
+    {
+        QCOMPARE(cli(data(), {u"backup"_s, backup()}).code, 0);
+        QFile damaged(QDir(backup()).filePath(u"tags.hive"_s));
+        QVERIFY(damaged.open(QIODevice::Append));
+        damaged.write("junk");
+        damaged.close();
+        DatabaseManager::setDataFolderOverride(data());
+        SongRepository().remove(u"a"_s);
+        DatabaseManager::closeAll();
+        const QByteArray songsBefore = bytesOf(QDir(data()).filePath(u"songs.hive"_s));
+
+        const Run run = cli(data(), {u"restore"_s, backup()});
+
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.lines.size(), 2);
+        QVERIFY2(run.lines[0].startsWith(u"songs.hive: refused: not restored"_s),
+                 qPrintable(run.lines[0]));
+        QVERIFY2(run.lines[1].startsWith(u"tags.hive: refused: damaged from byte"_s),
+                 qPrintable(run.lines[1]));
+        QCOMPARE(bytesOf(QDir(data()).filePath(u"songs.hive"_s)), songsBefore);
+    }
+
+    void errorsExitTwoWithOneLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("backup without a folder") << QStringList{u"backup"_s} << u"one folder"_s;
+        QTest::newRow("backup into a file")
+            << QStringList{u"backup"_s, u"%DATA%/songs.hive"_s} << u"is a file"_s;
+        QTest::newRow("restore from nowhere")
+            << QStringList{u"restore"_s, u"%DATA%/nowhere"_s} << u"no folder"_s;
+        QTest::newRow("restore from a folder without boxes")
+            << QStringList{u"restore"_s, u"%DATA%/.."_s} << u"no box files"_s;
+    }
+
+    void errorsExitTwoWithOneLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, reason);
+        args.replaceInStrings(u"%DATA%"_s, data());
+        const QByteArray songsBefore = bytesOf(QDir(data()).filePath(u"songs.hive"_s));
+
+        const Run run = cli(data(), args);
+
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.err.count(u'\n'), 1);
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+        QCOMPARE(bytesOf(QDir(data()).filePath(u"songs.hive"_s)), songsBefore);
+    }
+
+    void anUnwritableStandardOutputIsAnError()
+    {
+        CliApp app;
+        app.addCommand(BackupCommand::command());
+        QBuffer in, err;
+        in.open(QIODevice::ReadOnly);
+        err.open(QIODevice::WriteOnly);
+        RefusingDevice out;
+        const int code = app.run({u"--data-dir"_s, data(), u"backup"_s, backup()}, in, out, err);
+        DatabaseManager::setDataFolderOverride({});
+        QCOMPARE(code, 2);
+        QVERIFY(err.data().contains("standard output"));
+    }
+
+    void bothRefuseWhatARunningTunevaultHolds()
+    {
+        QCOMPARE(cli(data(), {u"backup"_s, backup()}).code, 0);
+        QProcess holder;
+        holder.start(QStringLiteral(BOX_LOCK_HOLDER), {data(), u"songs"_s});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("open"));
+
+        const Run saved = cli(data(), {u"backup"_s, dir->filePath(u"second"_s)});
+        QCOMPARE(saved.code, 1);
+        QVERIFY2(saved.lines.contains(u"tags.hive: copied"_s), qPrintable(saved.lines.join(u'|')));
+        QVERIFY(!QFile::exists(dir->filePath(u"second/songs.hive"_s)));
+
+        const QByteArray tagsBefore = bytesOf(QDir(data()).filePath(u"tags.hive"_s));
+        const Run restored = cli(data(), {u"restore"_s, backup()});
+        QCOMPARE(restored.code, 2);
+        QVERIFY2(restored.err.contains(u"is Tunevault running"_s), qPrintable(restored.err));
+        QCOMPARE(bytesOf(QDir(data()).filePath(u"tags.hive"_s)), tagsBefore);
+
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(10000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBackupCommands)
+#include "tst_backup_commands.moc"
