@@ -152,8 +152,9 @@ private Q_SLOTS:
     void backupRefusesABoxHeldElsewhereAndCopiesTheRest()
     {
         FileLock held(QDir(data()).filePath(u"songs.lock"_s));
+        FileLock::Failure failure{};
         QString error;
-        QVERIFY(held.tryLock(&error));
+        QVERIFY(held.tryLock(&failure, &error));
 
         const QString target = dir->filePath(u"backup"_s);
         const DatabaseBackup::Outcome outcome = DatabaseBackup::backup(data(), target);
@@ -263,8 +264,9 @@ private Q_SLOTS:
         seed(other(), u"גיבוי"_s);
         // Any box held, not only a picked one.
         FileLock held(QDir(data()).filePath(u"playlists.lock"_s));
+        FileLock::Failure failure{};
         QString error;
-        QVERIFY(held.tryLock(&error));
+        QVERIFY(held.tryLock(&failure, &error));
         const QMap<QString, QByteArray> before = snapshot(data());
 
         QVERIFY_THROWS_EXCEPTION(BoxError, restore({QDir(other()).filePath(u"songs.hive"_s)}));

@@ -76,9 +76,10 @@ void syncDirectory(const QString &dir)
 #endif
 }
 
-// The lock of one box, taken as the store takes it. The lock file is
-// removed again when this run made it, so a backup leaves the data folder
-// as it found it.
+// The lock of one box, taken as the store takes it. A lock file this run
+// made is removed again, while still locked (the store's rule, so nobody
+// can be left locking a file without a name), and a backup leaves the data
+// folder as it found it.
 class BoxLock
 {
 public:
@@ -92,26 +93,30 @@ public:
     {
         if (!m_lock.isLocked())
             return;
-        m_lock.unlock();
-        if (!m_existed)
-            QFile::remove(m_path);
+        if (m_existed)
+            m_lock.unlock();
+        else
+            m_lock.removeAndUnlock();
     }
     BoxLock(const BoxLock &) = delete;
     BoxLock &operator=(const BoxLock &) = delete;
 
-    bool tryLock(QString *error) { return m_lock.tryLock(error); }
+    // False with the sentence a user reads in *message.
+    bool tryLock(const QString &boxName, QString *message)
+    {
+        FileLock::Failure failure = FileLock::Failure::None;
+        QString detail;
+        if (m_lock.tryLock(&failure, &detail))
+            return true;
+        *message = FileLock::explain(u"The box \"%1\""_s.arg(boxName), m_path, failure, detail);
+        return false;
+    }
 
 private:
     QString m_path;
     bool m_existed;
     FileLock m_lock;
 };
-
-QString heldMessage(const QString &boxName, const QString &reason)
-{
-    return u"the box \"%1\" is %2: is Tunevault running with this data folder?"_s.arg(boxName,
-                                                                                      reason);
-}
 
 // Whether a live value belongs in the named box: records of the box's own
 // kind, texts in "shortcuts", plain values in "settings". A file of another
@@ -164,11 +169,14 @@ QByteArray readCheckedBox(const QString &path, const QString &boxName,
         }
     } catch (const BoxError &e) {
         *problem =
-            u"a frame at byte %1 does not decode: %2"_s.arg(reader.validEnd()).arg(e.message());
+            u"a frame at byte %1 does not decode: %2"_s.arg(reader.position()).arg(e.message());
         return {};
     }
-    if (reader.validEnd() < bytes.size()) {
-        *problem = u"damaged from byte %1 of %2"_s.arg(reader.validEnd()).arg(bytes.size());
+    // A backup must read back whole: damage anywhere, in the middle as much
+    // as a torn tail, refuses the file.
+    if (!reader.damaged().empty()) {
+        *problem = u"damaged from byte %1 of %2"_s.arg(reader.damaged().front().begin)
+                       .arg(bytes.size());
         return {};
     }
     for (const auto &[key, value] : live) {
@@ -249,8 +257,8 @@ DatabaseBackup::Outcome DatabaseBackup::backup(const QString &dataFolder,
         const QString boxName = fileName.chopped(kDataSuffix.size());
         BoxLock lock(dataFolder, boxName);
         QString reason;
-        if (!lock.tryLock(&reason)) {
-            outcome.files.append({fileName, heldMessage(boxName, reason)});
+        if (!lock.tryLock(boxName, &reason)) {
+            outcome.files.append({fileName, reason});
             continue;
         }
         QFile in(data.filePath(fileName));
@@ -326,8 +334,8 @@ DatabaseBackup::Outcome DatabaseBackup::restore(const QString &dataFolder,
     for (const QString &boxName : boxNames()) {
         auto lock = std::make_unique<BoxLock>(dataFolder, boxName);
         QString reason;
-        if (!lock->tryLock(&reason))
-            throw BoxError(heldMessage(boxName, reason));
+        if (!lock->tryLock(boxName, &reason))
+            throw BoxError(reason);
         locks.push_back(std::move(lock));
     }
 

@@ -221,8 +221,9 @@ void Settings::load(bool fromDefaults)
              &Settings::autoAdvanceDelayChanged);
         read(SettingsBox::kGlobalScrollDelay, m_globalScrollDelay, std::optional<double>(),
              &Settings::globalScrollDelayChanged);
-        read(SettingsBox::kChordSpelling, m_chordSpelling, &Settings::chordSpellingChanged);
-        read(SettingsBox::kFitToScreen, m_fitToScreen, &Settings::fitToScreenChanged);
+        read(SettingsBox::kChordSpelling, m_chordSpelling, ChordSpelling::Choice::Sharps,
+             &Settings::chordSpellingChanged);
+        read(SettingsBox::kFitToScreen, m_fitToScreen, false, &Settings::fitToScreenChanged);
     } catch (const std::exception &e) {
         qCWarning(lcStore) << "settings not loaded:" << e.what();
     }
