@@ -95,11 +95,12 @@ int run(CliApp::Context &context)
                 r.repaired
                     ? u"the damaged bytes are saved in %1"_s.arg(saved)
                     : u"check --repair keeps them and saves the damaged bytes in %1"_s.arg(saved);
-            CliStreams::write(context.out, u"%1: %2 records kept, %3 lost (%4 bytes); %5\n"_s.arg(
-                                   name, QString::number(r.liveKeys),
-                                   (r.recovery.framesLostExact ? QString() : u"at least "_s)
-                                       + (lost == 1 ? u"1 frame"_s : u"%1 frames"_s.arg(lost)),
-                                   QString::number(r.recovery.bytesCut), next));
+            CliStreams::write(context.out,
+                              u"%1: %2 records kept, %3 lost (%4 bytes); %5\n"_s.arg(
+                                  name, QString::number(r.liveKeys),
+                                  (r.recovery.framesLostExact ? QString() : u"at least "_s)
+                                      + (lost == 1 ? u"1 frame"_s : u"%1 frames"_s.arg(lost)),
+                                  QString::number(r.recovery.bytesCut), next));
         }
         damaged = damaged || r.isDamaged();
     }

@@ -198,7 +198,8 @@ private Q_SLOTS:
         const QByteArray tagsBefore = bytesOf(QDir(data()).filePath(u"tags.hive"_s));
         const Run restored = cli(data(), {u"restore"_s, backup()});
         QCOMPARE(restored.code, 2);
-        QVERIFY2(restored.err.contains(u"is Tunevault already running"_s), qPrintable(restored.err));
+        QVERIFY2(restored.err.contains(u"is Tunevault already running"_s),
+                 qPrintable(restored.err));
         QCOMPARE(bytesOf(QDir(data()).filePath(u"tags.hive"_s)), tagsBefore);
 
         holder.closeWriteChannel();

@@ -175,8 +175,8 @@ QByteArray readCheckedBox(const QString &path, const QString &boxName,
     // A backup must read back whole: damage anywhere, in the middle as much
     // as a torn tail, refuses the file.
     if (!reader.damaged().empty()) {
-        *problem = u"damaged from byte %1 of %2"_s.arg(reader.damaged().front().begin)
-                       .arg(bytes.size());
+        *problem =
+            u"damaged from byte %1 of %2"_s.arg(reader.damaged().front().begin).arg(bytes.size());
         return {};
     }
     for (const auto &[key, value] : live) {
