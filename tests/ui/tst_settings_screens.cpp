@@ -216,6 +216,19 @@ private Q_SLOTS:
         QCOMPARE(onScreen(u"themeRow"_s)->property("subtitle").toString(), u"בהיר"_s);
     }
 
+    // The spelling of transposed chords: chosen here, shown as stored.
+    void chordSpellingIsChosenAndShown()
+    {
+        open(u"/settings"_s, u"SettingsScreen"_s);
+        QQuickItem *choice = onScreen(u"chordSpellingChoice"_s);
+        QCOMPARE(choice->property("currentIndex").toInt(), 0);
+        QMetaObject::invokeMethod(choice, "activated", Q_ARG(int, 2));
+        QCOMPARE(settings().chordSpelling(), ChordSpelling::Choice::ByKey);
+        settings().setChordSpelling(ChordSpelling::Choice::Flats);
+        QCOMPARE(choice->property("currentIndex").toInt(), 1);
+        settings().setChordSpelling(ChordSpelling::Choice::Sharps);
+    }
+
     void aCustomFontIsAddedTrimmedAndNotChosen()
     {
         open(u"/settings"_s, u"SettingsScreen"_s);

@@ -104,6 +104,26 @@ ScreenPage {
             SettingsDivider {}
 
             SettingsRow {
+                objectName: "chordSpellingRow"
+                iconName: "music_note"
+                title: "כתיב אקורדים"
+                subtitle: "איך נכתבים אקורדים אחרי טרנספוזיציה"
+
+                ComboBox {
+                    objectName: "chordSpellingChoice"
+                    // In the order of the setting's values: sharps, flats,
+                    // by the key the song is moved to.
+                    model: ["דיאזים (C#)", "במולים (Db)", "לפי הסולם"]
+                    currentIndex: Settings.chordSpelling
+                    font.pixelSize: 15 * Theme.textScale
+                    implicitWidth: 200 * Theme.textScale
+                    onActivated: index => Settings.chordSpelling = index
+                }
+            }
+
+            SettingsDivider {}
+
+            SettingsRow {
                 objectName: "tagsRow"
                 iconName: "label"
                 title: "ניהול תגיות"
