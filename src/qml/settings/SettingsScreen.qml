@@ -112,8 +112,9 @@ ScreenPage {
                 ComboBox {
                     objectName: "chordSpellingChoice"
                     // In the order of the setting's values: sharps, flats,
-                    // by the key the song is moved to.
-                    model: ["דיאזים (C#)", "במולים (Db)", "לפי הסולם"]
+                    // by the key the song is moved to. The chord names are
+                    // isolated left to right, or "C#" reads "#C".
+                    model: ["דיאזים (\u2066C#\u2069)", "במולים (\u2066Db\u2069)", "לפי הסולם"]
                     currentIndex: Settings.chordSpelling
                     font.pixelSize: 15 * Theme.textScale
                     implicitWidth: 200 * Theme.textScale
