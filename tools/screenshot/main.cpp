@@ -221,8 +221,8 @@ int main(int argc, char *argv[])
             return 2;
         }
     }
-    for (const QString &spec : parser.values(u"playlist"_s)) {
-        const QStringList parts = spec.split(u':');
+    for (const QString &option : parser.values(u"playlist"_s)) {
+        const QStringList parts = option.split(u':');
         if (parts.size() != 3) {
             std::fprintf(stderr, "tunevault-screenshot: --playlist is ID:NAME:SONGS\n");
             return 2;
