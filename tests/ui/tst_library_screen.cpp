@@ -16,6 +16,7 @@
 #include "shell/UserMessages.h"
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
+#include "state/playlists/PlaylistLibrary.h"
 #include "state/settings/Settings.h"
 #include "text/BidiText.h"
 #include "theme/ThemeController.h"
@@ -658,6 +659,35 @@ private Q_SLOTS:
         QCOMPARE(reported.at(0).at(0).toString(), u"אין תגיות. צור תגיות בהגדרות."_s);
         QTRY_VERIFY(frame.find(u"messageSnackBar"_s)->property("opened").toBool());
         QVERIFY(!frame.find(u"selectionTagDialog"_s)->property("visible").toBool());
+    }
+
+    // "הוסף לרשימה": the playlists' dialog with the selected songs; a song
+    // the playlist holds already is not added again but is counted; the
+    // songs stay selected.
+    void addingTheSelectionToAPlaylist()
+    {
+        seed({{idOf(1), u"Alpha"_s, {}, {}}, {idOf(2), u"Beta"_s, {}, {}}});
+        PlaylistRepository().save(
+            Playlist(u"set"_s, {.name = u"ערב"_s, .songIds = QStringList{idOf(2)}}));
+        AppState::instance().playlists().load();
+        library()->setSelectedIds({idOf(1), idOf(2)});
+        QSignalSpy reported(UserMessages::instance(), &UserMessages::reported);
+
+        QTRY_VERIFY(frame.findItem(u"addToPlaylistButton"_s)->isVisible());
+        frame.click(frame.findItem(u"addToPlaylistButton"_s));
+        QObject *dialog = frame.find(u"addToPlaylistDialog"_s);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        // The rows live in the dialog's list, outside the window's items.
+        QQuickItem *list = dialog->property("contentItem").value<QQuickItem *>();
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = FrameHarness::findIn(list, u"addToPlaylist_set"_s)));
+        frame.click(row);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        QCOMPARE(PlaylistRepository().getById(u"set"_s)->songIds, (QStringList{idOf(2), idOf(1)}));
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported.at(0).at(0).toString(), u"2 שירים נוספו לרשימה"_s);
+        QCOMPARE(library()->selectedIds(), (QStringList{idOf(1), idOf(2)}));
     }
 
     // Three selected songs: the question counts them; "ביטול" keeps them;
