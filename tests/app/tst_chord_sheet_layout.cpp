@@ -1,5 +1,6 @@
 // Where the chord-sheet layout puts things: rows and their heights, titles,
-// blocks flowing from the right edge and wrapping, rows of blocks sharing
+// blocks flowing from the start edge of their line (the right one, or the
+// left one in a left-to-right line) and wrapping, rows of blocks sharing
 // their bottom edge, the chordless gap, the inset and the column's width.
 // Expected sizes are written out from the drawing rules (0.8 × the lyric
 // size for a blank line, and so on) and widths come from Qt's own font
@@ -124,6 +125,9 @@ bool near(qreal a, qreal b)
 
 const QString kLongLine = u"[Am]שלום [G]עולם [F#m7/C#]אני [E]הולך [D]אל [C#m]הים [Bm]הגדול "
                           "[A]מאוד [E7]ועוד [D]קצת"_s;
+
+const QString kLatinLine = u"[C]Walking down the [G]river road [Am]carrying a [F]heavy load "
+                           "[C]all the [G]way back [F]home [C]again"_s;
 
 } // namespace
 
@@ -356,6 +360,180 @@ private Q_SLOTS:
         }
         QCOMPARE(line.rect.bottom(), rowTop);
         QCOMPARE(sheet.size().height(), rowTop + 4 + kInset);
+    }
+
+    // A line reads in the direction of its lyrics' first strong letter. In
+    // a left-to-right line the first block is at the column's left edge,
+    // each next one directly to its right, and the chord and lyric keep to
+    // the block's left edge; the lyric is shaped left to right, so "loud, "
+    // keeps its comma after the word. Chords and neutral characters before
+    // the first letter do not decide.
+    void linesReadInTheirLyricsDirection_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("lyrics"); // storage order
+        QTest::addColumn<bool>("leftToRight");
+
+        QTest::newRow("English") << u"[C]Walking down the [G]river road"_s
+                                 << QStringList{u"Walking down the "_s, u"river road"_s} << true;
+        QTest::newRow("punctuation between blocks")
+            << u"[C]Sing it [G]loud, [F]sing it [C]low"_s
+            << QStringList{u"Sing it "_s, u"loud, "_s, u"sing it "_s, u"low"_s} << true;
+        QTest::newRow("digits and spaces before the first letter")
+            << u"[C]12 [G](river) road"_s << QStringList{u"12 "_s, u"(river) road"_s} << true;
+        QTest::newRow("English first, Hebrew later")
+            << u"[C]hello [G]שלום"_s << QStringList{u"hello "_s, u"שלום"_s} << true;
+        QTest::newRow("Hebrew first, English later")
+            << u"[C]שלום [G]hello"_s << QStringList{u"שלום "_s, u"hello"_s} << false;
+        QTest::newRow("Arabic") << u"[C]سلام [G]عليكم"_s << QStringList{u"سلام "_s, u"عليكم"_s}
+                                << false;
+        QTest::newRow("chords alone keep the page's flow")
+            << u"[Am][C][F#m7/C#][G]"_s << QStringList{u""_s, u""_s, u""_s, u""_s} << false;
+        QTest::newRow("chords over digits keep the page's flow")
+            << u"[Am]1 2 [G]3 4"_s << QStringList{u"1 2 "_s, u"3 4"_s} << false;
+    }
+
+    void linesReadInTheirLyricsDirection()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, lyrics);
+        QFETCH(bool, leftToRight);
+
+        // A wide Hebrew title makes the column wider than the line, so the
+        // line's own edge shows.
+        const ChordSheetLayout sheet = sheetOf(u"## כותרת ארוכה מאוד מאוד של השיר הזה\n"_s + line);
+        const ChordSheetLayout::Row &row = sheet.rows().at(1);
+        const qreal columnRight = sheet.size().width() - kInset;
+        QVERIFY(row.rect.width() < columnRight - kInset);
+        QCOMPARE(leftToRight ? row.rect.left() : row.rect.right(),
+                 leftToRight ? kInset : columnRight);
+
+        QCOMPARE(row.blocks.size(), lyrics.size());
+        qreal start = leftToRight ? row.rect.left() : row.rect.right();
+        for (const QRectF &block : row.blocks) {
+            QCOMPARE(leftToRight ? block.left() : block.right(), start);
+            start = leftToRight ? block.right() : block.left();
+        }
+        QCOMPARE(start, leftToRight ? row.rect.right() : row.rect.left());
+
+        // Runs come block by block: the chord, then the lyric when there is one.
+        const QList<SheetRun> chords = runsOf(sheet, SheetRun::Kind::Chord);
+        QList<SheetRun> lyricRuns = runsOf(sheet, SheetRun::Kind::Lyric);
+        QCOMPARE(chords.size(), row.blocks.size());
+        QStringList nonEmpty = lyrics;
+        nonEmpty.removeAll(QString());
+        QCOMPARE(textsOf(lyricRuns), nonEmpty);
+        qsizetype lyric = 0;
+        for (qsizetype i = 0; i < row.blocks.size(); ++i) {
+            const QRectF &block = row.blocks.at(i);
+            const SheetRun &chord = chords.at(i);
+            QCOMPARE(chord.direction, Qt::LeftToRight);
+            QCOMPARE(leftToRight ? chord.rect.left() : chord.rect.right(),
+                     leftToRight ? block.left() : block.right());
+            if (lyrics.at(i).isEmpty())
+                continue;
+            const SheetRun &run = lyricRuns.at(lyric++);
+            QCOMPARE(run.direction, leftToRight ? Qt::LeftToRight : Qt::RightToLeft);
+            QCOMPARE(leftToRight ? run.rect.left() : run.rect.right(),
+                     leftToRight ? block.left() : block.right());
+            QCOMPARE(run.rect.width(), lyricWidth(run.text));
+        }
+    }
+
+    // A left-to-right line wraps as a Hebrew one does, mirrored: each row
+    // fills from the left edge, and a block that does not fit opens the
+    // next row at the left edge, directly below.
+    void latinBlocksWrapAtTheLeftEdge_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<bool>("wraps");
+
+        QTest::newRow("unlimited") << kUnlimited << false;
+        QTest::newRow("400") << 400.0 << true;
+        QTest::newRow("200") << 200.0 << true;
+        QTest::newRow("narrower than a block") << 80.0 << true;
+    }
+
+    void latinBlocksWrapAtTheLeftEdge()
+    {
+        QFETCH(qreal, width);
+        QFETCH(bool, wraps);
+
+        const ChordSheetLayout sheet = sheetOf(kLatinLine, width);
+        const qreal available = width - 2 * kInset;
+        QVERIFY(sheet.size().width() <= width);
+        const ChordSheetLayout::Row &line = sheet.rows().constFirst();
+        QCOMPARE(line.rect.left(), kInset);
+        QCOMPARE(line.blocks.size(), 8);
+        const QList<QList<QRectF>> rows = blockRows(line);
+        QCOMPARE(rows.size() > 1, wraps);
+
+        qreal rowTop = line.rect.top();
+        qreal previousUsed = 0;
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const QList<QRectF> &blocks = rows.at(r);
+            qreal rowHeight = 0;
+            for (const QRectF &block : blocks)
+                rowHeight = std::max(rowHeight, block.height());
+            qreal left = kInset;
+            for (const QRectF &block : blocks) {
+                QCOMPARE(block.left(), left);
+                QCOMPARE(block.bottom(), rowTop + rowHeight);
+                QVERIFY2(block.right() <= sheet.size().width() - kInset + 1e-6,
+                         "block crosses the column's right edge");
+                left = block.right();
+            }
+            if (r > 0)
+                QVERIFY(previousUsed + blocks.constFirst().width() > available);
+            previousUsed = left - kInset;
+            rowTop += rowHeight;
+        }
+        QCOMPARE(line.rect.bottom(), rowTop);
+    }
+
+    // In a song of both languages every line and title keeps to the edge
+    // its own text starts from; the column is as wide as the widest row.
+    void mixedSongAlignsEachRowToItsOwnEdge()
+    {
+        const QString song = u"## Verse\n"
+                             "[C]Walking down the [G]river road\n"
+                             "\n"
+                             "## פזמון [Am]\n"
+                             "[Am]שלום [G]עולם [F]ועוד [C]קצת\n"
+                             "## [C] Chorus\n"
+                             "## 1 2 3"_s;
+        const ChordSheetLayout sheet = sheetOf(song);
+        const qreal columnRight = sheet.size().width() - kInset;
+        qreal widest = 0;
+        for (const ChordSheetLayout::Row &row : sheet.rows())
+            widest = std::max(widest, row.rect.width());
+        QCOMPARE(columnRight - kInset, widest);
+
+        // 'L' at the left edge, 'R' at the right one.
+        const QString edges = u"LLRRRLR"_s;
+        QCOMPARE(sheet.rows().size(), edges.size());
+        for (qsizetype i = 0; i < edges.size(); ++i) {
+            const ChordSheetLayout::Row &row = sheet.rows().at(i);
+            if (row.kind == Kind::Blank)
+                continue;
+            if (edges.at(i) == u'L')
+                QCOMPARE(row.rect.left(), kInset);
+            else
+                QCOMPARE(row.rect.right(), columnRight);
+        }
+
+        const QList<SheetRun> titles = runsOf(sheet, SheetRun::Kind::Header);
+        QCOMPARE(titles.size(), 4);
+        const QList<Qt::LayoutDirection> directions{Qt::LeftToRight, Qt::RightToLeft,
+                                                    Qt::LeftToRight, Qt::RightToLeft};
+        for (qsizetype i = 0; i < titles.size(); ++i) {
+            const SheetRun &title = titles.at(i);
+            QCOMPARE(title.direction, directions.at(i));
+            if (title.direction == Qt::LeftToRight)
+                QCOMPARE(title.rect.left(), kInset);
+            else
+                QCOMPARE(title.rect.right(), columnRight);
+        }
     }
 
     // A lyric wider than the whole width wraps inside its block. A narrow

@@ -140,6 +140,35 @@ private Q_SLOTS:
         QVERIFY2(ink.left() >= shalom->rect.left() + space / 2, "space not on the left");
     }
 
+    // In an English line, "loud, " is drawn as shaped left to right: the
+    // comma after the word, the trailing space (the gap to the next block)
+    // on the right, the glyphs against the block's left edge.
+    void latinLyricsReadLeftToRight()
+    {
+        const ChordSheetLayout sheet = sheetOf(u"[C]Sing it [G]loud, [F]sing it"_s, 2000);
+        const SheetRun *loud = nullptr;
+        for (const SheetRun &run : sheet.runs()) {
+            if (run.text == u"loud, ")
+                loud = &run;
+        }
+        QVERIFY(loud);
+        QCOMPARE(loud->direction, Qt::LeftToRight);
+        const QImage image = paintSheet(sheet, Qt::black, Qt::transparent);
+        const QRect ink = inkIn(image, loud->rect.toAlignedRect());
+        const qreal space = QFontMetricsF(loud->font).horizontalAdvance(u' ');
+        QVERIFY2(ink.left() < loud->rect.left() + space / 2, "glyphs leave the left edge");
+        QVERIFY2(ink.right() <= loud->rect.right() - space / 2, "space not on the right");
+
+        // The comma is the rightmost ink: a column just right of the "d"
+        // holds nothing but the comma's short mark near the base line.
+        const QFontMetricsF metrics(loud->font);
+        const qreal wordEnd = loud->rect.left() + metrics.horizontalAdvance(u"loud"_s);
+        const QRect comma = inkIn(image, QRect(QPoint(static_cast<int>(std::ceil(wordEnd)) + 1, 0),
+                                               QPoint(ink.right(), image.height() - 1)));
+        QVERIFY2(!comma.isEmpty(), "nothing after the word");
+        QVERIFY2(comma.top() > loud->baseline - metrics.xHeight(), "a letter after the word");
+    }
+
     // "F#m7/C#" over a Hebrew lyric looks exactly as it does shaped alone
     // left to right, not reordered by the page's direction.
     void chordNamesReadLeftToRight_data()

@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(session->versionNames(), (QStringList{u"רגיל"_s, u"קל"_s}));
         QCOMPARE(session->shownVersion(), u"רגיל"_s);
         QCOMPARE(session->text(), u"[Bb]ירושלים"_s);
-        QCOMPARE(session->infoLine(), u"נעמי שמר · סולם: Bb"_s);
+        QCOMPARE(session->infoLine(), u"\u2068נעמי שמר\u2069 · סולם: Bb"_s);
     }
 
     // In the song's order, the missing tag skipped; a renamed tag follows.
@@ -166,17 +166,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("infoLine");
 
         QTest::newRow("stored Bb at 0 stays Bb")
-            << u"a"_s << u"Bb"_s << QString() << 0 << u"Bb"_s << u"a · סולם: Bb"_s;
+            << u"a"_s << u"Bb"_s << QString() << 0 << u"Bb"_s << u"\u2068a\u2069 · סולם: Bb"_s;
         QTest::newRow("Bb one up is B")
-            << u"a"_s << u"Bb"_s << QString() << 1 << u"B"_s << u"a · סולם: B"_s;
+            << u"a"_s << u"Bb"_s << QString() << 1 << u"B"_s << u"\u2068a\u2069 · סולם: B"_s;
         QTest::newRow("down past C")
             << QString() << u"C#m"_s << QString() << -2 << u"Bm"_s << u"סולם: Bm"_s;
         QTest::newRow("version key wins")
-            << u"a"_s << u"C"_s << u"Em"_s << 0 << u"Em"_s << u"a · סולם: Em"_s;
+            << u"a"_s << u"C"_s << u"Em"_s << 0 << u"Em"_s << u"\u2068a\u2069 · סולם: Em"_s;
         QTest::newRow("empty version key falls back")
-            << u"a"_s << u"G"_s << u""_s << 0 << u"G"_s << u"a · סולם: G"_s;
+            << u"a"_s << u"G"_s << u""_s << 0 << u"G"_s << u"\u2068a\u2069 · סולם: G"_s;
         QTest::newRow("no key: artist only")
-            << u"a"_s << QString() << u""_s << 3 << QString() << u"a"_s;
+            << u"a"_s << QString() << u""_s << 3 << QString() << u"\u2068a\u2069"_s;
         QTest::newRow("neither: no line")
             << QString() << QString() << QString() << 0 << QString() << QString();
     }
@@ -227,14 +227,14 @@ private Q_SLOTS:
 
         session->setCapo(3);
         QCOMPARE(session->sheetSteps(), 0);
-        QCOMPARE(session->infoLine(), u"a · סולם: Eb · קאפו 3"_s);
+        QCOMPARE(session->infoLine(), u"\u2068a\u2069 · סולם: Eb · קאפו 3"_s);
         session->setCapo(5);
         QCOMPARE(session->sheetSteps(), -2);
         session->setCapo(40);
         QCOMPARE(session->capo(), 11);
         session->setCapo(-1);
         QCOMPARE(session->capo(), 0);
-        QCOMPARE(session->infoLine(), u"a · סולם: Eb"_s);
+        QCOMPARE(session->infoLine(), u"\u2068a\u2069 · סולם: Eb"_s);
         QCOMPARE(steps.count(), 7); // three steps up, four capo changes
     }
 

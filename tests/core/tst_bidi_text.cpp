@@ -45,6 +45,36 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QCOMPARE(BidiText::isolate(text), expected);
     }
+
+    // The first strong letter decides, as for a paragraph of its own; what
+    // an isolate holds is passed over.
+    void directionOf_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Qt::LayoutDirection>("expected");
+
+        QTest::newRow("English") << u"Walking down"_s << Qt::LeftToRight;
+        QTest::newRow("Hebrew") << u"שלום"_s << Qt::RightToLeft;
+        QTest::newRow("Arabic") << u"سلام"_s << Qt::RightToLeft;
+        QTest::newRow("neutrals before the letter") << u" 12, (river"_s << Qt::LeftToRight;
+        QTest::newRow("the first letter, not the most") << u"a שלום עולם"_s << Qt::LeftToRight;
+        QTest::newRow("an isolated chord is passed over")
+            << LRI + u"[C]"_s + PDI + u" פזמון"_s << Qt::RightToLeft;
+        QTest::newRow("a nested isolate too")
+            << FSI + u"x "_s + LRI + u"y"_s + PDI + u" z"_s + PDI + u" שלום"_s << Qt::RightToLeft;
+        QTest::newRow("an isolate never closed hides the rest")
+            << FSI + u"abc"_s << Qt::LayoutDirectionAuto;
+        QTest::newRow("no letter: the fallback") << u" 1 2 3 - "_s << Qt::LayoutDirectionAuto;
+        QTest::newRow("empty: the fallback") << QString() << Qt::LayoutDirectionAuto;
+    }
+
+    void directionOf()
+    {
+        QFETCH(QString, text);
+        QFETCH(Qt::LayoutDirection, expected);
+        // A fallback that is no direction, to tell it from a direction found.
+        QCOMPARE(BidiText::directionOf(text, Qt::LayoutDirectionAuto), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBidiText)

@@ -300,9 +300,9 @@ private Q_SLOTS:
     {
         open(kKeyed);
         QQuickItem *info = named(u"performanceInfoLine"_s);
-        QCOMPARE(info->property("text").toString(), u"להקה · סולם: Bb"_s);
+        QCOMPARE(info->property("text").toString(), u"\u2068להקה\u2069 · סולם: Bb"_s);
         frame.click(named(u"semitoneUpButton"_s));
-        QTRY_COMPARE(info->property("text").toString(), u"להקה · סולם: B"_s);
+        QTRY_COMPARE(info->property("text").toString(), u"\u2068להקה\u2069 · סולם: B"_s);
         QCOMPARE(named(u"transpositionReadout"_s)->property("text").toString(), u"+1"_s);
         QCOMPARE(named(u"songSheet"_s)->property("transposeSteps").toInt(), 1);
     }

@@ -8,6 +8,7 @@
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
 #include "state/settings/Settings.h"
+#include "text/BidiText.h"
 
 #include <QQuickWindow>
 
@@ -206,8 +207,10 @@ QString PerformanceSession::displayedKey() const
 QString PerformanceSession::infoLine() const
 {
     QStringList parts;
+    // Isolated, an artist's name in English neither turns the line left to
+    // right nor pulls the Hebrew after it into its own order.
     if (!artist().isEmpty())
-        parts.append(artist());
+        parts.append(BidiText::isolate(artist()));
     const QString key = displayedKey();
     if (!key.isEmpty())
         parts.append(u"סולם: "_s + key);

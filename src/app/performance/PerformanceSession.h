@@ -69,7 +69,8 @@ class PerformanceSession : public QObject
     /// none.
     Q_PROPERTY(QString displayedKey READ displayedKey NOTIFY songChanged)
     /// "{artist} · סולם: {key}", each part only when not empty, then
-    /// "קאפו {n}" while a capo is on.
+    /// "קאפו {n}" while a capo is on; the artist in a first-strong isolate
+    /// so the line stays right to left whatever the name's language.
     Q_PROPERTY(QString infoLine READ infoLine NOTIFY songChanged)
     /// The song's tags that exist, in the song's order: {name, color} maps.
     Q_PROPERTY(QVariantList tags READ tags NOTIFY tagsChanged)

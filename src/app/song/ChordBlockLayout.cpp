@@ -5,10 +5,11 @@
 #include <algorithm>
 
 ChordBlockLayout ChordBlockLayout::layout(const ChordBlock &block, const ChordSheetStyle &style,
-                                          qreal maxWidth)
+                                          qreal maxWidth, Qt::LayoutDirection direction)
 {
     ChordBlockLayout result;
     result.m_block = block;
+    result.m_direction = direction;
     qreal width = 0;
     if (!block.chord().isEmpty()) {
         result.m_chord = WrappedText::layout(block.chord(), style.chordFont(), style.chordMetrics(),
@@ -20,7 +21,7 @@ ChordBlockLayout ChordBlockLayout::layout(const ChordBlock &block, const ChordSh
         result.m_chordHeight = style.chordLineHeight();
     }
     result.m_lyric = WrappedText::layout(block.text(), style.lyricFont(), style.lyricMetrics(),
-                                         maxWidth, Qt::RightToLeft);
+                                         maxWidth, direction);
     width = std::max(width, result.m_lyric.width());
     result.m_naturalWidth = std::max(result.m_naturalWidth, result.m_lyric.naturalWidth());
     const qreal lyricHeight = style.lyricLineHeight() * result.m_lyric.lines().size();
@@ -29,18 +30,21 @@ ChordBlockLayout ChordBlockLayout::layout(const ChordBlock &block, const ChordSh
     return result;
 }
 
-void ChordBlockLayout::appendRuns(QPointF topRight, const ChordSheetStyle &style,
+void ChordBlockLayout::appendRuns(const QRectF &rect, const ChordSheetStyle &style,
                                   QList<SheetRun> &runs) const
 {
-    const qreal right = topRight.x();
-    qreal top = topRight.y();
+    // Each text keeps to the block's start edge.
+    const bool leftToRight = m_direction == Qt::LeftToRight;
+    auto boxOf = [&](qreal width, qreal top, qreal height) {
+        return QRectF(leftToRight ? rect.left() : rect.right() - width, top, width, height);
+    };
+    qreal top = rect.top();
     if (m_chord) {
         const qreal height = style.chordLineHeight();
         const qreal baseline = ChordSheetStyle::baselineIn(style.chordMetrics(), height);
         for (const WrappedText::Line &line : m_chord->lines()) {
-            runs.append({SheetRun::Kind::Chord, line.text,
-                         QRectF(right - line.width, top, line.width, height), top + baseline,
-                         style.chordFont(), true, Qt::LeftToRight});
+            runs.append({SheetRun::Kind::Chord, line.text, boxOf(line.width, top, height),
+                         top + baseline, style.chordFont(), true, Qt::LeftToRight});
             top += height;
         }
     } else {
@@ -51,9 +55,8 @@ void ChordBlockLayout::appendRuns(QPointF topRight, const ChordSheetStyle &style
     for (const WrappedText::Line &line : m_lyric.lines()) {
         // An empty lyric line draws nothing; its height is already counted.
         if (!line.text.isEmpty()) {
-            runs.append({SheetRun::Kind::Lyric, line.text,
-                         QRectF(right - line.width, top, line.width, height), top + baseline,
-                         style.lyricFont(), false, Qt::RightToLeft});
+            runs.append({SheetRun::Kind::Lyric, line.text, boxOf(line.width, top, height),
+                         top + baseline, style.lyricFont(), false, m_direction});
         }
         top += height;
     }

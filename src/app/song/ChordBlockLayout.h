@@ -5,7 +5,7 @@
 #include "domain/ChordBlock.h"
 
 #include <QList>
-#include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 
 #include <optional>
@@ -13,8 +13,10 @@
 class ChordSheetStyle;
 
 // One chord with the lyric sung from it, laid out: the chord name on top
-// (bold, left to right, in the chord font), the lyric below it (right to
-// left, in the lyric font), both against the block's start (right) edge.
+// (bold, left to right, in the chord font), the lyric below it (in the lyric
+// font, shaped in the direction of the line it belongs to), both against
+// the block's start edge: the right edge in a right-to-left line, the left
+// edge in a left-to-right one.
 // A block without a chord keeps an empty chord line on top, so its lyric
 // stays level with lyrics under chords; an empty lyric still takes a line.
 // A block is at least as wide as its chord and one chord-font space, so the
@@ -25,7 +27,7 @@ class ChordBlockLayout
 {
 public:
     static ChordBlockLayout layout(const ChordBlock &block, const ChordSheetStyle &style,
-                                   qreal maxWidth);
+                                   qreal maxWidth, Qt::LayoutDirection direction);
 
     const ChordBlock &block() const { return m_block; }
     // Never wider than the width it was laid out at.
@@ -35,8 +37,10 @@ public:
     // The height of the chord part (the gap when there is no chord).
     qreal chordHeight() const { return m_chordHeight; }
 
-    // Appends the block's texts, its top-right corner placed at `topRight`.
-    void appendRuns(QPointF topRight, const ChordSheetStyle &style, QList<SheetRun> &runs) const;
+    Qt::LayoutDirection direction() const { return m_direction; }
+
+    // Appends the block's texts, the block placed at `rect`.
+    void appendRuns(const QRectF &rect, const ChordSheetStyle &style, QList<SheetRun> &runs) const;
 
 private:
     ChordBlock m_block;
@@ -45,4 +49,5 @@ private:
     QSizeF m_size;
     qreal m_naturalWidth = 0;
     qreal m_chordHeight = 0;
+    Qt::LayoutDirection m_direction = Qt::RightToLeft;
 };

@@ -1,11 +1,26 @@
 #include "ChordLineLayout.h"
 
+#include "text/BidiText.h"
+
 #include <algorithm>
 
 namespace {
 
 // See WrappedText: a block that fits exactly must not wrap on rounding.
 constexpr qreal kTolerance = 1e-6;
+
+// The line is one paragraph of lyrics cut at its chords: it takes the
+// direction of the first strong letter of all of them together.
+Qt::LayoutDirection directionOf(const QList<ChordBlock> &blocks)
+{
+    for (const ChordBlock &block : blocks) {
+        const Qt::LayoutDirection direction =
+            BidiText::directionOf(block.text(), Qt::LayoutDirectionAuto);
+        if (direction != Qt::LayoutDirectionAuto)
+            return direction;
+    }
+    return Qt::RightToLeft;
+}
 
 } // namespace
 
@@ -14,10 +29,11 @@ ChordLineLayout ChordLineLayout::layout(const QList<ChordBlock> &blocks,
 {
     ChordLineLayout result;
     result.m_blocks.reserve(blocks.size());
+    result.m_direction = directionOf(blocks);
 
-    // First pass: rows, and each block's distance from the right edge.
-    QList<qreal> fromRight;
-    fromRight.reserve(blocks.size());
+    // First pass: rows, and each block's distance from the start edge.
+    QList<qreal> fromStart;
+    fromStart.reserve(blocks.size());
     qreal used = 0;
     qreal rowTop = 0;
     qreal rowHeight = 0;
@@ -39,13 +55,14 @@ ChordLineLayout ChordLineLayout::layout(const QList<ChordBlock> &blocks,
     };
 
     for (const ChordBlock &block : blocks) {
-        ChordBlockLayout laidOut = ChordBlockLayout::layout(block, style, maxWidth);
+        ChordBlockLayout laidOut =
+            ChordBlockLayout::layout(block, style, maxWidth, result.m_direction);
         const QSizeF size = laidOut.size();
         result.m_naturalWidth += laidOut.naturalWidth();
         const qsizetype index = result.m_blocks.size();
         if (index > rowStart && used + size.width() > maxWidth + kTolerance)
             closeRow(index);
-        fromRight.append(used);
+        fromStart.append(used);
         result.m_blocks.append({std::move(laidOut), QRectF(), result.m_rowCount});
         used += size.width();
         rowHeight = std::max(rowHeight, size.height());
@@ -53,19 +70,20 @@ ChordLineLayout ChordLineLayout::layout(const QList<ChordBlock> &blocks,
     if (result.m_blocks.size() > rowStart)
         closeRow(result.m_blocks.size());
 
-    // Second pass: with the line's width known, right edges become x.
+    // Second pass: with the line's width known, distances from the start
+    // edge become x.
     result.m_size = QSizeF(widest, rowTop);
+    const bool leftToRight = result.m_direction == Qt::LeftToRight;
     for (qsizetype i = 0; i < result.m_blocks.size(); ++i) {
         QRectF &rect = result.m_blocks[i].rect;
-        rect.moveLeft(widest - fromRight.at(i) - rect.width());
+        rect.moveLeft(leftToRight ? fromStart.at(i) : widest - fromStart.at(i) - rect.width());
     }
     return result;
 }
 
-void ChordLineLayout::appendRuns(QPointF topRight, const ChordSheetStyle &style,
+void ChordLineLayout::appendRuns(QPointF topLeft, const ChordSheetStyle &style,
                                  QList<SheetRun> &runs) const
 {
-    const QPointF origin(topRight.x() - m_size.width(), topRight.y());
     for (const PlacedBlock &placed : m_blocks)
-        placed.block.appendRuns(origin + placed.rect.topRight(), style, runs);
+        placed.block.appendRuns(placed.rect.translated(topLeft), style, runs);
 }

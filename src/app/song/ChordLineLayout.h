@@ -8,12 +8,16 @@
 
 class ChordSheetStyle;
 
-// One chord-marked line, laid out as a flow of its blocks in reading order:
-// the first block at the start (right) edge, each next one directly to its
-// left with no gap, and a block that no longer fits in what is left of the
-// width opening a new row below, again at the right edge, with no gap
-// between rows. Blocks of a row share their bottom edge, so their lyrics sit
-// on one base line even when one of them wrapped onto several lines.
+// One chord-marked line, laid out as a flow of its blocks in reading order.
+// The line reads in the direction of its lyrics (their first strong letter;
+// right to left, as the page, when they have none, as a line of chords
+// alone). The first block sits at the start edge (the right one in a
+// right-to-left line, the left one in a left-to-right line), each next one
+// directly after it with no gap, and a block that no longer fits in what is
+// left of the width opens a new row below, again at the start edge, with no
+// gap between rows. Rows keep to the start edge of the line's box. Blocks of
+// a row share their bottom edge, so their lyrics sit on one base line even
+// when one of them wrapped onto several lines.
 class ChordLineLayout
 {
 public:
@@ -34,14 +38,16 @@ public:
     qreal naturalWidth() const { return m_naturalWidth; }
     int rowCount() const { return m_rowCount; }
     const QList<PlacedBlock> &blocks() const { return m_blocks; }
+    Qt::LayoutDirection direction() const { return m_direction; }
 
-    // Appends the texts of every block, the line's top-right corner placed
-    // at `topRight`.
-    void appendRuns(QPointF topRight, const ChordSheetStyle &style, QList<SheetRun> &runs) const;
+    // Appends the texts of every block, the line's top-left corner placed
+    // at `topLeft`.
+    void appendRuns(QPointF topLeft, const ChordSheetStyle &style, QList<SheetRun> &runs) const;
 
 private:
     QList<PlacedBlock> m_blocks;
     QSizeF m_size;
     qreal m_naturalWidth = 0;
     int m_rowCount = 0;
+    Qt::LayoutDirection m_direction = Qt::RightToLeft;
 };

@@ -5,6 +5,7 @@
 #include "domain/ChordParser.h"
 #include "domain/ChordPattern.h"
 #include "domain/LyricsOnly.h"
+#include "text/BidiText.h"
 
 #include <QRegularExpression>
 
@@ -72,11 +73,12 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache
     }
 
     // Rows are measured first and placed once the column's width is known:
-    // every row aligns to the column's right edge.
+    // each row aligns to the column's edge on its own start side.
     struct Pending
     {
         Row row;
         QSizeF size;
+        Qt::LayoutDirection direction = Qt::RightToLeft;
         std::optional<WrappedText> title;
         std::optional<ChordLineLayout> line;
     };
@@ -98,8 +100,10 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache
             item.row.kind = RowKind::Header;
             item.row.spaceAbove = ChordSheetStyle::kHeaderSpaceAbove;
             item.row.spaceBelow = ChordSheetStyle::kHeaderSpaceBelow;
-            item.title = WrappedText::layout(isolateChords(headerTitle(line)), style.headerFont(),
-                                             style.headerMetrics(), available, Qt::RightToLeft);
+            const QString title = isolateChords(headerTitle(line));
+            item.direction = BidiText::directionOf(title, Qt::RightToLeft);
+            item.title = WrappedText::layout(title, style.headerFont(), style.headerMetrics(),
+                                             available, item.direction);
             item.size = QSizeF(std::min(item.title->width(), available),
                                style.headerLineHeight() * item.title->lines().size());
             naturalWidth = std::max(naturalWidth, item.title->naturalWidth());
@@ -110,6 +114,7 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache
                           ? cache->line(line, style)
                           : ChordLineLayout::layout(ChordParser::parseLine(line), style, available);
             item.size = item.line->size();
+            item.direction = item.line->direction();
             naturalWidth = std::max(naturalWidth, item.line->naturalWidth());
         }
         columnWidth = std::max(columnWidth, item.size.width());
@@ -118,23 +123,27 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache
     columnWidth = std::min(columnWidth, available);
 
     ChordSheetLayout result;
+    const qreal left = inset;
     const qreal right = inset + columnWidth;
     qreal y = inset;
     result.m_rows.reserve(pending.size());
     for (Pending &item : pending) {
         Row &row = item.row;
+        const bool leftToRight = item.direction == Qt::LeftToRight;
         y += row.spaceAbove;
-        row.rect = QRectF(right - item.size.width(), y, item.size.width(), item.size.height());
+        row.rect = QRectF(leftToRight ? left : right - item.size.width(), y, item.size.width(),
+                          item.size.height());
         if (item.title) {
             const qreal height = style.headerLineHeight();
             const qreal baseline = ChordSheetStyle::baselineIn(style.headerMetrics(), height);
             qreal top = y;
             for (const WrappedText::Line &titleLine : item.title->lines()) {
                 if (!titleLine.text.isEmpty()) {
-                    result.m_runs.append(
-                        {SheetRun::Kind::Header, titleLine.text,
-                         QRectF(right - titleLine.width, top, titleLine.width, height),
-                         top + baseline, style.headerFont(), true, Qt::RightToLeft});
+                    result.m_runs.append({SheetRun::Kind::Header, titleLine.text,
+                                          QRectF(leftToRight ? left : right - titleLine.width, top,
+                                                 titleLine.width, height),
+                                          top + baseline, style.headerFont(), true,
+                                          item.direction});
                 }
                 top += height;
             }
@@ -144,7 +153,7 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache
                 row.blocks.append(placed.rect.translated(topLeft));
                 row.blockRows.append(placed.row);
             }
-            item.line->appendRuns(row.rect.topRight(), style, result.m_runs);
+            item.line->appendRuns(row.rect.topLeft(), style, result.m_runs);
         }
         y += item.size.height() + row.spaceBelow;
         result.m_rows.append(std::move(row));

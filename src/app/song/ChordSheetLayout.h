@@ -22,9 +22,13 @@
 //     after it removed, never parsed for chords, bold at 1.4 × the lyric size
 //     with a line height of 1.3 × that, 16 px above and 8 below;
 //   - every other line is a ChordLineLayout with 4 px below.
-// Rows align to the start (right) edge of a column that is only as wide as
-// its widest row and never wider than the width given less the 16 px inset
-// on either side. The sheet is that column with the inset around it.
+// Each title and chord line reads in the direction of its own text (its
+// first strong letter; right to left, as the page, when it has none), and
+// aligns to the column's edge on that side, as a paragraph of that
+// direction would: a Hebrew line to the right edge, an English one to the
+// left. The column is only as wide as its widest row and never wider than
+// the width given less the 16 px inset on either side. The sheet is that
+// column with the inset around it.
 class ChordSheetLayout
 {
 public:

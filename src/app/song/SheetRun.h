@@ -24,6 +24,6 @@ struct SheetRun
     QFont font;
     bool bold = false;
     // The paragraph direction the text is shaped with: chords always left to
-    // right, lyrics and titles right to left.
+    // right, lyrics and titles in the direction of their own line.
     Qt::LayoutDirection direction = Qt::RightToLeft;
 };

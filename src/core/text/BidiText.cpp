@@ -36,3 +36,27 @@ QString BidiText::isolate(const QString &text)
     out.append(QChar(kPopDirectionalIsolate));
     return out;
 }
+
+Qt::LayoutDirection BidiText::directionOf(QStringView text, Qt::LayoutDirection fallback)
+{
+    int open = 0;
+    for (const QChar c : text) {
+        if (opensIsolate(c)) {
+            ++open;
+        } else if (c.unicode() == kPopDirectionalIsolate) {
+            if (open > 0)
+                --open;
+        } else if (open == 0) {
+            switch (c.direction()) {
+            case QChar::DirL:
+                return Qt::LeftToRight;
+            case QChar::DirR:
+            case QChar::DirAL:
+                return Qt::RightToLeft;
+            default:
+                break;
+            }
+        }
+    }
+    return fallback;
+}

@@ -22,4 +22,10 @@ public:
     // an opening are dropped, so nothing in `text` reaches the line around
     // it.
     static QString isolate(const QString &text);
+
+    // The direction a paragraph of `text` takes by itself: that of its first
+    // strong letter, what is inside an isolate not counted (so a bracketed
+    // chord isolated inside a Hebrew title does not make it left to right).
+    // `fallback` when it has no strong letter at all (digits, chords alone).
+    static Qt::LayoutDirection directionOf(QStringView text, Qt::LayoutDirection fallback);
 };

@@ -75,6 +75,7 @@ Rectangle {
             }
 
             Label {
+                id: infoLine
                 objectName: "performanceInfoLine"
                 visible: text.length > 0
                 text: root.session.infoLine
@@ -83,7 +84,17 @@ Rectangle {
                 opacity: 0.7
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignLeft
+                // The artist comes inside directional isolates, which the
+                // interface font has no glyphs for; the taller fallback font
+                // drawn for them must not make the header grow.
+                lineHeightMode: Text.FixedHeight
+                lineHeight: infoMetrics.height
                 Layout.fillWidth: true
+
+                FontMetrics {
+                    id: infoMetrics
+                    font: infoLine.font
+                }
             }
 
             Flow {
