@@ -121,6 +121,70 @@ private Q_SLOTS:
         QCOMPARE(ChordSpelling::transposeText(sharps, 0, Choice::Flats), sharps);
     }
 
+    // A line of a song in C major and one in A minor, moved into every key
+    // with "by key": the tonic, IV (iv), V7, vi (VI) and a slash bass land
+    // on the flat keys (Db Eb F Ab Bb Gb, Bbm Cm Dm Ebm Fm Gm) with flats,
+    // on the rest with sharps.
+    void byKeyIntoEveryKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("semitones");
+        QTest::addColumn<QString>("expected");
+
+        const QString major = u"[C] [F] [G7] [Am] [C/E]"_s;
+        const QStringList majors{u"[C] [F] [G7] [Am] [C/E]"_s, u"[Db] [Gb] [Ab7] [Bbm] [Db/F]"_s,
+                                 u"[D] [G] [A7] [Bm] [D/F#]"_s, u"[Eb] [Ab] [Bb7] [Cm] [Eb/G]"_s,
+                                 u"[E] [A] [B7] [C#m] [E/G#]"_s, u"[F] [Bb] [C7] [Dm] [F/A]"_s,
+                                 // Gb's IV is Cb in print; a natural root is never respelled.
+                                 u"[Gb] [B] [Db7] [Ebm] [Gb/Bb]"_s, u"[G] [C] [D7] [Em] [G/B]"_s,
+                                 u"[Ab] [Db] [Eb7] [Fm] [Ab/C]"_s, u"[A] [D] [E7] [F#m] [A/C#]"_s,
+                                 u"[Bb] [Eb] [F7] [Gm] [Bb/D]"_s, u"[B] [E] [F#7] [G#m] [B/D#]"_s};
+        const QString minor = u"[Am] [Dm] [E7] [F] [G/B]"_s;
+        const QStringList minors{
+            u"[Am] [Dm] [E7] [F] [G/B]"_s,     u"[Bbm] [Ebm] [F7] [Gb] [Ab/C]"_s,
+            u"[Bm] [Em] [F#7] [G] [A/C#]"_s,   u"[Cm] [Fm] [G7] [Ab] [Bb/D]"_s,
+            u"[C#m] [F#m] [G#7] [A] [B/D#]"_s, u"[Dm] [Gm] [A7] [Bb] [C/E]"_s,
+            u"[Ebm] [Abm] [Bb7] [B] [Db/F]"_s, u"[Em] [Am] [B7] [C] [D/F#]"_s,
+            u"[Fm] [Bbm] [C7] [Db] [Eb/G]"_s,  u"[F#m] [Bm] [C#7] [D] [E/G#]"_s,
+            u"[Gm] [Cm] [D7] [Eb] [F/A]"_s,    u"[G#m] [C#m] [D#7] [E] [F#/A#]"_s};
+        for (int semitones = 0; semitones < 12; ++semitones) {
+            QTest::addRow("C +%d", semitones)
+                << u"C"_s << major << semitones << majors.at(semitones);
+            QTest::addRow("Am +%d", semitones)
+                << u"Am"_s << minor << semitones << minors.at(semitones);
+        }
+        // Down is the same key as up by the rest of the octave; a key
+        // written with a flat is the same key as its sharp.
+        QTest::newRow("C -9 is Eb") << u"C"_s << major << -9 << majors.at(3);
+        QTest::newRow("Bb written as A#, +1")
+            << u"A#"_s << u"[A#] [D#] [F7] [Gm] [A#/D]"_s << 1 << majors.at(11);
+        QTest::newRow("Eb +0 keeps what is written")
+            << u"Eb"_s << u"[D#] [Ab]"_s << 0 << u"[D#] [Ab]"_s;
+        // Without a key there is nothing to spell by: the engine's sharps.
+        QTest::newRow("no key, +3") << QString() << major << 3 << u"[D#] [G#] [A#7] [Cm] [D#/G]"_s;
+        QTest::newRow("no key, minor +1")
+            << QString() << minor << 1 << u"[A#m] [D#m] [F7] [F#] [G#/C]"_s;
+    }
+
+    void byKeyIntoEveryKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(int, semitones);
+        QFETCH(QString, expected);
+        QCOMPARE(ChordSpelling::transposeText(text, semitones, Choice::ByKey, key), expected);
+    }
+
+    // "flats" names each of the five black keys by its flat, also in a
+    // bass, whatever the key.
+    void flatsForEveryBlackKey()
+    {
+        QCOMPARE(ChordSpelling::transposeText(u"[C] [C#m/G#] [D#7] [F#] [G#/C] [A#sus4]"_s, 12,
+                                              Choice::Flats, u"E"_s),
+                 u"[C] [Dbm/Ab] [Eb7] [Gb] [Ab/C] [Bbsus4]"_s);
+    }
+
     void names()
     {
         for (Choice choice : {Choice::Sharps, Choice::Flats, Choice::ByKey})
