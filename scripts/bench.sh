@@ -19,6 +19,8 @@ echo "== song editor: one keystroke"
 QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_editor_keystroke
 echo "== chord-sheet layout"
 QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_chord_layout
+echo "== fit to screen: choosing size and columns"
+QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_sheet_fit
 echo "== stage view: one auto-scroll tick"
 QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_performance_scroll
 echo "== set list: opening 60 songs and jumping to the last"

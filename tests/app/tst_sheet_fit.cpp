@@ -49,6 +49,29 @@ qreal columnWidth(QSizeF area, qsizetype columns)
     return (area.width() - (columns - 1) * SheetFit::kColumnGap) / columns;
 }
 
+// Whether the song's sections, kept in order and whole, go into `count`
+// columns of the area at `size`. Filling each column while the next section
+// still fits needs the fewest columns there are, so this is the answer.
+bool fitsIn(const QString &text, qreal size, int count, QSizeF area)
+{
+    const qreal width = columnWidth(area, count);
+    int used = 0;
+    QStringList column;
+    for (const QString &section : SheetFit::sections(text)) {
+        QStringList tried = column;
+        tried.append(section);
+        if (heightAt(tried.join(u'\n'), size, width) <= area.height()) {
+            column = tried;
+            continue;
+        }
+        if (heightAt(section, size, width) > area.height())
+            return false;
+        ++used;
+        column = {section};
+    }
+    return used + (column.isEmpty() ? 0 : 1) <= count;
+}
+
 } // namespace
 
 class TestSheetFit : public QObject
@@ -90,12 +113,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QSizeF>("area");
         QTest::addColumn<int>("minSize"); // legible at a music stand
+        QTest::addColumn<int>("columns");
 
-        for (const QSizeF area : {QSizeF(1920, 1016), QSizeF(1280, 736)}) {
-            const int at = static_cast<int>(area.width());
-            QTest::addRow("short %d", at) << song(1, 4) << area << 40;
-            QTest::addRow("medium %d", at) << song(6, 5) << area << 18;
-        }
+        // The stage view's song area at 1920x1080 and 1280x800.
+        const QSizeF large(1920, 1016);
+        const QSizeF small(1280, 736);
+        QTest::newRow("short 1920") << song(1, 4) << large << 60 << 1;
+        QTest::newRow("short 1280") << song(1, 4) << small << 40 << 1;
+        QTest::newRow("medium 1920") << song(6, 5) << large << 24 << 3;
+        QTest::newRow("medium 1280") << song(6, 5) << small << 18 << 3;
+        QTest::newRow("long 1920") << song(9, 5) << large << 16 << 3;
+        QTest::newRow("long 1280") << song(9, 5) << small << 11 << 3;
     }
 
     void fits()
@@ -103,17 +131,27 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QSizeF, area);
         QFETCH(int, minSize);
+        QFETCH(int, columns);
 
         const SheetFit::Result result = SheetFit::fit(base(text), kRatio, area);
         QVERIFY(!result.scrolls);
         QVERIFY2(result.fontSize >= minSize, qPrintable(QString::number(result.fontSize)));
-        QVERIFY(result.columns.size() >= 1 && result.columns.size() <= SheetFit::kMaxColumns);
+        QCOMPARE(result.columns.size(), columns);
         QCOMPARE(result.columns.join(u'\n'), text);
         const qreal width = columnWidth(area, result.columns.size());
         for (const QString &column : result.columns) {
             QVERIFY(column.startsWith(u"##"_s));
             QVERIFY(heightAt(column, result.fontSize, width) <= area.height());
         }
+        // The largest: one pixel more fits in no number of columns, and at
+        // this size fewer columns do not fit.
+        for (int count = 1;
+             count <= SheetFit::kMaxColumns && result.fontSize < SheetFit::kMaxFontSize; ++count)
+            QVERIFY2(!fitsIn(text, result.fontSize + 1, count, area),
+                     qPrintable(QString::number(count)));
+        if (result.columns.size() > 1)
+            QVERIFY(
+                !fitsIn(text, result.fontSize, static_cast<int>(result.columns.size()) - 1, area));
     }
 
     // A short song is large on a big screen, in one column.
@@ -136,10 +174,17 @@ private Q_SLOTS:
     // One section taller than the screen at the smallest size: nothing
     // fits; the whole song in one column as large as its widest line
     // allows, to scroll.
+    void aVeryLongSongFitsTheWidthAndScrolls_data()
+    {
+        QTest::addColumn<QSizeF>("area");
+        QTest::newRow("1920") << QSizeF(1920, 1016);
+        QTest::newRow("1280") << QSizeF(1280, 736);
+    }
+
     void aVeryLongSongFitsTheWidthAndScrolls()
     {
+        QFETCH(QSizeF, area);
         const QString text = song(1, 200);
-        const QSizeF area(1920, 1016);
         const SheetFit::Result result = SheetFit::fit(base(text), kRatio, area);
         QVERIFY(result.scrolls);
         QCOMPARE(result.columns, QStringList{text});
@@ -148,6 +193,11 @@ private Q_SLOTS:
         options.chordFontSize = kRatio * result.fontSize;
         QVERIFY(ChordSheetLayout::layout(options).naturalWidth() <= area.width());
         QVERIFY(result.fontSize > SheetFit::kMinFontSize);
+        // And no larger: a pixel more and the widest line would wrap.
+        options.fontSize += 1;
+        options.chordFontSize = kRatio * options.fontSize;
+        QVERIFY(result.fontSize == SheetFit::kMaxFontSize
+                || ChordSheetLayout::layout(options).naturalWidth() > area.width());
     }
 };
 

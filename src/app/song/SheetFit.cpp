@@ -1,7 +1,11 @@
 #include "SheetFit.h"
 
+#include "ChordLineCache.h"
+#include "ChordSheetStyle.h"
+
 #include <QStringView>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -18,40 +22,71 @@ ChordSheetLayout::Options sized(ChordSheetLayout::Options options, qreal fontSiz
     return options;
 }
 
-// Each trial lays out the column so far once more with one section added;
-// the cache keeps that to shaping the new section's lines.
-qreal heightOf(const ChordSheetLayout::Options &options, const QString &text, ChordLineCache &cache)
+// The sections' heights at one size and column width, each laid out on its
+// own and only when first asked for. Rows stack without regard to their
+// neighbours, so a column of sections is exactly as tall as their heights
+// added (the sheet's inset above and below taken once). A trial that fails
+// early never lays out the rest of the song, which keeps the large sizes
+// of a long song, the trials that fail, cheap.
+class SectionHeights
 {
-    ChordSheetLayout::Options with = options;
-    with.text = text;
-    return ChordSheetLayout::layout(with, &cache).size().height();
-}
+public:
+    SectionHeights(const QStringList &sections, const ChordSheetLayout::Options &options)
+        : m_sections(sections)
+        , m_options(options)
+        , m_heights(sections.size(), -1)
+    {
+    }
 
-// The sections dealt into `count` columns of `area` at one size, in order,
-// each column filled while the next section still fits under it; none when
-// a section or the rest do not fit.
+    qreal at(qsizetype index)
+    {
+        qreal &height = m_heights[index];
+        if (height < 0) {
+            ChordSheetLayout::Options one = m_options;
+            one.text = m_sections.at(index);
+            height = ChordSheetLayout::layout(one, &m_cache).size().height()
+                   - 2 * ChordSheetStyle::kInset;
+        }
+        return height;
+    }
+
+private:
+    const QStringList &m_sections;
+    const ChordSheetLayout::Options &m_options;
+    QList<qreal> m_heights;
+    // Songs repeat their choruses; a repeat in the next section is not
+    // shaped again.
+    ChordLineCache m_cache;
+};
+
+// The sections dealt into `count` columns of `height` at one size, in
+// order, each column filled while the next section still fits under it
+// (which needs the fewest columns there are); none when a section or the
+// rest do not fit.
 std::optional<QStringList> columnsAt(const QStringList &sections,
                                      const ChordSheetLayout::Options &options, int count,
                                      qreal height)
 {
-    ChordLineCache cache;
+    // A hair of room for the order the heights are added in.
+    const qreal room = height - 2 * ChordSheetStyle::kInset - 1e-6;
+    SectionHeights heights(sections, options);
     QStringList columns;
     QStringList current;
-    for (const QString &section : sections) {
-        QStringList tried = current;
-        tried.append(section);
-        if (heightOf(options, tried.join(u'\n'), cache) <= height) {
-            current = tried;
+    qreal used = 0;
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+        const qreal next = heights.at(i);
+        if (next > room)
+            return std::nullopt; // the section alone is too tall
+        if (current.isEmpty() || used + next <= room) {
+            current.append(sections.at(i));
+            used += next;
             continue;
         }
-        if (current.isEmpty())
-            return std::nullopt; // the section alone is too tall
         columns.append(current.join(u'\n'));
         if (columns.size() == count)
             return std::nullopt;
-        current = {section};
-        if (heightOf(options, section, cache) > height)
-            return std::nullopt;
+        current = {sections.at(i)};
+        used = next;
     }
     if (!current.isEmpty())
         columns.append(current.join(u'\n'));
@@ -82,21 +117,37 @@ QStringList SheetFit::sections(const QString &text)
 SheetFit::Result SheetFit::fit(const ChordSheetLayout::Options &base, qreal chordRatio, QSizeF area)
 {
     const QStringList parts = sections(base.text);
-    Result best;
-    for (int count = 1; count <= kMaxColumns; ++count) {
+    const auto dealtAt = [&](int size, int count) -> std::optional<QStringList> {
         const qreal width = (area.width() - (count - 1) * kColumnGap) / count;
         if (width <= 0)
+            return std::nullopt;
+        return columnsAt(parts, sized(base, size, chordRatio, width), count, area.height());
+    };
+    const int smallest = static_cast<int>(kMinFontSize);
+    const int largest = static_cast<int>(kMaxFontSize);
+
+    // Whether it fits is monotonic in the size: a smaller size never needs
+    // more room. Whole pixels are fine enough to read. More columns are
+    // worth it only for a larger size, so each count is first tried one
+    // pixel above the best so far, and searched only when that fits. A
+    // song that goes into no number of columns at the smallest size goes in
+    // nowhere, which one trial tells.
+    Result best;
+    const bool fitsAtAll = dealtAt(smallest, kMaxColumns).has_value();
+    for (int count = 1; fitsAtAll && count <= kMaxColumns; ++count) {
+        int low = std::max(smallest, static_cast<int>(best.fontSize) + 1);
+        if (low > largest)
             break;
-        // Whether it fits is monotonic in the size: a smaller size never
-        // needs more room. Whole pixels are fine enough to read. More
-        // columns are worth it only for a larger size.
-        int low = static_cast<int>(std::max(kMinFontSize, best.fontSize + 1));
-        int high = static_cast<int>(kMaxFontSize);
+        const auto atLow = dealtAt(low, count);
+        if (!atLow)
+            continue;
+        best.fontSize = low;
+        best.columns = *atLow;
+        ++low;
+        int high = largest;
         while (low <= high) {
             const int size = (low + high) / 2;
-            const auto columns =
-                columnsAt(parts, sized(base, size, chordRatio, width), count, area.height());
-            if (columns) {
+            if (const auto columns = dealtAt(size, count)) {
                 best.fontSize = size;
                 best.columns = *columns;
                 low = size + 1;
@@ -109,20 +160,27 @@ SheetFit::Result SheetFit::fit(const ChordSheetLayout::Options &base, qreal chor
         return best;
 
     // Nothing fits: the largest size at which no line needs to wrap, in one
-    // column that scrolls.
+    // column that scrolls. A line's width grows in proportion to the size,
+    // near enough to start from the size that proportion gives and step
+    // from there to the exact one.
     best.scrolls = true;
     best.columns = {base.text};
-    int low = static_cast<int>(kMinFontSize);
-    int high = static_cast<int>(kMaxFontSize);
-    while (low < high) {
-        const int size = (low + high + 1) / 2;
-        const ChordSheetLayout sheet = ChordSheetLayout::layout(
-            sized(base, size, chordRatio, std::numeric_limits<qreal>::infinity()));
-        if (sheet.naturalWidth() <= area.width())
-            low = size;
-        else
-            high = size - 1;
+    const qreal inset = 2 * ChordSheetStyle::kInset;
+    const auto widthAt = [&](int size) {
+        return ChordSheetLayout::layout(
+                   sized(base, size, chordRatio, std::numeric_limits<qreal>::infinity()))
+            .naturalWidth();
+    };
+    int size = largest;
+    const qreal widest = widthAt(size);
+    if (widest > area.width()) {
+        const qreal share = (area.width() - inset) / std::max(1.0, widest - inset);
+        size = std::clamp(static_cast<int>(largest * share), smallest, largest);
+        while (size > smallest && widthAt(size) > area.width())
+            --size;
+        while (size < largest && widthAt(size + 1) <= area.width())
+            ++size;
     }
-    best.fontSize = low;
+    best.fontSize = size;
     return best;
 }
