@@ -179,6 +179,43 @@ private Q_SLOTS:
         QCOMPARE(session.currentIndex(), 0);
     }
 
+    // Each section carries the key its version is written in (the version's
+    // own, else the song's), which spelling by key needs; a capo for the
+    // whole set moves every sheet down by itself, there being no
+    // transposition to add to.
+    void sectionsCarryTheirKeysAndTheCapoMovesEverySheet()
+    {
+        SongRepository().save(
+            Song(kB, {.title = u"שני"_s,
+                      .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]"_s}, {u"קל"_s, u"[Bb]"_s}},
+                      .originalKey = u"Am"_s,
+                      .versionKeys = OrderedStringMap{{u"קל"_s, u"Bb"_s}}}));
+        songs->load();
+        storeSet({kB, kA}, OrderedStringMap{{kB, u"קל"_s}});
+        SetlistSession session(*playlists, *router, clock);
+        session.setPlaylistId(kSet);
+        SetlistSectionModel *model = session.sections();
+        QCOMPARE(model->data(model->index(0), SetlistSectionModel::KeyRole).toString(), u"Bb"_s);
+        QCOMPARE(model->data(model->index(1), SetlistSectionModel::KeyRole).toString(), QString());
+
+        QSignalSpy capo(&session, &SetlistSession::capoChanged);
+        QCOMPARE(session.sheetSteps(), 0);
+        session.setCapo(3);
+        QCOMPARE(session.sheetSteps(), -3);
+        session.setCapo(3);
+        session.setCapo(12);
+        QCOMPARE(session.capo(), 11);
+        session.setCapo(-2);
+        QCOMPARE(session.capo(), 0);
+        QCOMPARE(capo.count(), 3);
+
+        QSignalSpy lyrics(&session, &SetlistSession::lyricsOnlyChanged);
+        session.toggleLyricsOnly();
+        QVERIFY(session.lyricsOnly());
+        session.setLyricsOnly(true);
+        QCOMPARE(lyrics.count(), 1);
+    }
+
     void fontSizeStaysWithinItsRangeAndChordsKeepTheirs()
     {
         SetlistSession session(*playlists, *router, clock);

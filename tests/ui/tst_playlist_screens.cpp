@@ -14,9 +14,11 @@
 #include "playlists/SetlistSession.h"
 #include "router/AppRouter.h"
 #include "shell/UserMessages.h"
+#include "song/ChordSheetItem.h"
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
 #include "state/playlists/PlaylistLibrary.h"
+#include "state/settings/Settings.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -116,6 +118,44 @@ class TestPlaylistScreens : public QObject
         QObject *animation = frame.currentScreen()->findChild<QObject *>(u"pageAnimation"_s);
         return animation && animation->property("running").toBool();
     }
+    // The chord sheets drawn in the section of this title, top to bottom
+    // and, side by side, first column first.
+    QList<ChordSheetItem *> sheetsOf(const QString &title) const
+    {
+        QList<ChordSheetItem *> sheets;
+        for (QQuickItem *label : itemsNamed(frame.currentScreen(), u"sectionTitle"_s)) {
+            if (!label->property("text").toString().contains(title))
+                continue;
+            QQuickItem *section = label;
+            while (section && !section->property("songKey").isValid())
+                section = section->parentItem();
+            sheets += visibleSheetsIn(section);
+        }
+        return sheets;
+    }
+    // Through the item tree: a Repeater's items are not its QObject children.
+    static QList<ChordSheetItem *> visibleSheetsIn(QQuickItem *scope)
+    {
+        QList<ChordSheetItem *> sheets;
+        for (QQuickItem *child : scope->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (auto *sheet = qobject_cast<ChordSheetItem *>(child))
+                sheets.append(sheet);
+            sheets += visibleSheetsIn(child);
+        }
+        return sheets;
+    }
+    static QStringList chordsOf(const ChordSheetItem *sheet)
+    {
+        QStringList chords;
+        for (const SheetRun &run : sheet->sheet().runs()) {
+            if (run.kind == SheetRun::Kind::Chord)
+                chords.append(run.text);
+        }
+        return chords;
+    }
+
     qreal lastOffset() const
     {
         QQuickItem *view = setlistView();
@@ -141,6 +181,12 @@ private Q_SLOTS:
         // Short: its section never reaches the middle of the window.
         songs.save(Song(
             songId(4), {.title = u"קצר"_s, .versions = OrderedStringMap{{u"רגיל"_s, u"[C]לה"_s}}}));
+        // Written in C, for spelling by key.
+        songs.save(Song(
+            songId(13),
+            {.title = u"בדו"_s,
+             .versions = OrderedStringMap{{u"רגיל"_s, u"## בית\n[C]שלום [F]עולם [G7]לך [Am]כאן"_s}},
+             .originalKey = u"C"_s}));
         for (int n = 5; n <= 12; ++n) {
             songs.save(Song(songId(n), {.title = u"שיר %1"_s.arg(n),
                                         .versions = OrderedStringMap{{u"רגיל"_s, songText(30)}}}));
@@ -379,6 +425,52 @@ private Q_SLOTS:
         QCOMPARE(setlist()->currentIndex(), 1);
         QCOMPARE(frame.currentScreen()->objectName(), u"SetlistPerformanceScreen"_s);
         QCOMPARE(clock->activeTimers(true), 0);
+    }
+
+    // The stage view's toggles on the set list. Fit makes each song as
+    // large as fills the view under its title bar (the short one far beyond
+    // the page's 16) and a size step leaves it; the capo moves every sheet
+    // down by itself, its chords spelled by the key they land in; lyrics
+    // only takes every chord out.
+    void theBarFitsEachSongAndTakesACapoAndLyricsOnly()
+    {
+        Settings &settings = AppState::instance().settings();
+        settings.setFitToScreen(false);
+        settings.setChordSpelling(ChordSpelling::Choice::ByKey);
+        storeSet({songId(4), songId(13), songId(1)});
+        open(u"/playlists/"_s + kSet + u"/perform"_s, u"SetlistPerformanceScreen"_s);
+        QTRY_VERIFY(setlist()->isLoaded());
+        QTRY_VERIFY(!sheetsOf(u"בדו"_s).isEmpty());
+        QCOMPARE(chordsOf(sheetsOf(u"בדו"_s).constFirst()),
+                 (QStringList{u"C"_s, u"F"_s, u"G7"_s, u"Am"_s}));
+
+        frame.click(named(u"setlistFitButton"_s));
+        QVERIFY(settings.fitToScreen());
+        for (const QString &title : {u"קצר"_s, u"בדו"_s}) {
+            QTRY_VERIFY(!sheetsOf(title).isEmpty()
+                        && sheetsOf(title).constFirst()->fontSize()
+                               > 2 * SetlistSession::kDefaultFontSize);
+            for (ChordSheetItem *sheet : sheetsOf(title))
+                QVERIFY(sheet->height() <= setlistView()->height());
+        }
+
+        frame.click(named(u"setlistCapoButton"_s));
+        QQuickItem *capoTwo = nullptr;
+        QTRY_VERIFY((capoTwo = frame.findItem(u"setlistCapoChoice_2"_s)) && capoTwo->isVisible());
+        frame.click(capoTwo);
+        QCOMPARE(setlist()->capo(), 2);
+        QTRY_COMPARE(chordsOf(sheetsOf(u"בדו"_s).constFirst()),
+                     (QStringList{u"Bb"_s, u"Eb"_s, u"F7"_s, u"Gm"_s}));
+
+        frame.click(named(u"setlistLyricsOnlyButton"_s));
+        QVERIFY(setlist()->lyricsOnly());
+        QTRY_VERIFY(chordsOf(sheetsOf(u"בדו"_s).constFirst()).isEmpty());
+
+        frame.click(named(u"setlistLargerButton"_s));
+        QVERIFY(!settings.fitToScreen());
+        QCOMPARE(setlist()->fontSize(), SetlistSession::kDefaultFontSize + 2);
+        QTRY_COMPARE(sheetsOf(u"קצר"_s).constFirst()->fontSize(), 18.0);
+        settings.setChordSpelling(ChordSpelling::Choice::Sharps);
     }
 
     void anEmptySetShowsItsBarAndStopsAtOnce()

@@ -32,6 +32,8 @@ QVariant SetlistSectionModel::data(const QModelIndex &index, int role) const
         return section.title;
     case TextRole:
         return section.text;
+    case KeyRole:
+        return section.key;
     default:
         return {};
     }
@@ -39,6 +41,9 @@ QVariant SetlistSectionModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> SetlistSectionModel::roleNames() const
 {
-    return {
-        {SongIdRole, "songId"}, {NumberRole, "number"}, {TitleRole, "title"}, {TextRole, "text"}};
+    return {{SongIdRole, "songId"},
+            {NumberRole, "number"},
+            {TitleRole, "title"},
+            {TextRole, "text"},
+            {KeyRole, "songKey"}};
 }

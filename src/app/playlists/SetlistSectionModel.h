@@ -22,6 +22,8 @@ public:
         TitleRole,
         /// The chord-marked text of the version performed.
         TextRole,
+        /// The key that version is written in; "" when the song has none.
+        KeyRole,
     };
     Q_ENUM(Role)
 
@@ -30,6 +32,7 @@ public:
         QString songId;
         QString title;
         QString text;
+        QString key;
     };
 
     explicit SetlistSectionModel(QObject *parent = nullptr);

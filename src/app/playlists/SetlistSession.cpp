@@ -55,7 +55,8 @@ void SetlistSession::tryLoad()
     for (const QString &id : playlist->songIds) {
         const auto song = m_playlists.resolve(id);
         const QString version = PlaylistLibrary::versionToPerform(*playlist, *song);
-        sections.append({id, song->title, song->versions.value(version)});
+        sections.append(
+            {id, song->title, song->versions.value(version), song->keyOfVersion(version)});
     }
     m_name = playlist->name;
     m_sections->setSections(sections);
@@ -86,6 +87,23 @@ void SetlistSession::setFontSize(int size)
         return;
     m_fontSize = clamped;
     Q_EMIT fontSizeChanged();
+}
+
+void SetlistSession::setCapo(int fret)
+{
+    const int clamped = std::clamp(fret, 0, kMaxCapo);
+    if (clamped == m_capo)
+        return;
+    m_capo = clamped;
+    Q_EMIT capoChanged();
+}
+
+void SetlistSession::setLyricsOnly(bool lyricsOnly)
+{
+    if (lyricsOnly == m_lyricsOnly)
+        return;
+    m_lyricsOnly = lyricsOnly;
+    Q_EMIT lyricsOnlyChanged();
 }
 
 void SetlistSession::setView(QQuickItem *view)

@@ -48,6 +48,17 @@ class SetlistSession : public QObject
     /// Lyric size, 10 to 36; chords keep their own size.
     Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)
     Q_PROPERTY(qreal chordFontSize READ chordFontSize CONSTANT)
+    /// Fitted to the screen, chords keep this ratio to the lyrics instead:
+    /// fourteen pixels under lyrics sized for a music stand are unreadable.
+    Q_PROPERTY(qreal fitChordRatio READ fitChordRatio CONSTANT)
+    /// The fret of a capo for the whole set, 0 (none) to 11: chords are
+    /// shown as the shapes played with it. A set has no transposition of
+    /// its own, so the sheets move down by the capo alone.
+    Q_PROPERTY(int capo READ capo WRITE setCapo NOTIFY capoChanged)
+    /// The semitones every sheet is moved by: minus the capo.
+    Q_PROPERTY(int sheetSteps READ sheetSteps NOTIFY capoChanged)
+    /// Chords hidden, for singers.
+    Q_PROPERTY(bool lyricsOnly READ lyricsOnly WRITE setLyricsOnly NOTIFY lyricsOnlyChanged)
     Q_PROPERTY(AutoScroller *scroller READ scroller CONSTANT)
     /// The list view of the sections (a Flickable): what is scrolled.
     Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
@@ -58,6 +69,8 @@ public:
     static constexpr int kMaxFontSize = 36;
     static constexpr int kFontSizeStep = 2;
     static constexpr qreal kChordFontSize = 14;
+    static constexpr qreal kFitChordRatio = 0.85;
+    static constexpr int kMaxCapo = 11;
 
     explicit SetlistSession(QObject *parent = nullptr);
     SetlistSession(PlaylistLibrary &playlists, AppRouter &router,
@@ -77,6 +90,13 @@ public:
     int fontSize() const { return m_fontSize; }
     void setFontSize(int size);
     qreal chordFontSize() const { return kChordFontSize; }
+    static qreal fitChordRatio() { return kFitChordRatio; }
+    int capo() const { return m_capo; }
+    // Held to 0 to 11.
+    void setCapo(int fret);
+    int sheetSteps() const { return -m_capo; }
+    bool lyricsOnly() const { return m_lyricsOnly; }
+    void setLyricsOnly(bool lyricsOnly);
     AutoScroller *scroller() const { return m_scroller; }
     QQuickItem *view() const { return m_view; }
     void setView(QQuickItem *view);
@@ -85,6 +105,7 @@ public:
     Q_INVOKABLE void enlargeFont() { setFontSize(m_fontSize + kFontSizeStep); }
     Q_INVOKABLE void shrinkFont() { setFontSize(m_fontSize - kFontSizeStep); }
     Q_INVOKABLE void togglePanel() { setPanelOpen(!m_panelOpen); }
+    Q_INVOKABLE void toggleLyricsOnly() { setLyricsOnly(!m_lyricsOnly); }
     // The back button, Esc and Backspace: leave by the leave rule.
     Q_INVOKABLE void leave();
     // The mouse's back button, the gentle back: closes an open panel
@@ -110,6 +131,8 @@ Q_SIGNALS:
     void currentIndexChanged();
     void panelOpenChanged();
     void fontSizeChanged();
+    void capoChanged();
+    void lyricsOnlyChanged();
     void viewChanged();
 
 private:
@@ -129,4 +152,6 @@ private:
     int m_currentIndex = 0;
     bool m_panelOpen = false;
     int m_fontSize = kDefaultFontSize;
+    int m_capo = 0;
+    bool m_lyricsOnly = false;
 };

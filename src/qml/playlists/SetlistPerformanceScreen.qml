@@ -213,6 +213,7 @@ Item {
             delegate: SetlistSection {
                 width: ListView.view.width
                 session: root.session
+                viewHeight: ListView.view.height
                 isLast: index === ListView.view.count - 1
             }
 

@@ -10,7 +10,10 @@ import Tunevault.Ui
 // the side panel's mark follows the scroll.
 // Its height is known as soon as it is built (no positioner, which would
 // place its children only at the next frame): a list that measured sections
-// of no height would build every one of them to fill its view.
+// of no height would build every one of them to fill its view. Fitted to the
+// screen, each song is fitted on its own to the list's view less its title
+// bar, so every song of the set fills one screen as it comes up; the fit
+// runs as the section is built, for the same reason.
 Item {
     id: root
 
@@ -18,13 +21,21 @@ Item {
     required property int number
     required property string title
     required property string text
+    /// The key the text is written in, for spelling chords by key.
+    required property string songKey
     required property SetlistSession session
+    /// The room a fitted song may fill: the list's view.
+    property real viewHeight: 0
     /// No separator after the last song.
     required property bool isLast
 
     implicitHeight: titleBar.height + sheetArea.height + separator.height
 
-    Component.onCompleted: session.attachSection(index, root)
+    Component.onCompleted: {
+        if (fitter.active)
+            fitter.refit();
+        session.attachSection(index, root);
+    }
     Component.onDestruction: session.detachSection(index, root)
 
     Item {
@@ -84,7 +95,55 @@ Item {
         id: sheetArea
         y: titleBar.height
         width: root.width
-        height: sheet.height
+        height: fitted ? fittedColumns.height : sheet.height
+
+        readonly property bool fitted: Settings.fitToScreen && fitter.fontSize > 0
+
+        SheetFitter {
+            id: fitter
+            active: Settings.fitToScreen
+            text: root.text
+            transposeSteps: root.session.sheetSteps
+            chordSpelling: Settings.chordSpelling
+            songKey: root.songKey
+            lyricsOnly: root.session.lyricsOnly
+            fontFamily: Settings.fontFamily
+            textScale: Theme.textScale
+            chordRatio: root.session.fitChordRatio
+            areaWidth: Math.max(0, root.width - 48)
+            areaHeight: Math.max(0, root.viewHeight - titleBar.height)
+        }
+
+        // Columns from the right edge, the first part of the song first.
+        Row {
+            id: fittedColumns
+            objectName: "sectionColumns"
+            visible: sheetArea.fitted
+            x: 24
+            width: fitter.areaWidth
+            spacing: fitter.columnGap
+
+            Repeater {
+                model: sheetArea.fitted ? fitter.columns : []
+
+                ChordSheetItem {
+                    required property string modelData
+                    width: (fittedColumns.width - (fitter.columns.length - 1) * fitter.columnGap)
+                           / fitter.columns.length
+                    text: modelData
+                    transposeSteps: root.session.sheetSteps
+                    chordSpelling: Settings.chordSpelling
+                    songKey: root.songKey
+                    lyricsOnly: root.session.lyricsOnly
+                    fontSize: fitter.fontSize
+                    chordFontSize: fitter.fontSize * fitter.chordRatio
+                    fontFamily: Settings.fontFamily
+                    textScale: Theme.textScale
+                    textColor: Theme.onBackground
+                    chordColor: Theme.chordColor
+                }
+            }
+        }
 
         // As wide as the section, the sheet drawn at its start edge and the
         // item shifted by half the room left, which centres the sheet. Its
@@ -94,9 +153,14 @@ Item {
         ChordSheetItem {
             id: sheet
             objectName: "sectionSheet"
+            visible: !sheetArea.fitted
             width: parent.width
             x: -Math.max(0, width - sheetWidth) / 2
             text: root.text
+            transposeSteps: root.session.sheetSteps
+            chordSpelling: Settings.chordSpelling
+            songKey: root.songKey
+            lyricsOnly: root.session.lyricsOnly
             fontSize: root.session.fontSize
             chordFontSize: root.session.chordFontSize
             fontFamily: Settings.fontFamily

@@ -1,13 +1,16 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tunevault.App
 import Tunevault.Ui
 
 // The set-list page's one-row bar, in reading order from the right: back,
-// the side panel, the playlist's name, play/pause, speed, start delay, and
-// the font size. Its controls never take the keyboard focus, so Space and
-// the page keys keep reaching the page.
+// the side panel, the playlist's name, play/pause, speed, start delay, the
+// font size, then the stage view's capo, fit to the screen and lyrics only.
+// A size step leaves fitting, as on the stage: the player chose a size. Its
+// controls never take the keyboard focus, so Space and the page keys keep
+// reaching the page.
 Rectangle {
     id: root
 
@@ -114,13 +117,67 @@ Rectangle {
             objectName: "setlistSmallerButton"
             iconSource: Qt.resolvedUrl("../performance/icons/font_smaller.svg")
             tooltip: "הקטן גופן"
-            onClicked: root.session.shrinkFont()
+            onClicked: {
+                Settings.fitToScreen = false;
+                root.session.shrinkFont();
+            }
         }
         StageIconButton {
             objectName: "setlistLargerButton"
             iconSource: Qt.resolvedUrl("../performance/icons/font_larger.svg")
             tooltip: "הגדל גופן"
-            onClicked: root.session.enlargeFont()
+            onClicked: {
+                Settings.fitToScreen = false;
+                root.session.enlargeFont();
+            }
+        }
+        ToolButton {
+            objectName: "setlistCapoButton"
+            focusPolicy: Qt.NoFocus
+            text: root.session.capo > 0 ? "קאפו " + root.session.capo : "קאפו"
+            font.pixelSize: 15 * Theme.textScale
+            font.weight: root.session.capo > 0 ? Font.Bold : Font.Medium
+            Material.foreground: root.session.capo > 0 ? Theme.primary : Theme.onSurface
+            ToolTip.visible: hovered && !capoMenu.visible
+            ToolTip.text: "קאפו: האקורדים כפי שמנגנים אותם"
+            ToolTip.delay: 500
+            onClicked: capoMenu.open()
+
+            Menu {
+                id: capoMenu
+                objectName: "setlistCapoMenu"
+                y: parent.height
+                Repeater {
+                    model: 12
+                    MenuItem {
+                        required property int index
+                        objectName: "setlistCapoChoice_" + index
+                        text: index === 0 ? "ללא קאפו" : "סריג " + index
+                        checkable: true
+                        checked: root.session.capo === index
+                        font.pixelSize: 15 * Theme.textScale
+                        onTriggered: root.session.capo = index
+                    }
+                }
+            }
+        }
+        StageIconButton {
+            objectName: "setlistFitButton"
+            iconSource: Qt.resolvedUrl("../performance/icons/fit.svg")
+            iconColor: Settings.fitToScreen ? Theme.primary : Theme.onSurface
+            checkable: true
+            checked: Settings.fitToScreen
+            tooltip: Settings.fitToScreen ? "גודל רגיל" : "התאם למסך"
+            onClicked: Settings.toggleFitToScreen()
+        }
+        StageIconButton {
+            objectName: "setlistLyricsOnlyButton"
+            iconSource: Qt.resolvedUrl("../performance/icons/lyrics.svg")
+            iconColor: root.session.lyricsOnly ? Theme.primary : Theme.onSurface
+            checkable: true
+            checked: root.session.lyricsOnly
+            tooltip: root.session.lyricsOnly ? "הצג אקורדים" : "מילים בלבד"
+            onClicked: root.session.toggleLyricsOnly()
         }
     }
 }
