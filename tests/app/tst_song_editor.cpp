@@ -14,6 +14,7 @@
 #include "state/AppState.h"
 #include "state/editor/EditedSong.h"
 #include "state/library/SongLibrary.h"
+#include "state/settings/Settings.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -406,6 +407,18 @@ private Q_SLOTS:
         editor->editText(u"[A#m]שלום עולם."_s, 15);
         QCOMPARE(stored().versions.value(kPlain), u"[A#m]שלום עולם."_s);
         QCOMPARE(stored().versionKeys.value(kPlain), u"A#m"_s);
+    }
+
+    // Only a spelling the user chose changes what the transpose writes: by
+    // key, Am up one is written Bbm; the key keeps the key list's name.
+    void transposingSpellsAsTheUserChose()
+    {
+        state->settings().setChordSpelling(ChordSpelling::Choice::ByKey);
+        auto editor = open();
+        editor->transpose(1);
+        QCOMPARE(stored().versions.value(kPlain), u"[Bbm]שלום עולם"_s);
+        QCOMPARE(stored().versionKeys.value(kPlain), u"A#m"_s);
+        QCOMPARE(editor->keyLabel(), u"A#m"_s);
     }
 
     // No key at all: no diatonic chords, "?", and a transposition still
