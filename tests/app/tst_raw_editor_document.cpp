@@ -61,6 +61,15 @@ QList<Qt::LayoutDirection> blockDirections(const QTextDocument &document)
     return directions;
 }
 
+// "RLR": right to left, left to right, right to left.
+QList<Qt::LayoutDirection> directionsOf(QStringView letters)
+{
+    QList<Qt::LayoutDirection> directions;
+    for (const QChar letter : letters)
+        directions.append(letter == u'L' ? Qt::LeftToRight : Qt::RightToLeft);
+    return directions;
+}
+
 bool near(QRgb a, QRgb b, int tolerance)
 {
     return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
@@ -262,53 +271,66 @@ private Q_SLOTS:
         QCOMPARE(text(), song);
     }
 
-    // Whatever the first letter of the text or of a line, every line is laid
-    // out right to left and starts at the right edge.
-    void everyLineRunsRightToLeft_data()
+    // Each line is laid out in the direction of its own first letter, the
+    // chord marks not counted, and starts at that side's edge; a line with
+    // no letter (chords alone, nothing) right to left, as the song.
+    void eachLineRunsInItsOwnDirection_data()
     {
         QTest::addColumn<QString>("song");
+        QTest::addColumn<QString>("directions"); // "R" or "L" a line
 
-        QTest::newRow("starts with a chord") << u"[Am]שלום [G]עולם\n[C]\n[G]la"_s;
-        QTest::newRow("starts with latin") << u"abc\nשלום"_s;
-        QTest::newRow("starts with hebrew") << u"שלום\n[Am]"_s;
-        QTest::newRow("chords only") << u"[C] [G]\n[Am]"_s;
-        QTest::newRow("empty") << QString();
+        QTest::newRow("starts with a chord") << u"[Am]שלום [G]עולם\n[C]\n[G]la"_s << u"RRL"_s;
+        QTest::newRow("starts with latin") << u"abc\nשלום"_s << u"LR"_s;
+        QTest::newRow("starts with hebrew") << u"שלום\n[Am]"_s << u"RR"_s;
+        QTest::newRow("chords only") << u"[C] [G]\n[Am]"_s << u"RR"_s;
+        QTest::newRow("an English verse in a Hebrew song")
+            << u"## בית\n[Am]שלום\n\n## Verse\n[C]Hello [G]world, שלום"_s << u"RRRLL"_s;
+        QTest::newRow("a Hebrew word after a Latin chord name") << u"[Bb]שלום [F]world"_s << u"R"_s;
+        QTest::newRow("empty") << QString() << u"R"_s;
     }
 
-    void everyLineRunsRightToLeft()
+    void eachLineRunsInItsOwnDirection()
     {
         QFETCH(QString, song);
+        QFETCH(QString, directions);
 
         setText(song);
 
         QCOMPARE(text(), song);
-        const QList<Qt::LayoutDirection> directions = blockDirections(document());
-        QCOMPARE(directions, QList<Qt::LayoutDirection>(directions.size(), Qt::RightToLeft));
+        QCOMPARE(blockDirections(document()), directionsOf(directions));
         for (QTextBlock block = document().begin(); block.isValid(); block = block.next()) {
             if (block.text().isEmpty())
                 continue;
             const QRectF line = block.layout()->lineAt(0).naturalTextRect();
-            QVERIFY2(qAbs(line.right() - document().textWidth()) < 1, qPrintable(block.text()));
+            if (block.textDirection() == Qt::RightToLeft)
+                QVERIFY2(qAbs(line.right() - document().textWidth()) < 1, qPrintable(block.text()));
+            else
+                QVERIFY2(line.left() < 1, qPrintable(block.text()));
         }
         // Setting the direction is no step of the user's to undo.
         QCOMPARE(raw->canUndo(), false);
     }
 
-    // Lines typed or pasted later run right to left too, and undo and redo
-    // go through the user's edits only.
-    void linesBroughtInLaterRunRightToLeft()
+    // Lines typed or pasted later take their own direction too, a line
+    // turns when its first letter changes, and undo and redo go through
+    // the user's edits only.
+    void linesBroughtInLaterTakeTheirOwnDirection()
     {
         setText(u"[Am]שלום"_s, 8);
 
+        // Enter splits a right-to-left line; the new one turns with its
+        // first letter.
         QTest::keyClick(window.get(), Qt::Key_Return);
+        QCOMPARE(blockDirections(document()), directionsOf(u"RR"_s));
         QTest::keyClick(window.get(), Qt::Key_A);
         QCOMPARE(text(), u"[Am]שלום\na"_s);
+        QCOMPARE(blockDirections(document()), directionsOf(u"RL"_s));
 
         QGuiApplication::clipboard()->setText(u"[C]x\nabc\n[G]"_s);
         QVERIFY(QMetaObject::invokeMethod(field, "paste"));
         const QString pasted = u"[Am]שלום\na[C]x\nabc\n[G]"_s;
         QCOMPARE(text(), pasted);
-        QCOMPARE(blockDirections(document()), QList<Qt::LayoutDirection>(4, Qt::RightToLeft));
+        QCOMPARE(blockDirections(document()), directionsOf(u"RLLR"_s));
         QCOMPARE(formattedRanges(document()).size(), 3);
 
         raw->undo();
@@ -316,8 +338,14 @@ private Q_SLOTS:
         raw->redo();
         QCOMPARE(text(), pasted);
         verifySettled();
-        QCOMPARE(blockDirections(document()), QList<Qt::LayoutDirection>(4, Qt::RightToLeft));
+        QCOMPARE(blockDirections(document()), directionsOf(u"RLLR"_s));
         QCOMPARE(raw->canRedo(), false);
+
+        // A Hebrew word typed at the start of the Latin line turns it.
+        QVERIFY(QMetaObject::invokeMethod(field, "insert", Q_ARG(int, raw->displayOffset(15)),
+                                          Q_ARG(QString, u"שיר "_s)));
+        QCOMPARE(text(), u"[Am]שלום\na[C]x\nשיר abc\n[G]"_s);
+        QCOMPARE(blockDirections(document()), directionsOf(u"RLRR"_s));
     }
 
     // A document that already holds text when it is attached is highlighted
@@ -338,8 +366,7 @@ private Q_SLOTS:
         RawEditorDocument second;
         second.setDark(false);
         second.setTextDocument(textDocument);
-        QCOMPARE(blockDirections(document()),
-                 (QList<Qt::LayoutDirection>{Qt::RightToLeft, Qt::RightToLeft}));
+        QCOMPARE(blockDirections(document()), directionsOf(u"RL"_s));
         QCOMPARE(formattedRanges(document()).size(), 1);
         QCOMPARE(formattedRanges(document()).constFirst().format.foreground().color().rgba(),
                  ChordMarkHighlighter::kLightText);

@@ -3,6 +3,7 @@
 #include "ChordMarkHighlighter.h"
 #include "ChordMarkIsolates.h"
 #include "RawEditorArrowKeys.h"
+#include "text/BidiText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -235,9 +236,9 @@ void RawEditorDocument::onContentsChanged()
     {
         const QScopedValueRollback guard(m_adjusting, true);
         if (settleIsolates(*doc))
-            keepRightToLeft(0, doc->characterCount());
+            keepLineDirections(0, doc->characterCount());
         else if (m_changedFrom >= 0)
-            keepRightToLeft(m_changedFrom, m_changedTo);
+            keepLineDirections(m_changedFrom, m_changedTo);
     }
     m_changedFrom = m_changedTo = -1;
     m_display = displayText();
@@ -355,33 +356,37 @@ bool RawEditorDocument::settleIsolates(QTextDocument &doc)
     return true;
 }
 
-void RawEditorDocument::keepRightToLeft(int from, int to)
+void RawEditorDocument::keepLineDirections(int from, int to)
 {
     QTextDocument *doc = document();
     if (!doc)
         return;
 
-    // Typing and Enter keep the direction (a new line takes its format from
-    // the line it was split off); what lacks it is a text set anew, pasted
-    // lines and the first attachment. Most changes end here.
-    QList<int> positions;
+    // Each line reads in the direction of its own first letter, the chord
+    // marks' isolated contents not counted; a line with none (chords alone,
+    // an empty line) right to left, as the song around it. Only the lines a
+    // change touched can have changed their first letter, and a line split
+    // off by Enter takes its format from the line it came from: most changes
+    // end here with nothing to set.
+    QList<std::pair<int, Qt::LayoutDirection>> changes;
     for (QTextBlock block = doc->findBlock(from); block.isValid() && block.position() <= to;
          block = block.next()) {
-        if (block.blockFormat().layoutDirection() != Qt::RightToLeft)
-            positions.append(block.position());
+        const Qt::LayoutDirection wanted = BidiText::directionOf(block.text(), Qt::RightToLeft);
+        if (block.blockFormat().layoutDirection() != wanted)
+            changes.append({block.position(), wanted});
     }
-    if (positions.isEmpty())
+    if (changes.isEmpty())
         return;
 
     // How the text is shown, never a step of the history (which records
     // the stored text only).
-    QTextBlockFormat rightToLeft;
-    rightToLeft.setLayoutDirection(Qt::RightToLeft);
     QTextCursor cursor(doc);
     cursor.beginEditBlock();
-    for (const int position : std::as_const(positions)) {
+    for (const auto &[position, direction] : std::as_const(changes)) {
+        QTextBlockFormat format;
+        format.setLayoutDirection(direction);
         cursor.setPosition(position);
-        cursor.mergeBlockFormat(rightToLeft);
+        cursor.mergeBlockFormat(format);
     }
     cursor.endEditBlock();
 }

@@ -33,12 +33,15 @@ class QTextDocument;
 //
 // - Chord marks are drawn bold in the theme's chord pair (ChordMarkHighlighter);
 //   switching `dark` recolours them at once.
-// - Every line is laid out right to left, whatever its first letter: left to
-//   itself a TextArea takes one direction for the whole text from its first
-//   strong letter, so a song opening with "[Am]" would run left to right.
-//   The direction is a block format, set on each line that lacks it after
-//   every change of the text. It is how the text is shown, not an edit: it
-//   never becomes a step of its own that Ctrl+Z would undo.
+// - Every line is laid out in the direction of its own text: left to itself
+//   a TextArea takes one direction for the whole text from its first strong
+//   letter, so a song opening with "[Am]" would run left to right, and an
+//   English verse in a Hebrew song would run right to left. A line reads as
+//   its first letter outside the chord marks (BidiText::directionOf), right
+//   to left when it has none (chords alone, an empty line). The direction is
+//   a block format, set on each line a change touched. It is how the text is
+//   shown, not an edit: it never becomes a step of its own that Ctrl+Z would
+//   undo. The arrow keys keep their one rule on every line.
 // - Chord marks read left to right inside Hebrew: the field's text is the
 //   stored text with an isolate around every mark (ChordMarkIsolates), kept
 //   exactly around the current marks after every change. Everything that
@@ -151,7 +154,7 @@ private:
     void detach();
     void onContentsChanged();
     bool settleIsolates(QTextDocument &doc);
-    void keepRightToLeft(int from, int to);
+    void keepLineDirections(int from, int to);
     void replaceStored(int position, int length, const QString &text);
     void clearHistory();
     int fieldInt(const char *name) const;
