@@ -227,21 +227,31 @@ Item {
                 Repeater {
                     model: songArea.fitted ? fitter.columns : []
 
-                    ChordSheetItem {
+                    // A lone column is centred, as the sheet is when not fitted; the
+                    // sheet draws at its start edge, so the item moves by half the room.
+                    Item {
+                        id: column
                         required property string modelData
                         width: (songArea.width - (fitter.columns.length - 1) * fitter.columnGap)
                                / fitter.columns.length
-                        text: modelData
-                        transposeSteps: session.sheetSteps
-                        chordSpelling: Settings.chordSpelling
-                        songKey: session.writtenKey
-                        lyricsOnly: session.lyricsOnly
-                        fontSize: fitter.fontSize
-                        chordFontSize: fitter.fontSize * fitter.chordRatio
-                        fontFamily: Settings.fontFamily
-                        textScale: Theme.textScale
-                        textColor: Theme.onBackground
-                        chordColor: Theme.chordColor
+                        height: columnSheet.height
+
+                        ChordSheetItem {
+                            id: columnSheet
+                            width: column.width
+                            x: fitter.columns.length === 1 ? -Math.max(0, width - sheetWidth) / 2 : 0
+                            text: column.modelData
+                            transposeSteps: session.sheetSteps
+                            chordSpelling: Settings.chordSpelling
+                            songKey: session.writtenKey
+                            lyricsOnly: session.lyricsOnly
+                            fontSize: fitter.fontSize
+                            chordFontSize: fitter.fontSize * fitter.chordRatio
+                            fontFamily: Settings.fontFamily
+                            textScale: Theme.textScale
+                            textColor: Theme.onBackground
+                            chordColor: Theme.chordColor
+                        }
                     }
                 }
             }
