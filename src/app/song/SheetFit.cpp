@@ -59,18 +59,24 @@ private:
     ChordLineCache m_cache;
 };
 
+struct Deal
+{
+    QStringList columns;
+    // The tallest column's content, the insets left out.
+    qreal tallest = 0;
+};
+
 // The sections dealt into `count` columns of `height` at one size, in
 // order, each column filled while the next section still fits under it
 // (which needs the fewest columns there are); none when a section or the
 // rest do not fit.
-std::optional<QStringList> columnsAt(const QStringList &sections,
-                                     const ChordSheetLayout::Options &options, int count,
-                                     qreal height)
+std::optional<Deal> columnsAt(const QStringList &sections, const ChordSheetLayout::Options &options,
+                              int count, qreal height)
 {
     // A hair of room for the order the heights are added in.
     const qreal room = height - 2 * ChordSheetStyle::kInset - 1e-6;
     SectionHeights heights(sections, options);
-    QStringList columns;
+    Deal deal;
     QStringList current;
     qreal used = 0;
     for (qsizetype i = 0; i < sections.size(); ++i) {
@@ -82,15 +88,18 @@ std::optional<QStringList> columnsAt(const QStringList &sections,
             used += next;
             continue;
         }
-        columns.append(current.join(u'\n'));
-        if (columns.size() == count)
+        deal.columns.append(current.join(u'\n'));
+        deal.tallest = std::max(deal.tallest, used);
+        if (deal.columns.size() == count)
             return std::nullopt;
         current = {sections.at(i)};
         used = next;
     }
-    if (!current.isEmpty())
-        columns.append(current.join(u'\n'));
-    return columns;
+    if (!current.isEmpty()) {
+        deal.columns.append(current.join(u'\n'));
+        deal.tallest = std::max(deal.tallest, used);
+    }
+    return deal;
 }
 
 } // namespace
@@ -117,7 +126,7 @@ QStringList SheetFit::sections(const QString &text)
 SheetFit::Result SheetFit::fit(const ChordSheetLayout::Options &base, qreal chordRatio, QSizeF area)
 {
     const QStringList parts = sections(base.text);
-    const auto dealtAt = [&](int size, int count) -> std::optional<QStringList> {
+    const auto dealtAt = [&](int size, int count) -> std::optional<Deal> {
         const qreal width = (area.width() - (count - 1) * kColumnGap) / count;
         if (width <= 0)
             return std::nullopt;
@@ -132,29 +141,52 @@ SheetFit::Result SheetFit::fit(const ChordSheetLayout::Options &base, qreal chor
     // pixel above the best so far, and searched only when that fits. A
     // song that goes into no number of columns at the smallest size goes in
     // nowhere, which one trial tells.
+    //
+    // Every trial lays the song out afresh, so the search starts where the
+    // answer most likely is: heights grow about in proportion to the size,
+    // so the size at which the tallest column of the first trial would fill
+    // the height. Most songs end there or one pixel beside it; what is left
+    // is searched by halves.
     Result best;
+    const qreal room = area.height() - 2 * ChordSheetStyle::kInset;
     const bool fitsAtAll = dealtAt(smallest, kMaxColumns).has_value();
     for (int count = 1; fitsAtAll && count <= kMaxColumns; ++count) {
-        int low = std::max(smallest, static_cast<int>(best.fontSize) + 1);
+        const int low = std::max(smallest, static_cast<int>(best.fontSize) + 1);
         if (low > largest)
             break;
-        const auto atLow = dealtAt(low, count);
-        if (!atLow)
+        const auto first = dealtAt(low, count);
+        if (!first)
             continue;
         best.fontSize = low;
-        best.columns = *atLow;
-        ++low;
-        int high = largest;
-        while (low <= high) {
-            const int size = (low + high) / 2;
-            if (const auto columns = dealtAt(size, count)) {
+        best.columns = first->columns;
+        // Known to fit, and known not to (past the largest counts as not).
+        int fits = low;
+        int fails = largest + 1;
+        const auto tryAt = [&](int size) {
+            const auto deal = dealtAt(size, count);
+            if (deal) {
                 best.fontSize = size;
-                best.columns = *columns;
-                low = size + 1;
+                best.columns = deal->columns;
+                fits = size;
             } else {
-                high = size - 1;
+                fails = size;
+            }
+            return deal.has_value();
+        };
+        const int guess =
+            first->tallest > 0
+                ? std::clamp(static_cast<int>(low * room / first->tallest), low, largest)
+                : largest;
+        if (guess > fits) {
+            if (tryAt(guess)) {
+                if (guess + 1 < fails)
+                    tryAt(guess + 1);
+            } else if (guess - 1 > fits) {
+                tryAt(guess - 1);
             }
         }
+        while (fails - fits > 1)
+            tryAt((fits + fails) / 2);
     }
     if (!best.columns.isEmpty())
         return best;
