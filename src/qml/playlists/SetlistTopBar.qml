@@ -21,6 +21,10 @@ Rectangle {
     color: Theme.surface
     implicitHeight: 60
 
+    // Beside an open panel in a small window every control still has to
+    // fit: the icon buttons give up some of their padding.
+    readonly property real buttonWidth: width < 720 ? 36 : -1
+
     // The bar's background takes the taps that miss a control, so that a
     // near miss does not start or stop the scrolling.
     MouseArea {
@@ -43,12 +47,15 @@ Rectangle {
         spacing: 4
 
         StageIconButton {
+
+            Layout.preferredWidth: root.buttonWidth
             objectName: "setlistBackButton"
             iconSource: Qt.resolvedUrl("../icons/back.svg")
             tooltip: "חזור"
             onClicked: root.backRequested()
         }
         StageIconButton {
+            Layout.preferredWidth: root.buttonWidth
             objectName: "sidePanelButton"
             iconSource: Qt.resolvedUrl("../icons/" + (root.session.panelOpen ? "menu_open" : "menu") + ".svg")
             onClicked: root.session.togglePanel()
@@ -66,6 +73,7 @@ Rectangle {
             Layout.leftMargin: 8
         }
         StageIconButton {
+            Layout.preferredWidth: root.buttonWidth
             objectName: "setlistPlayButton"
             iconName: root.session.scroller.active ? "pause" : "play"
             iconSource: Qt.resolvedUrl("../performance/icons/" + iconName + ".svg")
@@ -114,6 +122,7 @@ Rectangle {
             Layout.minimumWidth: 26
         }
         StageIconButton {
+            Layout.preferredWidth: root.buttonWidth
             objectName: "setlistSmallerButton"
             iconSource: Qt.resolvedUrl("../performance/icons/font_smaller.svg")
             tooltip: "הקטן גופן"
@@ -123,6 +132,7 @@ Rectangle {
             }
         }
         StageIconButton {
+            Layout.preferredWidth: root.buttonWidth
             objectName: "setlistLargerButton"
             iconSource: Qt.resolvedUrl("../performance/icons/font_larger.svg")
             tooltip: "הגדל גופן"
@@ -162,6 +172,7 @@ Rectangle {
             }
         }
         StageIconButton {
+            Layout.preferredWidth: root.buttonWidth
             objectName: "setlistFitButton"
             iconSource: Qt.resolvedUrl("../performance/icons/fit.svg")
             iconColor: Settings.fitToScreen ? Theme.primary : Theme.onSurface
@@ -171,6 +182,7 @@ Rectangle {
             onClicked: Settings.toggleFitToScreen()
         }
         StageIconButton {
+            Layout.preferredWidth: root.buttonWidth
             objectName: "setlistLyricsOnlyButton"
             iconSource: Qt.resolvedUrl("../performance/icons/lyrics.svg")
             iconColor: root.session.lyricsOnly ? Theme.primary : Theme.onSurface
