@@ -1,0 +1,65 @@
+#pragma once
+
+#include "data/records/Song.h"
+
+#include <QList>
+#include <QString>
+
+// Reads plain "chords over lyrics" sheets: a line of chord names above each
+// lyric line, lined up by spaces, as musicians type them into any text
+// editor. Pure: the text comes in already decoded, nothing is read or
+// written, and no input makes it fail.
+//
+// What a sheet holds and what it becomes in a song's chord-marked text:
+//
+// - A chord line: chord names (roots A to H, H being the German and Czech
+//   B; sharps and flats, also German "is"/"es"; qualities; a slash bass;
+//   each optionally in parentheses), "N.C.", bar lines ("|", "||", "|:",
+//   ":|"), rhythm slashes, repeat counts ("x2", "(2x)") and a trailing
+//   remark in parentheses. Over a lyric line each of its tokens goes inline
+//   as "[X]" before the lyric character in the same column; a token at or
+//   past the end of the lyric goes at the end after a space, so the lyric
+//   is never padded out to where the chord stood. A chord line with no lyric
+//   under it stays a line of chords alone, "[G] [D]", one space apart.
+// - Columns are counted after expanding tabs to 8 columns. "\r\n" and "\r"
+//   end lines too.
+// - A Hebrew lyric line (its first strong letter is right to left) was
+//   written in a right-to-left editor, so the sheet lines up as it is shown
+//   there: both lines hang from the right margin and columns count from
+//   the right end. The chord line's Latin names and the spaces between them
+//   form one left-to-right run, so a chord typed last stands rightmost and
+//   is played first. A chord falls on the Hebrew letter as far from the
+//   line's start as the chord's right edge is from the chord line's right
+//   end (its leading spaces, shown at the right, included). A line of
+//   chords alone in a right-to-left sheet is written in playing order, the
+//   rightmost first.
+// - Section labels ("Verse 2:", "[Chorus]", "Intro:", "Refrén:", "R:",
+//   "2.", "פזמון:") become "## " header lines; a label followed by chords on
+//   the same line ("Intro: Am C") gives the header and a line of chords.
+// - Metadata lines "Name: value", alone or joined by "|" on one line:
+//   Title, Artist (or By, Author) and Key go into the song; Key is kept only
+//   when it names a key ("A minor" is read as "Am"), else it stays in the
+//   text. Every other field (Capo, Tuning, Tempo, ...) stays in the text as
+//   written, since a song has no field for it.
+// - A word that is also a chord name ("A", "Am", "As") on a line of its
+//   own is lyrics when it stands right under a chord line, chords
+//   otherwise; a line with any word that is not a chord ("Am I") is lyrics.
+//
+// Title when the sheet names none: one or two short lines at the very top,
+// followed by a blank line and then the song, are its title and artist;
+// otherwise the first lyric line; otherwise the file name without its
+// extension. A further "Title:" line after the song has begun starts the
+// next song of the sheet.
+class ChordsOverLyricsReader
+{
+public:
+    ChordsOverLyricsReader() = delete;
+
+    // True when the text reads as a chords-over-lyrics sheet (chord lines
+    // above lyric lines).
+    static bool looksLikeSheet(const QString &text);
+
+    // The songs of a sheet (usually one), with fresh ids (RecordId::generate()).
+    // `fileName` (no directory) titles a song the sheet does not name.
+    static QList<Song> read(const QString &text, const QString &fileName);
+};
