@@ -420,7 +420,7 @@ QList<Song> ChordProReader::read(const QString &text, const QString &fileName)
     for (const QStringView line : QStringView(text).tokenize(u'\n')) {
         if (const auto directive = parseDirective(line);
             directive && kindOf(directive->name) == Kind::NewSong) {
-            blocks.append({});
+            blocks.append(QList<QStringView>());
             continue;
         }
         blocks.last().append(line);

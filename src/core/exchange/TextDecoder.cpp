@@ -75,7 +75,7 @@ QString decodeEightBit(const QByteArray &bytes, const HighHalf &table)
     QChar *out = text.data();
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        *out++ = byte < 0x80 ? QChar(byte) : QChar(table[byte - 0x80]);
+        *out++ = QChar(byte < 0x80 ? char16_t(byte) : table[byte - 0x80]);
     }
     return text;
 }
@@ -103,7 +103,7 @@ void refuseBinary(const QString &text)
                 u"a NUL character at character %1: not a text file"_s.arg(i).toStdString());
         if (isBinaryControl(c))
             throw TextDecoder::NotText(u"a control character 0x%1 at character %2: not a text file"_s
-                                           .arg(int(c), 2, 16, u'0')
+                                           .arg(int(c), 2, 16, QChar(u'0'))
                                            .arg(i)
                                            .toStdString());
     }
