@@ -67,8 +67,8 @@ int run(CliApp::Context &context)
         }
     }
     const QByteArray bytes = format == u"chordpro"_s
-                                 ? ChordProWriter::exportBytes(chosen)
-                                 : SongExchange::exportBytes(chosen, TagRepository().getAll());
+                               ? ChordProWriter::exportBytes(chosen)
+                               : SongExchange::exportBytes(chosen, TagRepository().getAll());
     DatabaseManager::closeAll();
 
     if (out.isEmpty()) {

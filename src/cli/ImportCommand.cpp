@@ -39,7 +39,8 @@ int run(CliApp::Context &context)
             bytes = SongExchange::readFile(path);
         } catch (const SongExchange::UnreadableFile &e) {
             throw std::runtime_error(
-                u"import: cannot read %1: %2"_s.arg(path, QString::fromUtf8(e.what())).toStdString());
+                u"import: cannot read %1: %2"_s.arg(path, QString::fromUtf8(e.what()))
+                    .toStdString());
         }
         try {
             files.append(SongFileImport::prepare(path, bytes));

@@ -149,8 +149,8 @@ private Q_SLOTS:
     void importReadsFilesOfEveryKind()
     {
         const QString json = writeFile(u"in.json"_s, "[{\"id\":\"a\",\"title\":\"x\"}]");
-        const QString chordPro = writeFile(
-            u"songs.cho"_s, u"{title: שיר}\n[Am]לה\n{ns}\n{title: Two}\nb\n"_s.toUtf8());
+        const QString chordPro =
+            writeFile(u"songs.cho"_s, u"{title: שיר}\n[Am]לה\n{ns}\n{title: Two}\nb\n"_s.toUtf8());
         const QString plain = writeFile(u"amazing.txt"_s, "{t:Amazing}\r\nA[F]mazing\r\n");
         const Run run = cli(dir->path(), {u"import"_s, json, chordPro, plain});
         QVERIFY2(run.code == 0, qPrintable(run.err));
@@ -173,8 +173,8 @@ private Q_SLOTS:
     void exportWritesChordProThatImportsBack()
     {
         const QString out = dir->filePath(u"out.cho"_s);
-        const Run run = cli(dir->path(), {u"export"_s, u"--format"_s, u"chordpro"_s,
-                                          u"--out"_s, out, u"b"_s, u"a"_s});
+        const Run run = cli(dir->path(), {u"export"_s, u"--format"_s, u"chordpro"_s, u"--out"_s,
+                                          out, u"b"_s, u"a"_s});
         QVERIFY2(run.code == 0, qPrintable(run.err));
         QFile file(out);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -205,8 +205,8 @@ public:
     bool isEmpty() const
     {
         return m_title.isEmpty() && m_artist.isEmpty() && m_key.isEmpty()
-               && std::none_of(m_versions.cbegin(), m_versions.cend(),
-                               [](const VersionDraft &v) { return v.hasContent(); });
+            && std::none_of(m_versions.cbegin(), m_versions.cend(),
+                            [](const VersionDraft &v) { return v.hasContent(); });
     }
 
     Song build(const QString &fileName) const
@@ -220,8 +220,8 @@ public:
                 continue;
             QString name = draft.name.isEmpty() ? Song::defaultVersionName() : draft.name;
             for (int n = 2; versions.contains(name); ++n)
-                name = (draft.name.isEmpty() ? Song::defaultVersionName() : draft.name)
-                       + u' ' + QString::number(n);
+                name = (draft.name.isEmpty() ? Song::defaultVersionName() : draft.name) + u' '
+                     + QString::number(n);
             versions.insert(name, draft.text());
             if (!draft.key.isEmpty())
                 versionKeys.insert(name, draft.key);
@@ -251,8 +251,8 @@ private:
             return true;
         case Kind::Artist:
             if (!directive.value.isEmpty())
-                m_artist = m_artist.isEmpty() ? directive.value
-                                              : m_artist + u", "_s + directive.value;
+                m_artist =
+                    m_artist.isEmpty() ? directive.value : m_artist + u", "_s + directive.value;
             return true;
         case Kind::Key:
             if (directive.value.isEmpty())
@@ -281,8 +281,8 @@ private:
         case Kind::ChorusRecall: {
             QString label = labelOf(directive.value);
             if (label.isEmpty())
-                label = m_chorusLabel.isEmpty() ? defaultLabel(u"chorus"_s, m_hebrew)
-                                                : m_chorusLabel;
+                label =
+                    m_chorusLabel.isEmpty() ? defaultLabel(u"chorus"_s, m_hebrew) : m_chorusLabel;
             header(label);
             return true;
         }
@@ -402,9 +402,8 @@ bool ChordProReader::hasKnownDirective(const QString &text)
         if (kindOf(directive->name) != Kind::Other)
             return true;
         static const QStringList metadata = {
-            u"subtitle"_s, u"st"_s,        u"capo"_s,  u"tempo"_s, u"time"_s,
-            u"composer"_s, u"lyricist"_s,  u"album"_s, u"year"_s,  u"copyright"_s,
-            u"meta"_s,     u"duration"_s,
+            u"subtitle"_s, u"st"_s,    u"capo"_s, u"tempo"_s,     u"time"_s, u"composer"_s,
+            u"lyricist"_s, u"album"_s, u"year"_s, u"copyright"_s, u"meta"_s, u"duration"_s,
         };
         if (metadata.contains(directive->name))
             return true;

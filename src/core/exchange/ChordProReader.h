@@ -41,7 +41,7 @@ public:
 
     struct Directive
     {
-        QString name; // in lower case
+        QString name;  // in lower case
         QString value; // trimmed; "" when none was given
     };
 

@@ -94,8 +94,8 @@ QString ChordProWriter::write(const QList<std::shared_ptr<const Song>> &songs)
             out += directive(u"key"_s, song->originalKey);
         const auto &versions = song->versions.entries();
         const bool plain = versions.size() == 1
-                           && versions.first().first == Song::defaultVersionName()
-                           && song->versionKeys.value(versions.first().first).isEmpty();
+                        && versions.first().first == Song::defaultVersionName()
+                        && song->versionKeys.value(versions.first().first).isEmpty();
         for (const auto &[name, text] : versions) {
             out += u'\n';
             if (!plain) {

@@ -24,8 +24,8 @@ bool opensAsJsonList(const QByteArray &bytes)
 {
     qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     const auto skipSpace = [&] {
-        while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n'
-                                    || bytes[i] == '\r'))
+        while (i < bytes.size()
+               && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\n' || bytes[i] == '\r'))
             ++i;
     };
     skipSpace();
@@ -99,8 +99,8 @@ SongFileImport SongFileImport::prepare(const QString &fileName, const QByteArray
         throw SongExchange::InvalidFile(e.what());
     }
     file.m_songs = file.m_format == Format::ChordPro
-                       ? ChordProReader::read(text, nameOf(fileName))
-                       : ChordsOverLyricsReader::read(text, nameOf(fileName));
+                     ? ChordProReader::read(text, nameOf(fileName))
+                     : ChordsOverLyricsReader::read(text, nameOf(fileName));
     if (file.m_songs.isEmpty())
         throw SongExchange::InvalidFile("the file holds no song");
     return file;

@@ -1,8 +1,8 @@
 #include "SongImportExport.h"
 
+#include "ChordProWriter.h"
 #include "CoreLogging.h"
 #include "ExchangeUi.h"
-#include "ChordProWriter.h"
 #include "SongExchange.h"
 #include "SongFileImport.h"
 #include "data/repositories/TagRepository.h"
@@ -38,9 +38,8 @@ void SongImportExport::exportSongsToJson(const QList<std::shared_ptr<const Song>
                 return;
             }
             // The kind the user chose is the name's extension.
-            const QByteArray chosen = SongFileImport::isChordProName(*path)
-                                          ? ChordProWriter::exportBytes(songs)
-                                          : json;
+            const QByteArray chosen =
+                SongFileImport::isChordProName(*path) ? ChordProWriter::exportBytes(songs) : json;
             QFile file(*path);
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
                 || file.write(chosen) != chosen.size() || !file.flush()) {
@@ -85,11 +84,11 @@ void SongImportExport::importSongsFromJson(ExchangeUi &ui, SongLibrary &library)
                 prepared = SongFileImport::prepare(file->path, bytes);
             } catch (const SongExchange::InvalidFile &e) {
                 if (ui.isShown()) {
-                    const bool json = SongFileImport::formatOf(file->path, bytes)
-                                      == SongFileImport::Format::Json;
-                    showErrorDialog(ui, (json ? u"קובץ JSON לא תקין: "_s
-                                              : u"קובץ שירים לא תקין: "_s)
-                                            + BidiText::isolate(QString::fromUtf8(e.what())));
+                    const bool json =
+                        SongFileImport::formatOf(file->path, bytes) == SongFileImport::Format::Json;
+                    showErrorDialog(ui,
+                                    (json ? u"קובץ JSON לא תקין: "_s : u"קובץ שירים לא תקין: "_s)
+                                        + BidiText::isolate(QString::fromUtf8(e.what())));
                 }
                 return;
             }

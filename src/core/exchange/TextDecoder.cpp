@@ -90,8 +90,8 @@ bool isAsciiLetter(unsigned char byte)
 // escape are left to the text; so is the old end-of-file mark (0x1A).
 bool isBinaryControl(char16_t c)
 {
-    return c < 0x20 && c != u'\t' && c != u'\n' && c != 0x0B && c != 0x0C && c != u'\r'
-           && c != 0x1A && c != 0x1B;
+    return c < 0x20 && c != u'\t' && c != u'\n' && c != 0x0B && c != 0x0C && c != u'\r' && c != 0x1A
+        && c != 0x1B;
 }
 
 void refuseBinary(const QString &text)
@@ -102,10 +102,11 @@ void refuseBinary(const QString &text)
             throw TextDecoder::NotText(
                 u"a NUL character at character %1: not a text file"_s.arg(i).toStdString());
         if (isBinaryControl(c))
-            throw TextDecoder::NotText(u"a control character 0x%1 at character %2: not a text file"_s
-                                           .arg(int(c), 2, 16, QChar(u'0'))
-                                           .arg(i)
-                                           .toStdString());
+            throw TextDecoder::NotText(
+                u"a control character 0x%1 at character %2: not a text file"_s
+                    .arg(int(c), 2, 16, QChar(u'0'))
+                    .arg(i)
+                    .toStdString());
     }
 }
 
@@ -120,7 +121,7 @@ TextDecoder::Encoding TextDecoder::guessEightBit(const QByteArray &bytes)
     qsizetype hebrewLike = 0;
     qsizetype latinLike = 0;
     qsizetype high = 0;
-    qsizetype macPunctuation = 0; // Mac Roman's dashes and quotes, 0xD0 to 0xD5
+    qsizetype macPunctuation = 0;     // Mac Roman's dashes and quotes, 0xD0 to 0xD5
     qsizetype windowsPunctuation = 0; // Windows' quotes and dashes, 0x91 to 0x97
     const auto at = [&](qsizetype i) {
         return i < 0 || i >= bytes.size() ? '\0' : static_cast<unsigned char>(bytes[i]);

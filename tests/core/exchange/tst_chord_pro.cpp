@@ -14,8 +14,7 @@ namespace {
 // What a test compares of a read song, in one line each field.
 QString describe(const Song &song)
 {
-    QStringList parts{u"title=" + song.title, u"artist=" + song.artist,
-                      u"key=" + song.originalKey};
+    QStringList parts{u"title=" + song.title, u"artist=" + song.artist, u"key=" + song.originalKey};
     for (const auto &[name, text] : song.versions) {
         parts.append(u"version=" + name + u" key=" + song.versionKeys.value(name));
         parts.append(text);
@@ -23,8 +22,8 @@ QString describe(const Song &song)
     return parts.join(u'\n');
 }
 
-std::shared_ptr<const Song> songOf(const QString &title, const QString &artist,
-                                   const QString &key, const OrderedStringMap &versions,
+std::shared_ptr<const Song> songOf(const QString &title, const QString &artist, const QString &key,
+                                   const OrderedStringMap &versions,
                                    const OrderedStringMap &versionKeys = {})
 {
     return std::make_shared<const Song>(u"id"_s, Song::Changes{
@@ -58,8 +57,9 @@ private Q_SLOTS:
             << u"{t: Short}\n{artist: }\nla"_s << u"Short"_s << QString() << QString() << u"la"_s;
         QTest::newRow("two artists") << u"{t:x}\n{artist: A}\n{artist: B}\nla"_s << u"x"_s
                                      << u"A, B"_s << QString() << u"la"_s;
-        QTest::newRow("meta form") << u"{meta: title Meta T}\n{meta: artist M}\n{meta: genre Hymn}"_s
-                                   << u"Meta T"_s << u"M"_s << QString() << u"{meta: genre Hymn}"_s;
+        QTest::newRow("meta form")
+            << u"{meta: title Meta T}\n{meta: artist M}\n{meta: genre Hymn}"_s << u"Meta T"_s
+            << u"M"_s << QString() << u"{meta: genre Hymn}"_s;
         QTest::newRow("lower-case key is minor")
             << u"{t:x}\n{key: a}\nla"_s << u"x"_s << QString() << u"Am"_s << u"la"_s;
         QTest::newRow("sections, short and long, labels and defaults")
@@ -83,13 +83,15 @@ private Q_SLOTS:
             << u"x"_s << QString() << QString() << u"la\n #kept, not at the start"_s;
         QTest::newRow("unknown directives stay as written")
             << u"{t:x}\n{capo: 2}\n{x_custom foo}\n{Subtitle: Sub}\n{range: }\nla"_s << u"x"_s
-            << QString() << QString() << u"{capo: 2}\n{x_custom foo}\n{Subtitle: Sub}\n{range: }\nla"_s;
+            << QString() << QString()
+            << u"{capo: 2}\n{x_custom foo}\n{Subtitle: Sub}\n{range: }\nla"_s;
         QTest::newRow("chords and annotations where they stand")
             << u"{t:x}\nAm[F]azing [*Rit.]grace[F/C][C]\n[G] [D] [C]\nThe silent Word.[Chorus]"_s
             << u"x"_s << QString() << QString()
             << u"Am[F]azing [*Rit.]grace[F/C][C]\n[G] [D] [C]\nThe silent Word.[Chorus]"_s;
         QTest::newRow("unclosed bracket and brace at the end")
-            << u"{t:x}\nla [Am\n{title"_s << u"x"_s << QString() << QString() << u"la [Am\n{title"_s;
+            << u"{t:x}\nla [Am\n{title"_s << u"x"_s << QString() << QString()
+            << u"la [Am\n{title"_s;
         QTest::newRow("braces that are no directive")
             << u"{t:x}\n{G7/B}\n{}\n{: x}\n{1 2}"_s << u"x"_s << QString() << QString()
             << u"{G7/B}\n{}\n{: x}\n{1 2}"_s;
@@ -99,9 +101,8 @@ private Q_SLOTS:
         QTest::newRow("title from the first lyric line")
             << u"\n{capo: 1}\n[C]  \n[G]Hello  [D]world\nmore"_s << u"Hello world"_s << QString()
             << QString() << u"{capo: 1}\n[C]  \n[G]Hello  [D]world\nmore"_s;
-        QTest::newRow("title from the file name") << u"{artist: a}\n{soc}\n{eoc}"_s
-                                                  << u"My Song"_s << u"a"_s << QString()
-                                                  << u"## Chorus"_s;
+        QTest::newRow("title from the file name") << u"{artist: a}\n{soc}\n{eoc}"_s << u"My Song"_s
+                                                  << u"a"_s << QString() << u"## Chorus"_s;
         QTest::newRow("blank lines at the ends left out, inside kept")
             << u"{t:x}\n\n  \na\n\n\nb\n\n"_s << u"x"_s << QString() << QString() << u"a\n\n\nb"_s;
     }
@@ -182,18 +183,17 @@ private Q_SLOTS:
                       {{Song::defaultVersionName(),
                         u"## בית 1\n[Am]אויר הרים צלול כ[Dm]יין\n[G]וריח [C]אורנים\n\n"
                         u"## פזמון\n[Am]ירושלים של [Dm]זהב\n[E7]ושל נחושת\n\n## גשר\n[F]לה"_s}});
-        QTest::newRow("versions with names and keys")
-            << songOf(u"שיר"_s, u"אמן"_s, u"G"_s,
-                      {{u"רגיל"_s, u"[G]אחת"_s}, {u"אקוסטי"_s, u"[A]שתיים"_s},
-                       {u"Live"_s, u"[G]three"_s}},
-                      {{u"אקוסטי"_s, u"A"_s}, {u"Live"_s, u""_s}});
+        QTest::newRow("versions with names and keys") << songOf(
+            u"שיר"_s, u"אמן"_s, u"G"_s,
+            {{u"רגיל"_s, u"[G]אחת"_s}, {u"אקוסטי"_s, u"[A]שתיים"_s}, {u"Live"_s, u"[G]three"_s}},
+            {{u"אקוסטי"_s, u"A"_s}, {u"Live"_s, u""_s}});
         QTest::newRow("one version with another name")
             << songOf(u"x"_s, QString(), QString(), {{u"מקוצר"_s, u"la"_s}});
         QTest::newRow("default version with a key of its own")
             << songOf(u"x"_s, QString(), u"C"_s, {{Song::defaultVersionName(), u"la"_s}},
                       {{Song::defaultVersionName(), u"D"_s}});
-        QTest::newRow("empty text") << songOf(u"x"_s, QString(), QString(),
-                                              {{Song::defaultVersionName(), QString()}});
+        QTest::newRow("empty text")
+            << songOf(u"x"_s, QString(), QString(), {{Song::defaultVersionName(), QString()}});
         QTest::newRow("lines that would read as something else")
             << songOf(u"x"_s, u"a"_s, QString(),
                       {{Song::defaultVersionName(),
@@ -209,8 +209,8 @@ private Q_SLOTS:
     void roundTrips()
     {
         QFETCH(std::shared_ptr<const Song>, song);
-        const QList<Song> read
-            = ChordProReader::read(QString::fromUtf8(ChordProWriter::exportBytes({song})), u"f"_s);
+        const QList<Song> read =
+            ChordProReader::read(QString::fromUtf8(ChordProWriter::exportBytes({song})), u"f"_s);
         QCOMPARE(read.size(), 1);
         // Keys of versions the song no longer has are not written.
         OrderedStringMap keys;
@@ -239,8 +239,8 @@ private Q_SLOTS:
     // A line break in a field must not open a song or section of its own.
     void writesFieldsOnOneLine()
     {
-        const auto song = songOf(u"A\n{new_song}\n{title: B}"_s, u"x\ny"_s, QString(),
-                                 {{u"רגיל"_s, u"la"_s}});
+        const auto song =
+            songOf(u"A\n{new_song}\n{title: B}"_s, u"x\ny"_s, QString(), {{u"רגיל"_s, u"la"_s}});
         const QList<Song> read = ChordProReader::read(ChordProWriter::write({song}), u"f"_s);
         QCOMPARE(read.size(), 1);
         QCOMPARE(read.first().title, u"A {new_song} {title: B}"_s);

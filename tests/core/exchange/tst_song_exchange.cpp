@@ -394,8 +394,8 @@ private Q_SLOTS:
     void importFlowReadsChordPro()
     {
         FakeUi ui;
-        ui.openFile = ExchangeUi::OpenedFile{
-            u"songs.cho"_s, u"{title: שיר}\n[Am]לה\n{ns}\n{t: Two}\nb"_s.toUtf8()};
+        ui.openFile = ExchangeUi::OpenedFile{u"songs.cho"_s,
+                                             u"{title: שיר}\n[Am]לה\n{ns}\n{t: Two}\nb"_s.toUtf8()};
         SongLibrary library;
         SongImportExport::importSongsFromJson(ui, library);
         const QStringList offered = ui.offeredExtensions.split(u' ');

@@ -93,21 +93,24 @@ private Q_SLOTS:
 
         using F = SongFileImport::Format;
         QTest::newRow("json by name") << u"a.JSON"_s << QByteArray("{t: x}") << F::Json;
-        QTest::newRow("json list by content") << u"export"_s << QByteArray(" \n[\n  {\"id\": 1}]")
-                                              << F::Json;
+        QTest::newRow("json list by content")
+            << u"export"_s << QByteArray(" \n[\n  {\"id\": 1}]") << F::Json;
         QTest::newRow("empty json list") << u"x.dat"_s << QByteArray("[]") << F::Json;
         for (const QString &extension : {u"cho"_s, u"chopro"_s, u"chordpro"_s, u"crd"_s, u"PRO"_s})
             QTest::newRow(qPrintable(extension))
                 << u"song."_s + extension << QByteArray("[G]la\n") << F::ChordPro;
-        QTest::newRow("directives in a .txt") << u"s.txt"_s << QByteArray("{t:Amazing}\nla")
-                                              << F::ChordPro;
+        QTest::newRow("directives in a .txt")
+            << u"s.txt"_s << QByteArray("{t:Amazing}\nla") << F::ChordPro;
         QTest::newRow("soc in a file without a name")
             << QString() << QByteArray("la\n{soc}\n") << F::ChordPro;
         QTest::newRow("bracket chords, no directives")
             << u"s.txt"_s << QByteArray("Title\n\n[C]Come thou [G]fount\n") << F::ChordPro;
-        QTest::newRow("lyrics alone") << u"s.txt"_s << QByteArray("just\nwords\n")
-                                      << F::ChordsOverLyrics;
-        QTest::newRow("binary") << u"s.bin"_s << QByteArray("\x7F" "ELF\0\0", 6)
+        QTest::newRow("lyrics alone")
+            << u"s.txt"_s << QByteArray("just\nwords\n") << F::ChordsOverLyrics;
+        QTest::newRow("binary") << u"s.bin"_s
+                                << QByteArray("\x7F"
+                                              "ELF\0\0",
+                                              6)
                                 << F::ChordsOverLyrics;
     }
 
@@ -151,8 +154,8 @@ private Q_SLOTS:
             << QStringList{u"Verse"_s, u"Verse"_s, u"Pre chorus"_s, u"Chorus"_s, u"Verse"_s};
         QTest::newRow("unknown and empty directives, no final newline")
             << u"cp25-domcik-pl-hej-sokoly.pro"_s << u"Hej sokoły"_s << u"Folk"_s << QString()
-            << QStringList{u"Chorus"_s, u"Verse"_s, u"Chorus"_s, u"Verse"_s,
-                           u"Chorus"_s, u"Verse"_s, u"Chorus"_s, u"Verse"_s, u"Chorus"_s};
+            << QStringList{u"Chorus"_s, u"Verse"_s,  u"Chorus"_s, u"Verse"_s, u"Chorus"_s,
+                           u"Verse"_s,  u"Chorus"_s, u"Verse"_s,  u"Chorus"_s};
         QTest::newRow("title after other directives, lower-case key")
             << u"cp26-domcik-it-bella-ciao.pro"_s << u"Bella Ciao"_s << u"Folk"_s << u"Am"_s
             << QStringList();
@@ -265,7 +268,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("binary") << u"a.cho"_s << QByteArray("\x7F" "ELF\x02\x01\0\0", 8)
+        QTest::newRow("binary") << u"a.cho"_s
+                                << QByteArray("\x7F"
+                                              "ELF\x02\x01\0\0",
+                                              8)
                                 << u"not a text file"_s;
         QTest::newRow("NUL in a song")
             << u"a.cho"_s << QByteArray("{t: x}\n[Am]la\0", 14) << u"NUL"_s;

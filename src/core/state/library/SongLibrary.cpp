@@ -1,10 +1,9 @@
 #include "SongLibrary.h"
 
-#include "exchange/SongFileImport.h"
-
 #include "data/repositories/CustomChordRepository.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
+#include "exchange/SongFileImport.h"
 
 #include <QTimer>
 
