@@ -142,6 +142,7 @@ struct BodyLine
 {
     QString text;
     bool verbatim = false; // given through the line directive: never trimmed away
+    bool metadata = false; // "Capo: 2": not a lyric, so never the title
 };
 
 struct VersionDraft
@@ -298,8 +299,14 @@ private:
                 m_versions.clear();
             m_versions.append(VersionDraft{directive.value, {}, {}});
             return true;
-        case Kind::NewSong: // split off before a song is drafted
         case Kind::Other:
+            if (const QString label = ChordProReader::metadataLabel(directive.name);
+                !label.isEmpty() && !directive.value.isEmpty()) {
+                current().lines.append({label + u": "_s + directive.value, false, true});
+                return true;
+            }
+            break;
+        case Kind::NewSong: // split off before a song is drafted
             break;
         }
         return false;
@@ -311,7 +318,8 @@ private:
             return m_title;
         for (const VersionDraft &version : m_versions) {
             for (const BodyLine &line : version.lines) {
-                if (line.text.startsWith(u"##"_s) || ChordProReader::parseDirective(line.text))
+                if (line.metadata || line.text.startsWith(u"##"_s)
+                    || ChordProReader::parseDirective(line.text))
                     continue;
                 const QString lyric = withoutChords(line.text);
                 if (!lyric.isEmpty())
@@ -332,7 +340,60 @@ private:
 
 } // namespace
 
-// {meta: artist Someone} is {artist: Someone} in the newer form.
+namespace {
+
+struct MetadataName
+{
+    QString directive;
+    QString label;
+};
+
+// The song's facts ChordPro names and a song has no field for. They are
+// read as "Label: value" lines, which a player reads at a glance and the
+// writer turns back into the directive.
+const QList<MetadataName> &metadataNames()
+{
+    static const QList<MetadataName> names = {
+        {u"subtitle"_s, u"Subtitle"_s}, {u"capo"_s, u"Capo"_s},
+        {u"tempo"_s, u"Tempo"_s},       {u"time"_s, u"Time"_s},
+        {u"composer"_s, u"Composer"_s}, {u"lyricist"_s, u"Lyricist"_s},
+        {u"arranger"_s, u"Arranger"_s}, {u"album"_s, u"Album"_s},
+        {u"year"_s, u"Year"_s},         {u"copyright"_s, u"Copyright"_s},
+        {u"duration"_s, u"Duration"_s},
+    };
+    return names;
+}
+
+} // namespace
+
+QString ChordProReader::metadataLabel(const QString &name)
+{
+    const QString directive = name == u"st"_s ? u"subtitle"_s : name;
+    for (const MetadataName &entry : metadataNames()) {
+        if (entry.directive == directive)
+            return entry.label;
+    }
+    return {};
+}
+
+std::optional<ChordProReader::Directive> ChordProReader::metadataLine(const QString &line)
+{
+    const qsizetype colon = line.indexOf(u": "_s);
+    if (colon <= 0)
+        return std::nullopt;
+    const QString label = line.left(colon);
+    const QString value = line.mid(colon + 2);
+    if (value.isEmpty() || value != value.trimmed() || value.contains(u'\n'))
+        return std::nullopt;
+    for (const MetadataName &entry : metadataNames()) {
+        if (entry.label == label)
+            return Directive{entry.directive, value};
+    }
+    return std::nullopt;
+}
+
+// {meta: artist Someone} is {artist: Someone} in the newer form; so for the
+// facts shown as labelled lines.
 ChordProReader::Directive ChordProReader::resolved(const Directive &directive)
 {
     if (directive.name != u"meta"_s)
@@ -340,7 +401,8 @@ ChordProReader::Directive ChordProReader::resolved(const Directive &directive)
     const qsizetype space = directive.value.indexOf(u' ');
     const QString name = directive.value.left(space).toLower();
     const Kind kind = kindOf(name);
-    if (kind != Kind::Title && kind != Kind::Artist && kind != Kind::Key)
+    if (kind != Kind::Title && kind != Kind::Artist && kind != Kind::Key
+        && metadataLabel(name).isEmpty())
         return directive;
     return {name, space < 0 ? QString() : directive.value.mid(space + 1).trimmed()};
 }
@@ -387,7 +449,9 @@ bool ChordProReader::readsAsItself(QStringView line)
     const auto directive = parseDirective(line);
     if (!directive)
         return true;
-    return directive->name != kLineDirective && kindOf(resolved(*directive).name) == Kind::Other;
+    const Directive plain = resolved(*directive);
+    return directive->name != kLineDirective && kindOf(plain.name) == Kind::Other
+        && (plain.value.isEmpty() || metadataLabel(plain.name).isEmpty());
 }
 
 bool ChordProReader::hasKnownDirective(const QString &text)

@@ -23,9 +23,10 @@
 // - Comments (c, ci, cb, gc and their long names) become headers: they are
 //   what a player sees emphasised between the lines.
 // - new_song/ns starts the next song of the file.
-// - Every other directive (subtitle, capo, tempo, composer, one this reader
-//   has never heard of) stays in the text as the line it was, so it is seen,
-//   and written back as it came.
+// - The facts a song has no field for (subtitle, capo, tempo, time,
+//   composer, ...) become "Capo: 2" lines where they stood.
+// - Every other directive (one this reader has never heard of) stays in the
+//   text as the line it was, so it is seen, and written back as it came.
 // Lines that begin with "#" are the file's comments and are left out. Blank
 // lines at the start and end of a song are left out as well.
 //
@@ -52,6 +53,12 @@ public:
     // A line that is one directive: "{name}", "{name: value}" or
     // "{name value}", with spaces around it allowed.
     static std::optional<Directive> parseDirective(QStringView line);
+
+    // "Capo" for capo: the label a fact without a field of its own is shown
+    // with ("Capo: 2"); "" for a directive that is no such fact.
+    static QString metadataLabel(const QString &name);
+    // The directive a "Capo: 2" line was read from, for the writer.
+    static std::optional<Directive> metadataLine(const QString &line);
 
     // A meta directive that names a field read as that field's directive.
     static Directive resolved(const Directive &directive);

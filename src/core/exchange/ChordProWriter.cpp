@@ -67,6 +67,9 @@ void writeBody(QString &out, const QString &text)
                 out += u"{end_of_"_s + open + u"}\n"_s;
             open = sectionFor(*label);
             out += directive(u"start_of_"_s + open, *label);
+        } else if (const auto fact =
+                       i >= first && i < last ? ChordProReader::metadataLine(line) : std::nullopt) {
+            out += directive(fact->name, fact->value);
         } else if (i < first || i >= last || !ChordProReader::readsAsItself(line)) {
             out += directive(ChordProReader::kLineDirective.toString(), line);
         } else {

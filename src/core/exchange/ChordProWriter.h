@@ -15,7 +15,8 @@
 // Each song is one block, the blocks parted by {new_song}. A "## label"
 // header opens a section named by its label ({start_of_chorus: פזמון},
 // {start_of_verse: Verse 2}), closed before the next header or at the
-// version's end. A song of more than one version, or whose one version is
+// version's end. A "Capo: 2" line is written as the directive it came
+// from. A song of more than one version, or whose one version is
 // not the default or has a key, marks each version with
 // {x_tunevault_version: name}, followed by {key: ...} for the version's own
 // key. A text line that would read back as something else (a line starting

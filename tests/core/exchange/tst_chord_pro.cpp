@@ -82,9 +82,12 @@ private Q_SLOTS:
             << u"# made by hand\n{t:x}\n## not a header here\nla\n #kept, not at the start"_s
             << u"x"_s << QString() << QString() << u"la\n #kept, not at the start"_s;
         QTest::newRow("unknown directives stay as written")
-            << u"{t:x}\n{capo: 2}\n{x_custom foo}\n{Subtitle: Sub}\n{range: }\nla"_s << u"x"_s
-            << QString() << QString()
-            << u"{capo: 2}\n{x_custom foo}\n{Subtitle: Sub}\n{range: }\nla"_s;
+            << u"{t:x}\n{x_custom foo}\n{range: }\n{capo: }\nla"_s << u"x"_s << QString()
+            << QString() << u"{x_custom foo}\n{range: }\n{capo: }\nla"_s;
+        QTest::newRow("facts without a field read as labelled lines")
+            << u"{t:x}\n{CAPO:2}\n{st: Sub}\n{meta: tempo 120}\n{composer Someone Else}\nla"_s
+            << u"x"_s << QString() << QString()
+            << u"Capo: 2\nSubtitle: Sub\nTempo: 120\nComposer: Someone Else\nla"_s;
         QTest::newRow("chords and annotations where they stand")
             << u"{t:x}\nAm[F]azing [*Rit.]grace[F/C][C]\n[G] [D] [C]\nThe silent Word.[Chorus]"_s
             << u"x"_s << QString() << QString()
@@ -100,7 +103,7 @@ private Q_SLOTS:
             << u"l1\n{t:B}\nl2\n{key: A}\nl3"_s;
         QTest::newRow("title from the first lyric line")
             << u"\n{capo: 1}\n[C]  \n[G]Hello  [D]world\nmore"_s << u"Hello world"_s << QString()
-            << QString() << u"{capo: 1}\n[C]  \n[G]Hello  [D]world\nmore"_s;
+            << QString() << u"Capo: 1\n[C]  \n[G]Hello  [D]world\nmore"_s;
         QTest::newRow("title from the file name") << u"{artist: a}\n{soc}\n{eoc}"_s << u"My Song"_s
                                                   << u"a"_s << QString() << u"## Chorus"_s;
         QTest::newRow("blank lines at the ends left out, inside kept")
@@ -199,7 +202,7 @@ private Q_SLOTS:
                       {{Song::defaultVersionName(),
                         u"\n  \n# not a comment\n{title: fake}\n  {soc}\n##tight\n## spaced \n##\n"
                         u"{new_song}\n{x_tunevault_line: y}\n{x_tunevault_version: v}\n"
-                        u"{capo: 3}\n{c: note}\n[Am]la\n\n"_s}});
+                        u"{capo: 3}\n{c: note}\nCapo: 3\nCapo:  3\nTime: \n[Am]la\n\n"_s}});
         QTest::newRow("headers with chords and annotations")
             << songOf(u"x"_s, QString(), QString(),
                       {{Song::defaultVersionName(),

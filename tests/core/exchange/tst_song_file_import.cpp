@@ -31,15 +31,21 @@ QByteArray readFixture(const QString &name)
 }
 
 // The lines a player must see as the file had them: every line that is not
-// a directive the reader turns into something else, a file comment or blank.
+// a directive the reader turns into something else, a file comment or blank;
+// a fact such as {capo: 2} as its "Capo: 2" line.
 QStringList lyricLines(const QString &text)
 {
     QStringList lines;
     for (const QString &line : text.split(u'\n')) {
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
-        if (ChordProReader::parseDirective(line) && !ChordProReader::readsAsItself(line))
+        if (const auto directive = ChordProReader::parseDirective(line);
+            directive && !ChordProReader::readsAsItself(line)) {
+            const auto fact = ChordProReader::resolved(*directive);
+            if (const QString label = ChordProReader::metadataLabel(fact.name); !label.isEmpty())
+                lines.append(label + u": "_s + fact.value);
             continue;
+        }
         lines.append(line);
     }
     return lines;
