@@ -24,7 +24,7 @@ constexpr qsizetype kLongestTitle = 80;
 bool takesNoColumn(QChar c)
 {
     return c.isLowSurrogate() || c.category() == QChar::Mark_NonSpacing
-           || c.category() == QChar::Mark_Enclosing;
+        || c.category() == QChar::Mark_Enclosing;
 }
 
 QString expandTabs(const QString &line)
@@ -84,17 +84,17 @@ std::optional<Role> roleOf(const QString &rawName)
 {
     const QString name = rawName.simplified().toLower();
     static const QStringList titles{u"title"_s, u"song"_s, u"שם השיר"_s, u"שיר"_s};
-    static const QStringList artists{u"artist"_s,    u"by"_s,   u"author"_s, u"performer"_s,
+    static const QStringList artists{u"artist"_s,       u"by"_s,   u"author"_s, u"performer"_s,
                                      u"performed by"_s, u"band"_s, u"singer"_s, u"ביצוע"_s,
-                                     u"מבצע"_s,      u"זמר"_s};
+                                     u"מבצע"_s,         u"זמר"_s};
     static const QStringList keys{u"key"_s, u"סולם"_s};
     static const QStringList others{
-        u"capo"_s,       u"tuning"_s, u"tempo"_s,     u"bpm"_s,     u"time"_s,
-        u"time signature"_s, u"difficulty"_s, u"strumming"_s, u"strum"_s,
-        u"composer"_s,   u"music"_s,  u"lyrics"_s,    u"lyricist"_s, u"words"_s,
-        u"words and music"_s, u"album"_s, u"year"_s, u"copyright"_s, u"notes"_s,
-        u"note"_s,       u"rhythm"_s, u"source"_s,    u"קאפו"_s,    u"מילים"_s,
-        u"לחן"_s,        u"מילים ולחן"_s, u"עיבוד"_s, u"קצב"_s};
+        u"capo"_s,           u"tuning"_s,     u"tempo"_s,     u"bpm"_s,   u"time"_s,
+        u"time signature"_s, u"difficulty"_s, u"strumming"_s, u"strum"_s, u"composer"_s,
+        u"music"_s,          u"lyrics"_s,     u"lyricist"_s,  u"words"_s, u"words and music"_s,
+        u"album"_s,          u"year"_s,       u"copyright"_s, u"notes"_s, u"note"_s,
+        u"rhythm"_s,         u"source"_s,     u"קאפו"_s,      u"מילים"_s, u"לחן"_s,
+        u"מילים ולחן"_s,     u"עיבוד"_s,      u"קצב"_s};
     if (titles.contains(name))
         return Role::Title;
     if (artists.contains(name))
@@ -157,9 +157,9 @@ std::optional<QString> keyName(const QString &value)
 
 struct Label
 {
-    QString title;     // the header's text
-    QString rest;      // what follows the label on its line
-    qsizetype restAt;  // where that starts in the line
+    QString title;         // the header's text
+    QString rest;          // what follows the label on its line
+    qsizetype restAt;      // where that starts in the line
     bool needsColumnsKept; // a label glued to lyrics: chords above count it
 };
 
@@ -168,7 +168,7 @@ const QRegularExpression &labelPattern()
     // Section words musicians write, in the languages the program meets.
     // Words of one letter ("R") only count with a number or a colon.
     static const QRegularExpression pattern(
-        uR"(^\s*(?:(?<word>(?:pre[- ]?chorus|post[- ]?chorus|verse|chorus|refrain|bridge|intro|outro|interlude|instrumental|solo|coda|tag|ending|hook|break|riff|vamp|middle ?8|strophe|couplet|refr[eé]n|ref|sloka|zwrotka|refren|strofa|ritornello|rit|куплет|припев|проигрыш|вступление|פזמון|בית|מעבר|פתיחה|סיום|גשר|סולו|קודה|R))(?:[ ]*(?<num>[0-9]{1,2}|[IVX]{1,4}))?\.?(?:[ ]*(?<rep>\(?[x×][0-9]{1,2}\)?|\(?[0-9]{1,2}[x×]\)?))?[ ]*(?<colon>:)?|(?<number>[0-9]{1,2})[.)])[ ]*)"_s,
+        uR"(^\s*(?:(?<word>(?:pre[- ]?chorus|post[- ]?chorus|verse|chorus|refrain|bridge|intro|outro|interlude|instrumental|solo|coda|tag|ending|hook|break|riff|vamp|middle ?8|strophe|couplet|refr[eé]n|ref|sloka|zwrotka|refren|strofa|ritornello|rit|куплет|припев|проигрыш|вступление|פזמון|בית|מעבר|פתיחה|סיום|גשר|סולו|קודה|R))(?:[ ]*(?<num>[0-9]{1,2}|(?-i:[IVX]{1,4})))?\.?(?:[ ]*(?<rep>\(?[x×][0-9]{1,2}\)?|\(?[0-9]{1,2}[x×]\)?))?[ ]*(?<colon>:)?|(?<number>[0-9]{1,2})[.)])[ ]*)"_s,
         QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
@@ -203,8 +203,8 @@ std::optional<Label> labelOf(const QString &line)
     // The label must end where a word ends: "Tagline" is not "Tag".
     if (!colon && !rest.isEmpty() && !line.at(restAt - 1).isSpace())
         return std::nullopt;
-    if (colon && !rest.isEmpty() && rest.front().isLetterOrNumber() && !line.at(restAt - 1).isSpace()
-        && !SheetChordLine::read(rest))
+    if (colon && !rest.isEmpty() && rest.front().isLetterOrNumber()
+        && !line.at(restAt - 1).isSpace() && !SheetChordLine::read(rest))
         return std::nullopt;
     QString title = word;
     if (!num.isEmpty())
@@ -222,9 +222,9 @@ struct SheetLine
 
     QString text;
     Kind kind = Kind::Text;
-    QList<Token> chords;         // Chords, or the chords after a Label
-    std::optional<Label> label;  // Label, or the label leading a Text line
-    QList<MetaField> fields;     // Metadata
+    QList<Token> chords;        // Chords, or the chords after a Label
+    std::optional<Label> label; // Label, or the label leading a Text line
+    QList<MetaField> fields;    // Metadata
 };
 
 SheetLine classify(const QString &text)
@@ -236,7 +236,8 @@ SheetLine classify(const QString &text)
     }
     // A string of a tab block ("E|--0--2--|"): kept as written, never a
     // lyric to put chords into.
-    static const QRegularExpression tabString(uR"(^\s*[A-Ga-g][#b]?\s*\|[-0-9a-z|/\\~().^*\s]*-{3}[-0-9a-z|/\\~().^*\s]*$)"_s);
+    static const QRegularExpression tabString(
+        uR"(^\s*[A-Ga-g][#b]?\s*\|[-0-9a-z|/\\~().^*\s]*-{3}[-0-9a-z|/\\~().^*\s]*$)"_s);
     if (tabString.match(text).hasMatch()) {
         line.kind = SheetLine::Kind::Tablature;
         return line;
@@ -276,9 +277,10 @@ void settleLyricLookalikes(QList<SheetLine> &lines)
         const SheetLine::Kind before = i > 0 ? lines.at(i - 1).kind : SheetLine::Kind::Blank;
         const SheetLine::Kind after =
             i + 1 < lines.size() ? lines.at(i + 1).kind : SheetLine::Kind::Blank;
-        const bool chords = before != SheetLine::Kind::Chords
-                            && (after == SheetLine::Kind::Text || after == SheetLine::Kind::Chords
-                                || before == SheetLine::Kind::Label);
+        const bool chords =
+            before != SheetLine::Kind::Chords
+            && (after == SheetLine::Kind::Text || after == SheetLine::Kind::Chords
+                || after == SheetLine::Kind::Tablature || before == SheetLine::Kind::Label);
         if (!chords) {
             line.kind = SheetLine::Kind::Text;
             line.chords.clear();
@@ -374,7 +376,9 @@ QString chordsAlone(const QList<Token> &tokens, bool rightToLeft)
 // label goes to the lyric's start.
 QString placeChords(const QString &line, qsizetype from, const QList<Token> &tokens)
 {
-    while (from < line.size() && line.at(from).isSpace())
+    // After a label the lyric starts at its first letter; a lyric of its
+    // own keeps its indentation.
+    while (from > 0 && from < line.size() && line.at(from).isSpace())
         ++from;
     const QString lyric = line.mid(from);
     const bool rightToLeft = isRightToLeft(lyric);

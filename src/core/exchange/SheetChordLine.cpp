@@ -12,7 +12,7 @@ namespace {
 bool takesNoColumn(QChar c)
 {
     return c.isLowSurrogate() || c.category() == QChar::Mark_NonSpacing
-           || c.category() == QChar::Mark_Enclosing;
+        || c.category() == QChar::Mark_Enclosing;
 }
 
 const QRegularExpression &chordPattern()
@@ -20,10 +20,9 @@ const QRegularExpression &chordPattern()
     // Root: A-H with an accidental, or German As / Es. Quality: any run of
     // the usual parts; a flat or sharp inside it must lead a number (C7b9),
     // so "Cb" stays a root. Then slash basses, a root or a number (C6/9).
-    static const QRegularExpression pattern(
-        uR"(^(?:\(X\)|X)$)"_s.replace(
-            u"X"_s,
-            uR"((?:[A-H](?:is|es|[#♯b♭])?|[AE]s)(?:maj|Maj|MAJ|ma|M|min|mi|m|dim|aug|sus|add|alt|no|omit|°|ø|Δ|\+|-|[0-9]{1,2}|[#♯b♭](?=[0-9])|\((?:[#♯b♭+-]?[0-9]{1,2}|maj7?|sus[24]?|add[0-9]{1,2})(?:,[#♯b♭+-]?[0-9]{1,2})*\))*(?:/(?:[A-H](?:is|es|[#♯b♭])?|[0-9]{1,2}))*)"_s));
+    static const QRegularExpression pattern(uR"(^(?:\(X\)|X)$)"_s.replace(
+        u"X"_s,
+        uR"((?:[A-H](?:is|es|[#♯b♭])?|[AE]s)(?:maj|Maj|MAJ|ma|M|min|mi|m|dim|aug|sus|add|alt|no|omit|°|ø|Δ|\+|-|[0-9]{1,2}|[#♯b♭](?=[0-9])|\((?:[#♯b♭+-]?[0-9]{1,2}|maj7?|sus[24]?|add[0-9]{1,2})(?:,[#♯b♭+-]?[0-9]{1,2})*\))*(?:/(?:[A-H](?:is|es|[#♯b♭])?|[0-9]{1,2}))*)"_s));
     return pattern;
 }
 

@@ -58,8 +58,7 @@ private Q_SLOTS:
         QTest::newRow("no chord") << u"N.C.  G"_s << u"N.C.@0 G@6"_s;
 
         // Bars and repeats are kept in their columns, glued or not.
-        QTest::newRow("bars/spaced")
-            << u"| C | Am |"_s << u"|@0 C@2 |@4 Am@6 |@9"_s;
+        QTest::newRow("bars/spaced") << u"| C | Am |"_s << u"|@0 C@2 |@4 Am@6 |@9"_s;
         QTest::newRow("bars/glued") << u"|C|Am||"_s << u"|@0 C@1 |@2 Am@3 ||@5"_s;
         QTest::newRow("bars/repeat signs") << u"|: G  D :|"_s << u"|:@0 G@3 D@6 :|@8"_s;
         QTest::newRow("repeats/count after") << u"G D x2"_s << u"G@0 D@2 x2@4"_s;
@@ -72,8 +71,7 @@ private Q_SLOTS:
         QTest::newRow("lyrics/sentence") << u"There is a house in New Orleans"_s << QString();
         QTest::newRow("lyrics/am i") << u"Am I blue"_s << QString();
         QTest::newRow("lyrics/a man") << u"A man"_s << QString();
-        QTest::newRow("lyrics/chord-like start")
-            << u"Add some Bad Eggs"_s << QString();
+        QTest::newRow("lyrics/chord-like start") << u"Add some Bad Eggs"_s << QString();
         QTest::newRow("lyrics/lower case") << u"am c g"_s << QString();
         QTest::newRow("lyrics/words near roots") << u"Go Do Be"_s << QString();
         QTest::newRow("lyrics/hebrew") << u"שלום עולם"_s << QString();
