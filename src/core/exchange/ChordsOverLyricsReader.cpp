@@ -27,16 +27,20 @@ bool takesNoColumn(QChar c)
         || c.category() == QChar::Mark_Enclosing;
 }
 
-QString expandTabs(const QString &line)
+// Tabs stop every 8 columns. Past the longest chord line a column means
+// nothing, and there a tab is one space: a file of tabs must not grow
+// eightfold.
+QString expandTabs(QStringView line)
 {
     if (!line.contains(u'\t'))
-        return line;
+        return line.toString();
     QString out;
     out.reserve(line.size() + kTabWidth);
     qsizetype column = 0;
     for (const QChar c : line) {
         if (c == u'\t') {
-            const qsizetype spaces = kTabWidth - column % kTabWidth;
+            const qsizetype spaces =
+                column < SheetChordLine::kLongestLine ? kTabWidth - column % kTabWidth : 1;
             out.append(QString(spaces, u' '));
             column += spaces;
         } else {
@@ -56,20 +60,37 @@ QString trimmedEnd(const QString &line)
     return line.left(end);
 }
 
-// The sheet's lines, whatever ended them, tabs expanded, trailing spaces
-// gone (they never carry a column that matters).
-QStringList sheetLines(const QString &text)
+// The sheet's lines one at a time, whatever ended them ("\n", "\r\n",
+// "\r"), tabs expanded, trailing spaces gone (they never carry a column that
+// matters). One at a time, so that a big file is never held a second time
+// as a list of lines.
+class LineSplitter
 {
-    QString normal = text;
-    if (normal.startsWith(QChar(0xFEFF)))
-        normal.remove(0, 1);
-    normal.replace(u"\r\n"_s, u"\n"_s);
-    normal.replace(u'\r', u'\n');
-    QStringList lines = normal.split(u'\n');
-    for (QString &line : lines)
-        line = trimmedEnd(expandTabs(line));
-    return lines;
-}
+public:
+    explicit LineSplitter(const QString &text)
+        : m_text(text)
+        , m_at(text.startsWith(QChar(0xFEFF)) ? 1 : 0)
+    {
+    }
+
+    std::optional<QString> next()
+    {
+        if (m_at > m_text.size())
+            return std::nullopt;
+        qsizetype end = m_at;
+        while (end < m_text.size() && m_text.at(end) != u'\n' && m_text.at(end) != u'\r')
+            ++end;
+        const QStringView line = QStringView(m_text).sliced(m_at, end - m_at);
+        m_at = end + 1;
+        if (end + 1 < m_text.size() && m_text.at(end) == u'\r' && m_text.at(end + 1) == u'\n')
+            ++m_at;
+        return trimmedEnd(expandTabs(line));
+    }
+
+private:
+    const QString &m_text;
+    qsizetype m_at;
+};
 
 bool isRightToLeft(QStringView text)
 {
@@ -238,7 +259,7 @@ SheetLine classify(const QString &text)
     // lyric to put chords into.
     static const QRegularExpression tabString(
         uR"(^\s*[A-Ga-g][#b]?\s*\|[-0-9a-z|/\\~().^*\s]*-{3}[-0-9a-z|/\\~().^*\s]*$)"_s);
-    if (tabString.match(text).hasMatch()) {
+    if (text.size() <= SheetChordLine::kLongestLine && tabString.match(text).hasMatch()) {
         line.kind = SheetLine::Kind::Tablature;
         return line;
     }
@@ -265,39 +286,53 @@ SheetLine classify(const QString &text)
     return line;
 }
 
-// A chord line of words that could be lyrics ("A", "Am") is decided by its
-// neighbours: right under a chord line it is that line's lyric; otherwise it
-// is chords when a lyric or more chords follow it or a label heads it.
-void settleLyricLookalikes(QList<SheetLine> &lines)
+// The sheet's lines classified, one at a time, each chord line of words
+// that could be lyrics ("A", "Am") decided by its neighbours: right under a
+// chord line it is that line's lyric; otherwise it is chords when a lyric,
+// more chords or a tab block follow it or a label heads it.
+class SheetLines
 {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        SheetLine &line = lines[i];
-        if (line.kind != SheetLine::Kind::Chords || !SheetChordLine::couldBeLyrics(line.chords))
-            continue;
-        const SheetLine::Kind before = i > 0 ? lines.at(i - 1).kind : SheetLine::Kind::Blank;
-        const SheetLine::Kind after =
-            i + 1 < lines.size() ? lines.at(i + 1).kind : SheetLine::Kind::Blank;
-        const bool chords =
-            before != SheetLine::Kind::Chords
-            && (after == SheetLine::Kind::Text || after == SheetLine::Kind::Chords
-                || after == SheetLine::Kind::Tablature || before == SheetLine::Kind::Label);
-        if (!chords) {
-            line.kind = SheetLine::Kind::Text;
-            line.chords.clear();
-        }
+public:
+    explicit SheetLines(const QString &text)
+        : m_split(text)
+        , m_after(readOne())
+    {
     }
-}
 
-QList<SheetLine> classifyAll(const QString &text)
-{
-    QList<SheetLine> lines;
-    const QStringList raw = sheetLines(text);
-    lines.reserve(raw.size());
-    for (const QString &line : raw)
-        lines.append(classify(line));
-    settleLyricLookalikes(lines);
-    return lines;
-}
+    std::optional<SheetLine> next()
+    {
+        if (!m_after)
+            return std::nullopt;
+        SheetLine line = std::move(*m_after);
+        m_after = readOne();
+        if (line.kind == SheetLine::Kind::Chords && SheetChordLine::couldBeLyrics(line.chords)) {
+            const SheetLine::Kind after = m_after ? m_after->kind : SheetLine::Kind::Blank;
+            const bool chords =
+                m_before != SheetLine::Kind::Chords
+                && (after == SheetLine::Kind::Text || after == SheetLine::Kind::Chords
+                    || after == SheetLine::Kind::Tablature || m_before == SheetLine::Kind::Label);
+            if (!chords) {
+                line.kind = SheetLine::Kind::Text;
+                line.chords.clear();
+            }
+        }
+        m_before = line.kind;
+        return line;
+    }
+
+private:
+    std::optional<SheetLine> readOne()
+    {
+        const std::optional<QString> raw = m_split.next();
+        if (!raw)
+            return std::nullopt;
+        return classify(*raw);
+    }
+
+    LineSplitter m_split;
+    std::optional<SheetLine> m_after;
+    SheetLine::Kind m_before = SheetLine::Kind::Blank;
+};
 
 // ---------------------------------------------------------------- placement
 
@@ -439,17 +474,69 @@ struct Draft
     QString title;
     QString artist;
     QString key;
-    QStringList body;
     QString firstLyric;
     bool hasContent = false;
 
-    void addLyric(const QString &lyric)
+    // Blank lines are kept between lines, never before the first or after
+    // the last.
+    void addLine(const QString &line)
     {
+        if (!m_body.isEmpty())
+            m_body.append(QString(m_blanks + 1, u'\n'));
+        m_body.append(line);
+        m_blanks = 0;
+    }
+    void addBlank()
+    {
+        if (!m_body.isEmpty())
+            ++m_blanks;
+    }
+    void addLyric(const QString &line, const QString &lyric)
+    {
+        addLine(line);
         if (firstLyric.isEmpty())
             firstLyric = lyric.trimmed();
         hasContent = true;
     }
+    bool isEmpty() const { return m_body.isEmpty() && title.isEmpty(); }
+    const QString &body() const { return m_body; }
+
+private:
+    QString m_body;
+    qsizetype m_blanks = 0;
 };
+
+// What the whole sheet says before any song is put together: whether it
+// has chords, names its title, reads right to left, and how it begins.
+struct SheetFacts
+{
+    bool hasChords = false;
+    bool titled = false;
+    qsizetype rightToLeft = 0;
+    qsizetype leftToRight = 0;
+    qsizetype leadingBlanks = 0;
+    QList<SheetLine> top; // the first lines after the leading blanks
+};
+
+SheetFacts factsOf(const QString &text)
+{
+    constexpr qsizetype kTopLines = 3;
+    SheetFacts facts;
+    SheetLines lines(text);
+    while (std::optional<SheetLine> line = lines.next()) {
+        if (line->kind == SheetLine::Kind::Chords)
+            facts.hasChords = true;
+        for (const MetaField &field : line->fields)
+            facts.titled = facts.titled || field.role == Role::Title;
+        if (line->kind == SheetLine::Kind::Text)
+            (isRightToLeft(line->text) ? facts.rightToLeft : facts.leftToRight) += 1;
+        if (facts.top.isEmpty() && line->kind == SheetLine::Kind::Blank)
+            ++facts.leadingBlanks;
+        else if (facts.top.size() < kTopLines)
+            facts.top.append(std::move(*line));
+    }
+    return facts;
+}
 
 QString withoutExtension(const QString &fileName)
 {
@@ -467,57 +554,30 @@ QString artistFrom(QString line)
 }
 
 // One or two short lines at the very top, a blank line or a label after
-// them, and chords somewhere below: a title and maybe an artist.
-qsizetype titleBlock(const QList<SheetLine> &lines, Draft &draft)
+// them, and chords somewhere below: a title and maybe an artist. Gives the
+// number of lines they take, blank lines before them included.
+qsizetype titleBlock(const SheetFacts &facts, Draft &draft)
 {
-    qsizetype first = 0;
-    while (first < lines.size() && lines.at(first).kind == SheetLine::Kind::Blank)
-        ++first;
-    qsizetype count = 0;
-    while (count < 2 && first + count < lines.size()
-           && lines.at(first + count).kind == SheetLine::Kind::Text
-           && !lines.at(first + count).label
-           && lines.at(first + count).text.trimmed().size() <= kLongestTitle)
-        ++count;
-    if (count == 0 || first + count >= lines.size())
+    if (!facts.hasChords || facts.titled)
         return 0;
-    const SheetLine::Kind after = lines.at(first + count).kind;
+    const QList<SheetLine> &top = facts.top;
+    qsizetype count = 0;
+    while (count < 2 && count < top.size() && top.at(count).kind == SheetLine::Kind::Text
+           && !top.at(count).label && top.at(count).text.trimmed().size() <= kLongestTitle)
+        ++count;
+    if (count == 0 || count >= top.size())
+        return 0;
+    const SheetLine::Kind after = top.at(count).kind;
     if (after != SheetLine::Kind::Blank && after != SheetLine::Kind::Label)
         return 0;
-    const bool hasChords = std::any_of(lines.cbegin(), lines.cend(), [](const SheetLine &l) {
-        return l.kind == SheetLine::Kind::Chords;
-    });
-    const bool titled = std::any_of(lines.cbegin(), lines.cend(), [](const SheetLine &l) {
-        return std::any_of(l.fields.cbegin(), l.fields.cend(),
-                           [](const MetaField &f) { return f.role == Role::Title; });
-    });
-    if (!hasChords || titled)
-        return 0;
-    draft.title = lines.at(first).text.trimmed();
+    draft.title = top.at(0).text.trimmed();
     if (count == 2)
-        draft.artist = artistFrom(lines.at(first + 1).text);
-    return first + count;
+        draft.artist = artistFrom(top.at(1).text);
+    return facts.leadingBlanks + count;
 }
 
-bool sheetReadsRightToLeft(const QList<SheetLine> &lines)
+Song songFrom(const Draft &draft, const QString &fileName)
 {
-    int rightToLeft = 0;
-    int leftToRight = 0;
-    for (const SheetLine &line : lines) {
-        if (line.kind != SheetLine::Kind::Text)
-            continue;
-        (isRightToLeft(line.text) ? rightToLeft : leftToRight) += 1;
-    }
-    return rightToLeft > leftToRight;
-}
-
-Song songFrom(Draft &draft, const QString &fileName)
-{
-    QStringList &body = draft.body;
-    while (!body.isEmpty() && body.first().trimmed().isEmpty())
-        body.removeFirst();
-    while (!body.isEmpty() && body.last().trimmed().isEmpty())
-        body.removeLast();
     QString title = draft.title;
     if (title.isEmpty())
         title = draft.firstLyric;
@@ -527,7 +587,7 @@ Song songFrom(Draft &draft, const QString &fileName)
     fields.title = title;
     fields.artist = draft.artist;
     fields.originalKey = draft.key;
-    fields.versions = OrderedStringMap{{Song::defaultVersionName(), body.join(u'\n')}};
+    fields.versions = OrderedStringMap{{Song::defaultVersionName(), draft.body()}};
     return Song(RecordId::generate(), fields);
 }
 
@@ -535,46 +595,50 @@ Song songFrom(Draft &draft, const QString &fileName)
 
 bool ChordsOverLyricsReader::looksLikeSheet(const QString &text)
 {
-    const QList<SheetLine> lines = classifyAll(text);
-    static const QRegularExpression directive(uR"(^\s*\{.*\}\s*$)"_s);
+    static const QRegularExpression directive(uR"(^\s*\{.*\}$)"_s);
+    SheetLines lines(text);
     int chordLines = 0;
     int placed = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const SheetLine &line = lines.at(i);
-        if (line.kind == SheetLine::Kind::Text && directive.match(line.text).hasMatch())
+    SheetLine::Kind before = SheetLine::Kind::Blank;
+    while (const std::optional<SheetLine> line = lines.next()) {
+        if (line->kind == SheetLine::Kind::Text && line->text.size() <= SheetChordLine::kLongestLine
+            && directive.match(line->text).hasMatch())
             return false;
-        if (line.kind != SheetLine::Kind::Chords)
-            continue;
-        ++chordLines;
-        if (i + 1 < lines.size() && lines.at(i + 1).kind == SheetLine::Kind::Text)
+        if (line->kind == SheetLine::Kind::Chords)
+            ++chordLines;
+        else if (line->kind == SheetLine::Kind::Text && before == SheetLine::Kind::Chords)
             ++placed;
+        before = line->kind;
     }
     return placed > 0 || chordLines > 1;
 }
 
 QList<Song> ChordsOverLyricsReader::read(const QString &text, const QString &fileName)
 {
-    const QList<SheetLine> lines = classifyAll(text);
-    const bool rightToLeft = sheetReadsRightToLeft(lines);
+    const SheetFacts facts = factsOf(text);
+    const bool rightToLeft = facts.rightToLeft > facts.leftToRight;
 
     QList<Song> songs;
     Draft draft;
     const auto finish = [&] {
-        if (draft.hasContent || !draft.title.isEmpty() || !draft.body.isEmpty())
+        if (!draft.isEmpty())
             songs.append(songFrom(draft, fileName));
         draft = Draft();
     };
 
-    for (qsizetype i = titleBlock(lines, draft); i < lines.size(); ++i) {
-        const SheetLine &line = lines.at(i);
-        switch (line.kind) {
+    SheetLines lines(text);
+    for (qsizetype skip = titleBlock(facts, draft); skip > 0; --skip)
+        lines.next();
+    std::optional<SheetLine> line = lines.next();
+    while (line) {
+        std::optional<SheetLine> below = lines.next();
+        switch (line->kind) {
         case SheetLine::Kind::Blank:
-            if (!draft.body.isEmpty())
-                draft.body.append(QString());
+            draft.addBlank();
             break;
         case SheetLine::Kind::Metadata: {
             QStringList kept;
-            for (const MetaField &field : line.fields) {
+            for (const MetaField &field : line->fields) {
                 if (field.role == Role::Title && !field.value.isEmpty()) {
                     if (draft.hasContent)
                         finish();
@@ -594,47 +658,44 @@ QList<Song> ChordsOverLyricsReader::read(const QString &text, const QString &fil
                 }
                 kept.append(field.written);
             }
-            if (kept.size() == line.fields.size())
-                draft.body.append(line.text);
+            if (kept.size() == line->fields.size())
+                draft.addLine(line->text);
             else if (!kept.isEmpty())
-                draft.body.append(kept.join(u" | "_s));
+                draft.addLine(kept.join(u" | "_s));
             break;
         }
         case SheetLine::Kind::Label:
-            draft.body.append(u"## "_s + line.label->title);
-            if (!line.chords.isEmpty())
-                draft.body.append(chordsAlone(line.chords, rightToLeft));
+            draft.addLine(u"## "_s + line->label->title);
+            if (!line->chords.isEmpty())
+                draft.addLine(chordsAlone(line->chords, rightToLeft));
             draft.hasContent = true;
             break;
-        case SheetLine::Kind::Chords: {
-            const SheetLine *below = i + 1 < lines.size() ? &lines.at(i + 1) : nullptr;
+        case SheetLine::Kind::Chords:
             if (below && below->kind == SheetLine::Kind::Text) {
                 const qsizetype from = below->label ? below->label->restAt : 0;
                 if (below->label)
-                    draft.body.append(u"## "_s + below->label->title);
-                draft.body.append(placeChords(below->text, from, line.chords));
-                draft.addLyric(below->text.mid(from));
-                ++i;
+                    draft.addLine(u"## "_s + below->label->title);
+                draft.addLyric(placeChords(below->text, from, line->chords), below->text.mid(from));
+                below = lines.next();
             } else {
-                draft.body.append(chordsAlone(line.chords, rightToLeft));
+                draft.addLine(chordsAlone(line->chords, rightToLeft));
                 draft.hasContent = true;
             }
             break;
-        }
         case SheetLine::Kind::Tablature:
-            draft.body.append(line.text);
+            draft.addLine(line->text);
             break;
         case SheetLine::Kind::Text:
-            if (line.label) {
-                draft.body.append(u"## "_s + line.label->title);
-                draft.body.append(line.text.mid(line.label->restAt).trimmed());
-                draft.addLyric(line.text.mid(line.label->restAt));
+            if (line->label) {
+                draft.addLine(u"## "_s + line->label->title);
+                const QString lyric = line->text.mid(line->label->restAt).trimmed();
+                draft.addLyric(lyric, lyric);
             } else {
-                draft.body.append(line.text);
-                draft.addLyric(line.text);
+                draft.addLyric(line->text, line->text);
             }
             break;
         }
+        line = std::move(below);
     }
     finish();
     return songs;

@@ -64,6 +64,7 @@ QList<Piece> piecesOf(QStringView line)
         }
         if (line.at(i) == u'(') {
             const qsizetype close = line.indexOf(u')', i);
+            // Bounded by the line's length limit, so this scan stays cheap.
             if (close > 0) {
                 const QStringView inside = line.sliced(i, close - i);
                 bool spaced = false;
@@ -115,6 +116,8 @@ bool SheetChordLine::isChordName(QStringView word)
 
 std::optional<QList<SheetChordLine::Token>> SheetChordLine::read(QStringView line)
 {
+    if (line.size() > kLongestLine)
+        return std::nullopt;
     QList<Token> tokens;
     bool anyChord = false;
     // Columns are counted as we go: pieces come in line order.

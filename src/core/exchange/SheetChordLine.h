@@ -40,10 +40,15 @@ public:
         friend bool operator==(const Token &, const Token &) = default;
     };
 
+    // Longer lines are never chord lines: nobody lines chords up over a
+    // thousand columns, and the limit keeps the work per line small whatever
+    // a file holds.
+    static constexpr qsizetype kLongestLine = 1000;
+
     SheetChordLine() = delete;
 
     // The tokens of `line` in column order when it reads as a chord line,
-    // nothing otherwise (also for a blank line).
+    // nothing otherwise (also for a blank line or one over the limit).
     static std::optional<QList<Token>> read(QStringView line);
 
     // Whether `word` alone is a chord name as above.

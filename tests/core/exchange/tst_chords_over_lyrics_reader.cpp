@@ -291,6 +291,58 @@ private Q_SLOTS:
         QVERIFY(ChordsOverLyricsReader::read(sheet, u"x.txt"_s).isEmpty());
     }
 
+    void manySongsInOneSheet()
+    {
+        QString sheet;
+        for (int i = 0; i < 10000; ++i)
+            sheet += u"Title: Song %1\nG    D\nla la la\n\n"_s.arg(i);
+
+        const QList<Song> songs = ChordsOverLyricsReader::read(sheet, u"all.txt"_s);
+
+        QCOMPARE(songs.size(), 10000);
+        QCOMPARE(songs.last().title, u"Song 9999"_s);
+        QCOMPARE(bodyOf(songs.last()), u"[G]la la[D] la"_s);
+    }
+
+    // Whatever the text, reading ends with songs that hold it; nothing
+    // grows out of proportion.
+    void oddText_data()
+    {
+        QTest::addColumn<QString>("sheet");
+
+        QTest::newRow("nul characters") << u"G\nla\u0000la\n\u0000\u0000"_s;
+        QTest::newRow("lone surrogates")
+            << QString(u"G   D\nla "_s + QChar(0xD800) + u" la\n"_s + QChar(0xDC00));
+        QTest::newRow("control characters") << u"\u0001\u0002\f\v\nG\n\u0007"_s;
+        QTest::newRow("open parentheses") << QString(200000, u'(');
+        QTest::newRow("spaced open parentheses") << u"( "_s.repeated(100000);
+        QTest::newRow("bars") << u"|"_s.repeated(200000);
+        QTest::newRow("long chord run") << u"G "_s.repeated(100000) + u"\nla"_s;
+        QTest::newRow("unclosed bracket at the end") << u"[Chorus]\nG\nla\n[Verse"_s;
+        QTest::newRow("carriage returns") << QString(100000, u'\r');
+    }
+
+    void oddText()
+    {
+        QFETCH(QString, sheet);
+
+        qsizetype size = 0;
+        for (const Song &song : ChordsOverLyricsReader::read(sheet, u"odd.txt"_s))
+            size += bodyOf(song).size() + song.title.size();
+        QVERIFY(size <= 2 * sheet.size() + 16);
+        ChordsOverLyricsReader::looksLikeSheet(sheet);
+    }
+
+    // Tabs far out on a line are single spaces: a line of tabs does not grow
+    // eightfold.
+    void tabsFarOutDoNotGrowTheText()
+    {
+        const QString sheet = u"la\t"_s + QString(100000, u'\t') + u"la"_s;
+        const QString body = bodyOf(onlySong(sheet));
+        QVERIFY(body.size() < 102000);
+        QVERIFY(body.startsWith(u"la      "_s));
+    }
+
     // Sheets typed in a right-to-left editor: the chord line is one
     // left-to-right run hanging from the right margin, so the chord typed
     // last stands over the Hebrew line's first word.
