@@ -139,6 +139,10 @@ struct MetaField
 std::optional<QList<MetaField>> metadataOf(const QString &line)
 {
     static const QRegularExpression field(uR"(^\s*([^\s:|][^:|]{0,24}?)\s*:\s*(.*?)\s*$)"_s);
+    // Most lines are lyrics: no colon near their start.
+    const qsizetype colon = line.indexOf(u':');
+    if (colon < 0 || colon > 40)
+        return std::nullopt;
     QList<MetaField> fields;
     for (const QString &part : line.split(u'|')) {
         const QRegularExpressionMatch match = field.match(part);
@@ -197,11 +201,13 @@ const QRegularExpression &labelPattern()
 std::optional<Label> labelOf(const QString &line)
 {
     static const QRegularExpression bracketed(uR"(^\s*\[([^\[\]]+)\]$)"_s);
-    if (const QRegularExpressionMatch match = bracketed.match(line); match.hasMatch()) {
-        const QString inside = match.captured(1).trimmed();
-        if (inside.isEmpty() || SheetChordLine::isChordName(inside))
-            return std::nullopt;
-        return Label{inside, {}, line.size(), false};
+    if (line.trimmed().startsWith(u'[')) {
+        if (const QRegularExpressionMatch match = bracketed.match(line); match.hasMatch()) {
+            const QString inside = match.captured(1).trimmed();
+            if (inside.isEmpty() || SheetChordLine::isChordName(inside))
+                return std::nullopt;
+            return Label{inside, {}, line.size(), false};
+        }
     }
     const QRegularExpressionMatch match = labelPattern().match(line);
     if (!match.hasMatch())
@@ -259,7 +265,8 @@ SheetLine classify(const QString &text)
     // lyric to put chords into.
     static const QRegularExpression tabString(
         uR"(^\s*[A-Ga-g][#b]?\s*\|[-0-9a-z|/\\~().^*\s]*-{3}[-0-9a-z|/\\~().^*\s]*$)"_s);
-    if (text.size() <= SheetChordLine::kLongestLine && tabString.match(text).hasMatch()) {
+    if (text.size() <= SheetChordLine::kLongestLine && text.contains(u"---"_s)
+        && tabString.match(text).hasMatch()) {
         line.kind = SheetLine::Kind::Tablature;
         return line;
     }

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -49,58 +51,41 @@ struct Piece
     qsizetype end;
 };
 
-// The line cut into the pieces a chord line is made of: runs of non-space
-// characters, bar lines cut out of them, and a parenthesis holding spaces
-// kept whole.
-QList<Piece> piecesOf(QStringView line)
+// The next of the pieces a chord line is made of, at or after `from`: a run
+// of non-space characters, with bar lines cut out of it, or a parenthesis
+// holding spaces, kept whole. Found one at a time, so that a line of lyrics
+// is given up at its first word.
+std::optional<Piece> nextPiece(QStringView line, qsizetype from)
 {
-    QList<Piece> pieces;
-    qsizetype i = 0;
     const qsizetype n = line.size();
-    while (i < n) {
-        if (line.at(i).isSpace()) {
-            ++i;
-            continue;
+    qsizetype at = from;
+    while (at < n && line.at(at).isSpace())
+        ++at;
+    if (at == n)
+        return std::nullopt;
+    if (line.at(at) == u'(') {
+        // Bounded by the line's length limit, so this scan stays cheap.
+        const qsizetype close = line.indexOf(u')', at);
+        if (close > 0) {
+            const QStringView inside = line.sliced(at, close - at);
+            if (std::any_of(inside.begin(), inside.end(), [](QChar c) { return c.isSpace(); }))
+                return Piece{at, close + 1};
         }
-        if (line.at(i) == u'(') {
-            const qsizetype close = line.indexOf(u')', i);
-            // Bounded by the line's length limit, so this scan stays cheap.
-            if (close > 0) {
-                const QStringView inside = line.sliced(i, close - i);
-                bool spaced = false;
-                for (const QChar c : inside)
-                    spaced = spaced || c.isSpace();
-                if (spaced) {
-                    pieces.append({i, close + 1});
-                    i = close + 1;
-                    continue;
-                }
-            }
-        }
-        qsizetype end = i;
-        while (end < n && !line.at(end).isSpace())
-            ++end;
-        // Bar lines glued to chords ("|C|Am|", "|:G") stand apart.
-        qsizetype at = i;
-        while (at < end) {
-            qsizetype stop = at;
-            if (isBarStart(line, at)) {
-                if (line.at(stop) == u':')
-                    ++stop;
-                while (stop < end && line.at(stop) == u'|')
-                    ++stop;
-                if (stop < end && line.at(stop) == u':')
-                    ++stop;
-            } else {
-                while (stop < end && !isBarStart(line, stop))
-                    ++stop;
-            }
-            pieces.append({at, stop});
-            at = stop;
-        }
-        i = end;
     }
-    return pieces;
+    qsizetype stop = at;
+    if (isBarStart(line, at)) {
+        // Bar lines glued to chords ("|C|Am|", "|:G") stand apart.
+        if (line.at(stop) == u':')
+            ++stop;
+        while (stop < n && line.at(stop) == u'|')
+            ++stop;
+        if (stop < n && line.at(stop) == u':')
+            ++stop;
+    } else {
+        while (stop < n && !line.at(stop).isSpace() && !isBarStart(line, stop))
+            ++stop;
+    }
+    return Piece{at, stop};
 }
 
 } // namespace
@@ -129,21 +114,23 @@ std::optional<QList<SheetChordLine::Token>> SheetChordLine::read(QStringView lin
                 ++column;
         }
     };
-    for (const Piece &piece : piecesOf(line)) {
-        const QStringView text = line.sliced(piece.start, piece.end - piece.start);
+    for (std::optional<Piece> piece = nextPiece(line, 0); piece;
+         piece = nextPiece(line, piece->end)) {
+        const QStringView text = line.sliced(piece->start, piece->end - piece->start);
         Kind kind;
         if (isChordName(text))
             kind = Kind::Chord;
         else if (markPattern().match(text).hasMatch())
             kind = Kind::Mark;
-        else if (text.size() > 2 && text.front() == u'(' && text.back() == u')')
+        else if (text.size() > 2 && text.front() == u'(' && text.back() == u')'
+                 && !text.contains(u'[') && !text.contains(u']'))
             kind = Kind::Remark;
         else
             return std::nullopt;
         anyChord = anyChord || kind == Kind::Chord;
-        advanceTo(piece.start);
+        advanceTo(piece->start);
         const qsizetype first = column;
-        advanceTo(piece.end);
+        advanceTo(piece->end);
         tokens.append({text.toString(), first, column - first, kind});
     }
     if (!anyChord)

@@ -20,7 +20,8 @@
 //   mark    bar lines "|", "||", "|:", ":|" (also glued to chords, "|C|Am|"),
 //           rhythm slashes "/", "%", "-", "...", repeat counts "x2", "2x",
 //           "(x2)".
-//   remark  a parenthesised text with spaces, "(fade out with Am)".
+//   remark  a parenthesised text with spaces, "(fade out with Am)", and no
+//           square brackets: it may end up inside a chord mark.
 // Lower-case roots are not read as chords: too many lyric words would pass.
 //
 // Columns count characters of the line as given; the caller expands tabs

@@ -82,6 +82,7 @@ private Q_SLOTS:
         QTest::newRow("not chords/blank") << u"    "_s << QString();
         QTest::newRow("not chords/empty") << QString() << QString();
         QTest::newRow("not chords/unclosed parenthesis") << u"G (fade"_s << QString();
+        QTest::newRow("not chords/remark with brackets") << u"G (see [1] below)"_s << QString();
     }
 
     void read()
