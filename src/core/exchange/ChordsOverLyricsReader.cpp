@@ -214,9 +214,10 @@ std::optional<Label> labelOf(const QString &line)
         return std::nullopt;
     const qsizetype restAt = match.capturedEnd(0);
     const QString rest = line.mid(restAt);
+    const bool restIsChords = SheetChordLine::read(rest).has_value();
     if (!match.captured(u"number").isEmpty()) {
         const QString title = match.captured(u"number") + u'.';
-        return Label{title, rest, restAt, !rest.isEmpty()};
+        return Label{title, rest, restAt, !rest.isEmpty() && !restIsChords};
     }
     const bool colon = !match.captured(u"colon").isEmpty();
     const QString word = match.captured(u"word");
@@ -225,20 +226,20 @@ std::optional<Label> labelOf(const QString &line)
         return std::nullopt;
     // A label word leading ordinary words without a colon is a lyric
     // ("Chorus girls were dancing").
-    if (!colon && !rest.isEmpty() && !SheetChordLine::read(rest))
+    if (!colon && !rest.isEmpty() && !restIsChords)
         return std::nullopt;
     // The label must end where a word ends: "Tagline" is not "Tag".
     if (!colon && !rest.isEmpty() && !line.at(restAt - 1).isSpace())
         return std::nullopt;
     if (colon && !rest.isEmpty() && rest.front().isLetterOrNumber()
-        && !line.at(restAt - 1).isSpace() && !SheetChordLine::read(rest))
+        && !line.at(restAt - 1).isSpace() && !restIsChords)
         return std::nullopt;
     QString title = word;
     if (!num.isEmpty())
         title += u' ' + num;
     if (const QString rep = match.captured(u"rep"); !rep.isEmpty())
         title += u' ' + rep;
-    return Label{title, rest, restAt, !rest.isEmpty() && !SheetChordLine::read(rest)};
+    return Label{title, rest, restAt, !rest.isEmpty() && !restIsChords};
 }
 
 // ---------------------------------------------------------------- lines

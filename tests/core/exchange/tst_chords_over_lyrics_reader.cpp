@@ -170,6 +170,7 @@ private Q_SLOTS:
         QTest::newRow("repeat count") << u"Chorus x2\nG\nla"_s << u"## Chorus x2\n[G]la"_s;
         QTest::newRow("hebrew") << u"פזמון:\nG\nלה"_s << u"## פזמון\n[G]לה"_s;
         QTest::newRow("number alone") << u"2.\nG\nla"_s << u"## 2.\n[G]la"_s;
+        QTest::newRow("number then chords") << u"2. Am  G\nla"_s << u"## 2.\n[Am] [G]\nla"_s;
 
         // A label written before the lyric on the same line: the chords
         // above count its columns, and one over the label itself goes to the
