@@ -427,6 +427,14 @@ private Q_SLOTS:
         QCOMPARE(ChordsOverLyricsReader::looksLikeSheet(text), sheet);
     }
 
+    // A .txt file of inline "[G]" chords with no directive at all is
+    // ChordPro, not a sheet: the importer must not take it for one.
+    void inlineChordsInATextFileAreNoSheet()
+    {
+        QVERIFY(!ChordsOverLyricsReader::looksLikeSheet(
+            readSheet(u"cp27-moxie-come-thou-fount.txt"_s)));
+    }
+
     void realSheets_data()
     {
         QTest::addColumn<QString>("file");
