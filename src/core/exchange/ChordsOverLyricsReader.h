@@ -37,7 +37,10 @@
 //   rightmost first.
 // - Section labels ("Verse 2:", "[Chorus]", "Intro:", "Refrén:", "R:",
 //   "2.", "פזמון:") become "## " header lines; a label followed by chords on
-//   the same line ("Intro: Am C") gives the header and a line of chords.
+//   the same line ("Intro: Am C") gives the header and a line of chords. A
+//   label written before its lyric ("1. Když jsem", "R: la la") gives the
+//   header and the lyric; the chords above count the label's columns, and
+//   one standing over the label goes to the lyric's start.
 // - Metadata lines "Name: value", alone or joined by "|" on one line:
 //   Title, Artist (or By, Author) and Key go into the song; Key is kept only
 //   when it names a key ("A minor" is read as "Am"), else it stays in the
@@ -48,7 +51,9 @@
 //   chords when a lyric, more chords or a tab block follow it or a label
 //   heads it, and lyrics between blank lines. A line with any word that is
 //   not a chord ("Am I") is lyrics.
-// - Tab blocks ("E|--0--2--|") and every other line stay as written.
+// - Tab blocks ("E|--0--2--|") and every other line stay as written, square
+//   brackets in a lyric too: the song text has no way to escape them, so
+//   they read as a chord there.
 //
 // Title when the sheet names none: one or two short lines at the very top,
 // followed by a blank line and then the song, are its title and artist;
