@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzzers (clang, libFuzzer, ASan and UBSan over the core library
 # too) into build/fuzz and runs one: FUZZER=box_open (the default, box
-# files) or FUZZER=song_import (song files of every kind).
+# files), FUZZER=song_import (song files of every kind) or
+# FUZZER=chords_over_lyrics (plain sheets).
 #
 #   [FUZZER=name] ./scripts/fuzz.sh [SECONDS] [--merge]
 #       fuzzes for SECONDS (default 60), starting from the saved corpus in
@@ -33,7 +34,7 @@ done
 ./scripts/setup.sh
 
 name=${FUZZER:-box_open}
-fuzzers=(box_open song_import)
+fuzzers=(box_open song_import chords_over_lyrics)
 case " ${fuzzers[*]} " in
   *" $name "*) ;;
   *)

@@ -12,17 +12,19 @@
 //
 // What a sheet holds and what it becomes in a song's chord-marked text:
 //
-// - A chord line: chord names (roots A to H, H being the German and Czech
-//   B; sharps and flats, also German "is"/"es"; qualities; a slash bass;
-//   each optionally in parentheses), "N.C.", bar lines ("|", "||", "|:",
-//   ":|"), rhythm slashes, repeat counts ("x2", "(2x)") and a trailing
-//   remark in parentheses. Over a lyric line each of its tokens goes inline
-//   as "[X]" before the lyric character in the same column; a token at or
-//   past the end of the lyric goes at the end after a space, so the lyric
-//   is never padded out to where the chord stood. A chord line with no lyric
-//   under it stays a line of chords alone, "[G] [D]", one space apart.
-// - Columns are counted after expanding tabs to 8 columns. "\r\n" and "\r"
-//   end lines too.
+// - A chord line (SheetChordLine): chord names, "N.C.", bar lines, rhythm
+//   slashes, repeat counts and remarks in parentheses. Over the lyric line
+//   right below it each of its tokens goes inline as "[X]", written as it
+//   stands ("[(D)]", "[|]", "[x2]"), before the lyric character in the same
+//   column: inside a word, or before a space when that is where it stood.
+//   A token at or past the end of the lyric goes at the end after a space,
+//   so the lyric is never padded out to where the chord stood. A chord line
+//   with no lyric right under it (a blank line, a label, another chord line
+//   or the end follows) stays a line of chords alone, "[G] [D]", one space
+//   apart, a remark as plain text.
+// - Columns are counted after expanding tabs to 8 columns; a combining
+//   mark (Hebrew points) shares its letter's column. "\r\n" and "\r" end
+//   lines too; trailing spaces are dropped, a lyric's indentation is kept.
 // - A Hebrew lyric line (its first strong letter is right to left) was
 //   written in a right-to-left editor, so the sheet lines up as it is shown
 //   there: both lines hang from the right margin and columns count from
@@ -35,15 +37,23 @@
 //   rightmost first.
 // - Section labels ("Verse 2:", "[Chorus]", "Intro:", "Refrén:", "R:",
 //   "2.", "פזמון:") become "## " header lines; a label followed by chords on
-//   the same line ("Intro: Am C") gives the header and a line of chords.
+//   the same line ("Intro: Am C") gives the header and a line of chords. A
+//   label written before its lyric ("1. Když jsem", "R: la la") gives the
+//   header and the lyric; the chords above count the label's columns, and
+//   one standing over the label goes to the lyric's start.
 // - Metadata lines "Name: value", alone or joined by "|" on one line:
 //   Title, Artist (or By, Author) and Key go into the song; Key is kept only
 //   when it names a key ("A minor" is read as "Am"), else it stays in the
 //   text. Every other field (Capo, Tuning, Tempo, ...) stays in the text as
 //   written, since a song has no field for it.
 // - A word that is also a chord name ("A", "Am", "As") on a line of its
-//   own is lyrics when it stands right under a chord line, chords
-//   otherwise; a line with any word that is not a chord ("Am I") is lyrics.
+//   own is lyrics when it stands right under a chord line; otherwise it is
+//   chords when a lyric, more chords or a tab block follow it or a label
+//   heads it, and lyrics between blank lines. A line with any word that is
+//   not a chord ("Am I") is lyrics.
+// - Tab blocks ("E|--0--2--|") and every other line stay as written, square
+//   brackets in a lyric too: the song text has no way to escape them, so
+//   they read as a chord there.
 //
 // Title when the sheet names none: one or two short lines at the very top,
 // followed by a blank line and then the song, are its title and artist;
@@ -56,10 +66,16 @@ public:
     ChordsOverLyricsReader() = delete;
 
     // True when the text reads as a chords-over-lyrics sheet (chord lines
-    // above lyric lines).
+    // above lyric lines): a chord line stands right above a lyric, or there
+    // are two chord lines or more, and no line is a ChordPro directive
+    // ("{title: ...}"). Inline "[G]" chords are not chord lines.
     static bool looksLikeSheet(const QString &text);
 
     // The songs of a sheet (usually one), with fresh ids (RecordId::generate()).
     // `fileName` (no directory) titles a song the sheet does not name.
+    // Each song has the one default version holding the chord-marked text.
+    // A text with nothing but blank lines gives no song. The text is read a
+    // line at a time in two passes; the work per line is bounded, so a huge
+    // file costs time in proportion and memory about its own size.
     static QList<Song> read(const QString &text, const QString &fileName);
 };
