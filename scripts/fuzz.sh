@@ -48,6 +48,7 @@ scratch=$build/corpus/$name
 artifacts=$build/artifacts
 dict=fuzz/$name.dict
 [[ $name == box_open ]] && dict=fuzz/box.dict
+[[ -f $dict ]] || dict=
 
 # CMAKE_CXX_FLAGS, not flags on the fuzzer alone: the store's code is where
 # the bytes are read, so it must be instrumented as well.

@@ -165,6 +165,9 @@ private Q_SLOTS:
         QTest::newRow("title after other directives, lower-case key")
             << u"cp26-domcik-it-bella-ciao.pro"_s << u"Bella Ciao"_s << u"Folk"_s << u"Am"_s
             << QStringList();
+        QTest::newRow("Hebrew, ours")
+            << u"hebrew-road.cho"_s << u"שיר הדרך"_s << u"להקת הבית"_s << u"Am"_s
+            << QStringList{u"בית 1"_s, u"פזמון"_s, u"בית 2"_s, u"פזמון"_s, u"פעמיים, לאט"_s};
         QTest::newRow("CRLF, no directives")
             << u"cp27-moxie-come-thou-fount.txt"_s << u"Come Thou Found of Every Blessing"_s
             << QString() << QString() << QStringList();
@@ -193,6 +196,15 @@ private Q_SLOTS:
         }
         QCOMPARE(found, headers);
         checkAllLinesKept(bytes, song);
+
+        // Out as ChordPro and in again, it is the same song.
+        const QList<Song> again =
+            ChordProReader::read(ChordProWriter::write({std::make_shared<const Song>(song)}), file);
+        QCOMPARE(again.size(), 1);
+        QCOMPARE(again.first().title, song.title);
+        QCOMPARE(again.first().artist, song.artist);
+        QCOMPARE(again.first().originalKey, song.originalKey);
+        QCOMPARE(again.first().versions, song.versions);
     }
 
     // The whole shared collection of other people's files, where it is at
@@ -224,6 +236,14 @@ private Q_SLOTS:
                 QCOMPARE(song.title, title.captured(1));
             QCOMPARE(song.artist, artistLine.match(text).captured(1));
             checkAllLinesKept(bytes, song);
+        }
+        // The plain sheets go to their own reader, each a song.
+        for (const QString &name : QDir(folder).entryList({u"col*"_s}, QDir::Files, QDir::Name)) {
+            QFile file(folder + u'/' + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const SongFileImport read = SongFileImport::prepare(name, file.readAll());
+            QVERIFY2(read.format() == SongFileImport::Format::ChordsOverLyrics, qPrintable(name));
+            QCOMPARE(read.songs().size(), 1);
         }
     }
 
