@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Builds the box-opening fuzzer (clang, libFuzzer, ASan and UBSan over the
-# core library too) into build/fuzz and runs it.
+# Builds the fuzzers (clang, libFuzzer, ASan and UBSan over the core library
+# too) into build/fuzz and runs one: FUZZER=box_open (the default, box
+# files), FUZZER=song_import (song files of every kind) or
+# FUZZER=chords_over_lyrics (plain sheets).
 #
-#   ./scripts/fuzz.sh [SECONDS] [--merge]
+#   [FUZZER=name] ./scripts/fuzz.sh [SECONDS] [--merge]
 #       fuzzes for SECONDS (default 60), starting from the saved corpus in
-#       fuzz/corpus/box_open; new inputs go to build/fuzz/corpus, crashes to
-#       build/fuzz/artifacts. With --merge, the new inputs that reach new
-#       code are then merged into the saved corpus (SECONDS 0: only merge).
+#       fuzz/corpus/<name>; new inputs go to build/fuzz/corpus/<name>,
+#       crashes to build/fuzz/artifacts. With --merge, the new inputs that
+#       reach new code are then merged into the saved corpus (SECONDS 0: only
+#       merge).
 #   ./scripts/fuzz.sh --ci
-#       runs every input of the saved corpus once; fails on any crash, leak
-#       or sanitizer report.
+#       runs every input of every saved corpus once through its fuzzer;
+#       fails on any crash, leak or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,10 +33,22 @@ done
 
 ./scripts/setup.sh
 
+name=${FUZZER:-box_open}
+fuzzers=(box_open song_import chords_over_lyrics)
+case " ${fuzzers[*]} " in
+  *" $name "*) ;;
+  *)
+    echo "$0: no fuzzer $name (${fuzzers[*]})" >&2
+    exit 2
+    ;;
+esac
 build=build/fuzz
-saved=fuzz/corpus/box_open
-scratch=$build/corpus
+saved=fuzz/corpus/$name
+scratch=$build/corpus/$name
 artifacts=$build/artifacts
+dict=fuzz/$name.dict
+[[ $name == box_open ]] && dict=fuzz/box.dict
+[[ -f $dict ]] || dict=
 
 # CMAKE_CXX_FLAGS, not flags on the fuzzer alone: the store's code is where
 # the bytes are read, so it must be instrumented as well.
@@ -44,15 +59,18 @@ cmake -S . -B "$build" -G Ninja \
   -DTUNEVAULT_FUZZ=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link -g -O1" \
   >/dev/null
-cmake --build "$build" --target box_open_fuzzer
-fuzzer=$build/bin/box_open_fuzzer
+cmake --build "$build" --target "${fuzzers[@]/%/_fuzzer}"
+fuzzer=$build/bin/${name}_fuzzer
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 if ((ci)); then
   # -runs=0: load (and so run) every input once, then stop.
-  exec "$fuzzer" -runs=0 -timeout=10 -rss_limit_mb=2048 "$saved"
+  for each in "${fuzzers[@]}"; do
+    "$build/bin/${each}_fuzzer" -runs=0 -timeout=10 -rss_limit_mb=2048 "fuzz/corpus/$each"
+  done
+  exit 0
 fi
 
 mkdir -p "$scratch" "$artifacts"
@@ -63,7 +81,7 @@ if ((seconds > 0)); then
     -max_total_time="$seconds" \
     -timeout=10 \
     -rss_limit_mb=2048 \
-    -dict=fuzz/box.dict \
+    ${dict:+-dict="$dict"} \
     -artifact_prefix="$artifacts/" \
     -print_final_stats=1 \
     "$scratch" "$saved"

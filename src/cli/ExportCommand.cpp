@@ -4,6 +4,7 @@
 #include "data/database/DatabaseManager.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
+#include "exchange/ChordProWriter.h"
 #include "exchange/SongExchange.h"
 
 #include <QFile>
@@ -23,6 +24,7 @@ namespace {
 int run(CliApp::Context &context)
 {
     QString out;
+    QString format = u"json"_s;
     QStringList ids;
     for (qsizetype i = 0; i < context.args.size(); ++i) {
         const QString &arg = context.args[i];
@@ -32,12 +34,21 @@ int run(CliApp::Context &context)
             out = context.args[++i];
         } else if (arg.startsWith(u"--out="_s)) {
             out = arg.mid(6);
+        } else if (arg == u"--format"_s) {
+            if (i + 1 >= context.args.size())
+                fail(u"export: --format needs json or chordpro"_s);
+            format = context.args[++i];
+        } else if (arg.startsWith(u"--format="_s)) {
+            format = arg.mid(9);
         } else if (arg.startsWith(u'-')) {
             fail(u"export: unknown option %1"_s.arg(arg));
         } else {
             ids.append(arg);
         }
     }
+
+    if (format != u"json"_s && format != u"chordpro"_s)
+        fail(u"export: unknown format %1 (json or chordpro)"_s.arg(format));
 
     if (!context.dataDir.isEmpty())
         DatabaseManager::setDataFolderOverride(context.dataDir);
@@ -55,7 +66,9 @@ int run(CliApp::Context &context)
             chosen.append(song);
         }
     }
-    const QByteArray bytes = SongExchange::exportBytes(chosen, TagRepository().getAll());
+    const QByteArray bytes = format == u"chordpro"_s
+                               ? ChordProWriter::exportBytes(chosen)
+                               : SongExchange::exportBytes(chosen, TagRepository().getAll());
     DatabaseManager::closeAll();
 
     if (out.isEmpty()) {
@@ -75,11 +88,14 @@ CliApp::Command ExportCommand::command()
 {
     return {
         u"export"_s,
-        u"export [--out FILE] [ID ...]"_s,
-        u"write songs as a Tunevault song file"_s,
+        u"export [--format json|chordpro] [--out FILE] [ID ...]"_s,
+        u"write songs out as a song file"_s,
         u"Writes the songs with the given ids, in that order, or every song of the\n"
-        u"library in key order, as exactly the bytes Tunevault's own export writes: a\n"
-        u"JSON array with tags by name. To FILE with --out, else to standard output."_s,
+        u"library in key order. --format json (the default) writes exactly the bytes\n"
+        u"Tunevault's own export writes: a JSON array with tags by name. --format\n"
+        u"chordpro writes ChordPro for other chord programs: one {new_song} block a\n"
+        u"song, with its title, artist, key, sections and every version (tags and\n"
+        u"scroll speed are not written). To FILE with --out, else to standard output."_s,
         run,
     };
 }

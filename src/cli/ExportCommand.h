@@ -2,10 +2,11 @@
 
 #include "CliApp.h"
 
-// export [--out FILE] [ID ...]
+// export [--format json|chordpro] [--out FILE] [ID ...]
 //
-// Writes songs as the application's export does, byte for byte: the given
-// songs in the given order, or every song in key order.
+// Writes songs as the application's export does, byte for byte (JSON), or
+// as ChordPro: the given songs in the given order, or every song in key
+// order.
 class ExportCommand
 {
 public:

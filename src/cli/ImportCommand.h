@@ -2,10 +2,11 @@
 
 #include "CliApp.h"
 
-// import FILE
+// import FILE...
 //
-// Adds the songs of a song file the library does not have, exactly as the
-// application's import does, then prints "imported N, skipped M".
+// Adds the songs of song files (JSON, ChordPro, chords over lyrics) the
+// library does not have, exactly as the application's import does, then
+// prints "imported N, skipped M" for them all.
 class ImportCommand
 {
 public:

@@ -92,6 +92,10 @@ private Q_SLOTS:
         QTest::newRow("upper case") << u"JSON"_s << json;
         QTest::newRow("txt") << u"txt"_s << QStringList{u"notes.txt"_s};
         QTest::newRow("none matching") << u"pdf"_s << QStringList{};
+        QTest::newRow("several kinds")
+            << u"txt .JSON"_s
+            << QStringList{u"שירים.json"_s, u"A.json"_s,      u"b.json"_s,    u"notes.txt"_s,
+                           u"song2.json"_s, u"song10.json"_s, u"UPPER.JSON"_s};
         QTest::newRow("empty shows every file")
             << QString()
             << QStringList{u"שירים.json"_s, u"A.json"_s,     u"b.json"_s,      u"json"_s,
@@ -296,6 +300,10 @@ private Q_SLOTS:
         QTest::newRow("dotted extension") << u"songs"_s << u".json"_s << u"songs.json"_s;
         QTest::newRow("no extension asked") << u"songs"_s << QString() << u"songs"_s;
         QTest::newRow("Hebrew name") << u"שירים"_s << u"json"_s << u"שירים.json"_s;
+        QTest::newRow("first of several added") << u"songs"_s << u"json cho"_s << u"songs.json"_s;
+        QTest::newRow("second of several kept")
+            << u"songs.CHO"_s << u"json cho"_s << u"songs.CHO"_s;
+        QTest::newRow("none of several") << u"songs.txt"_s << u"json  cho"_s << u"songs.txt.json"_s;
     }
 
     void withExtension()

@@ -136,6 +136,60 @@ private Q_SLOTS:
         QCOMPARE(cli(dir->path(), {u"import"_s, dir->filePath(u"missing.json"_s)}).code, 2);
     }
 
+    QString writeFile(const QString &name, const QByteArray &contents)
+    {
+        const QString path = dir->filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(contents) != contents.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    // Each file through the reader its kind needs; one summary for all.
+    void importReadsFilesOfEveryKind()
+    {
+        const QString json = writeFile(u"in.json"_s, "[{\"id\":\"a\",\"title\":\"x\"}]");
+        const QString chordPro =
+            writeFile(u"songs.cho"_s, u"{title: שיר}\n[Am]לה\n{ns}\n{title: Two}\nb\n"_s.toUtf8());
+        const QString plain = writeFile(u"amazing.txt"_s, "{t:Amazing}\r\nA[F]mazing\r\n");
+        const Run run = cli(dir->path(), {u"import"_s, json, chordPro, plain});
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QCOMPARE(run.out, QByteArray("imported 3, skipped 1\n"));
+        QCOMPARE(cli(dir->path(), {u"import"_s, chordPro, plain}).out,
+                 QByteArray("imported 0, skipped 3\n"));
+    }
+
+    void importOfABadFileAmongSeveralImportsNothing()
+    {
+        const QString good = writeFile(u"good.cho"_s, "{title: New}\nla\n");
+        const QString bad = writeFile(u"bad.cho"_s, QByteArray("{title: x}\0", 11));
+        const Run run = cli(dir->path(), {u"import"_s, good, bad});
+        QCOMPARE(run.code, 2);
+        QVERIFY2(run.err.contains(u"bad.cho is not a song file"_s), qPrintable(run.err));
+        DatabaseManager::setDataFolderOverride(dir->path());
+        QCOMPARE(SongRepository().getAll().size(), 2);
+    }
+
+    void exportWritesChordProThatImportsBack()
+    {
+        const QString out = dir->filePath(u"out.cho"_s);
+        const Run run = cli(dir->path(), {u"export"_s, u"--format"_s, u"chordpro"_s, u"--out"_s,
+                                          out, u"b"_s, u"a"_s});
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.startsWith(u"{title: שני}\n"_s.toUtf8()), bytes.constData());
+        QVERIFY(bytes.contains(u"{new_song}\n{title: ראשון}"_s.toUtf8()));
+        // The library has both: nothing doubles.
+        QCOMPARE(cli(dir->path(), {u"import"_s, out}).out, QByteArray("imported 0, skipped 2\n"));
+        QCOMPARE(cli(dir->path(), {u"export"_s, u"--format=json"_s}).out,
+                 cli(dir->path(), {u"export"_s}).out);
+        const Run unknown = cli(dir->path(), {u"export"_s, u"--format"_s, u"pdf"_s});
+        QCOMPARE(unknown.code, 2);
+        QVERIFY2(unknown.err.contains(u"unknown format pdf"_s), qPrintable(unknown.err));
+    }
+
     // A backup on read-only media exports as it would from anywhere else.
     void exportReadsAReadOnlyFolder()
     {

@@ -766,6 +766,36 @@ private Q_SLOTS:
         QVERIFY(!noticeDialog()->property("visible").toBool());
     }
 
+    // The save dialog offers ChordPro beside JSON: choosing the kind puts
+    // its extension on the name, and the name's extension is what is written.
+    void exportWritesChordProWhenThatKindIsChosen()
+    {
+        seed({{idOf(1), u"Alpha"_s, {}, {}}}, {});
+        library()->setSelectedIds({idOf(1)});
+        QTRY_VERIFY(frame.findItem(u"exportSelectionButton"_s)->isVisible());
+        frame.click(frame.findItem(u"exportSelectionButton"_s));
+        QObject *chooser = frame.find(u"fileChooser"_s);
+        QTRY_VERIFY(chooser->property("opened").toBool());
+        QQuickItem *kind = FrameHarness::findIn(chooser, u"saveKindBox"_s);
+        QVERIFY(kind->isVisible());
+        QCOMPARE(kind->property("currentIndex").toInt(), 0);
+        QVERIFY(QMetaObject::invokeMethod(kind, "activated", Q_ARG(int, 1)));
+        QQuickItem *name = FrameHarness::findIn(chooser, u"nameField"_s);
+        QTRY_COMPARE(name->property("text").toString(), u"tunevault_export.cho"_s);
+
+        const QString path = files.filePath(u"selected.cho"_s);
+        QFile::remove(path);
+        name->setProperty("text", path);
+        QCOMPARE(kind->property("currentIndex").toInt(), 1);
+        name->forceActiveFocus();
+        QTest::keyClick(frame.window(), Qt::Key_Return);
+        QTRY_VERIFY(!chooser->property("visible").toBool());
+        QFile written(path);
+        QTRY_VERIFY(written.exists());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("{title: Alpha}\n\n"));
+    }
+
     // ---- How it looks ----------------------------------------------------
 
     // Right to left, the strip starts at the right edge: in a narrow window

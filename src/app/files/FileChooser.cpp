@@ -23,10 +23,8 @@ FileChooser::FileChooser(QObject *parent)
 
 int FileChooser::nameStemLength() const
 {
-    const QString suffix = u'.' + m_extension;
-    const bool hasExtension = !m_extension.isEmpty() && m_name.size() > suffix.size()
-                           && m_name.endsWith(suffix, Qt::CaseInsensitive);
-    return static_cast<int>(hasExtension ? m_name.size() - suffix.size() : m_name.size());
+    const QString matched = FolderListing::matchedExtension(m_name, m_extension);
+    return static_cast<int>(matched.isEmpty() ? m_name.size() : m_name.size() - matched.size() - 1);
 }
 
 void FileChooser::setCurrentRow(int row)

@@ -26,7 +26,7 @@ QString cleanAbsolute(const QString &path)
 
 QString normalisedExtension(const QString &extension)
 {
-    QString ext = extension.trimmed();
+    QString ext = extension.simplified();
     while (ext.startsWith(u'.'))
         ext.remove(0, 1);
     return ext;
@@ -211,18 +211,35 @@ QString FolderListing::resolve(const QString &folder, const QString &typed)
     return joinPath(folder.isEmpty() ? homeFolder() : folder, text);
 }
 
+QStringList FolderListing::extensionsOf(const QString &extension)
+{
+    QStringList extensions;
+    for (const QString &part : extension.split(u' ', Qt::SkipEmptyParts)) {
+        if (const QString ext = normalisedExtension(part); !ext.isEmpty())
+            extensions.append(ext);
+    }
+    return extensions;
+}
+
+QString FolderListing::matchedExtension(const QString &name, const QString &extension)
+{
+    for (const QString &ext : extensionsOf(extension)) {
+        const QString suffix = u'.' + ext;
+        if (name.size() > suffix.size() && name.endsWith(suffix, Qt::CaseInsensitive))
+            return ext;
+    }
+    return {};
+}
+
 QString FolderListing::withExtension(const QString &name, const QString &extension)
 {
-    const QString ext = normalisedExtension(extension);
-    if (ext.isEmpty() || name.isEmpty())
-        return name;
-    const QString suffix = u'.' + ext;
-    if (name.endsWith(suffix, Qt::CaseInsensitive) && name.size() > suffix.size())
+    const QStringList extensions = extensionsOf(extension);
+    if (extensions.isEmpty() || name.isEmpty() || !matchedExtension(name, extension).isEmpty())
         return name;
     QString base = name;
     while (base.endsWith(u'.'))
         base.chop(1);
-    return base + suffix;
+    return base + u'.' + extensions.first();
 }
 
 QString FolderListing::displayPath(const QString &path)
@@ -276,10 +293,7 @@ QString FolderListing::detailFor(const Entry &entry)
 
 bool FolderListing::accepts(const QString &fileName) const
 {
-    if (m_extension.isEmpty())
-        return true;
-    const QString suffix = u'.' + m_extension;
-    return fileName.size() > suffix.size() && fileName.endsWith(suffix, Qt::CaseInsensitive);
+    return m_extension.isEmpty() || !matchedExtension(fileName, m_extension).isEmpty();
 }
 
 void FolderListing::setError(const QString &error)

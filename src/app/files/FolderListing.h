@@ -12,7 +12,8 @@
 // chooser learns what a folder holds, and its path helpers are what the
 // chooser uses to interpret what the user typed.
 //
-// Shown: sub-folders, then files whose name ends in ".{extension}" (any
+// Shown: sub-folders, then files whose name ends in ".{extension}", or in
+// any of several extensions given as "json cho" (any
 // case; every file when the extension is empty). Hidden entries (a leading
 // dot) are left out. Each group is sorted by name the way people read
 // numbers ("2" before "10") and without regard to case.
@@ -34,7 +35,8 @@ class FolderListing : public QAbstractListModel
     /// (except the root itself). Relative paths are taken from the working
     /// folder.
     Q_PROPERTY(QString folder READ folder WRITE setFolder NOTIFY folderChanged)
-    /// The file extension to show, without the dot ("json"); empty for all.
+    /// The file extension to show, without the dot ("json"), or several
+    /// separated by spaces ("json cho"); empty for all.
     Q_PROPERTY(QString extension READ extension WRITE setExtension NOTIFY extensionChanged)
     /// Why the folder could not be listed, in Hebrew; empty when it was.
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
@@ -109,6 +111,11 @@ public:
     // (a trailing dot is dropped first); unchanged when it is there in any
     // case, or when the extension is empty.
     Q_INVOKABLE static QString withExtension(const QString &name, const QString &extension);
+    // "json cho" offers both: a name may end in either, and the first is the
+    // one added.
+    static QStringList extensionsOf(const QString &extension);
+    // Which of the offered extensions `name` ends in (as offered); "" for none.
+    Q_INVOKABLE static QString matchedExtension(const QString &name, const QString &extension);
     // A path for display inside right-to-left text: isolated so that it
     // reads left to right whatever its letters.
     Q_INVOKABLE static QString displayPath(const QString &path);

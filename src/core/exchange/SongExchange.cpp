@@ -82,6 +82,11 @@ SongExchange::ImportResult SongExchange::importBytes(const QByteArray &bytes,
                                                      const SongRepository &songs,
                                                      const TagRepository &tags)
 {
+    return importSongList(parseSongList(bytes), songs, tags);
+}
+
+nlohmann::ordered_json SongExchange::parseSongList(const QByteArray &bytes)
+{
     if (!QByteArrayView(bytes).isValidUtf8())
         throw InvalidFile("the file is not valid UTF-8");
     // The JSON reader takes a NUL byte for the end of the text and would
@@ -100,6 +105,13 @@ SongExchange::ImportResult SongExchange::importBytes(const QByteArray &bytes,
     }
     if (!document.is_array())
         throw InvalidFile("the file does not hold a list of songs");
+    return document;
+}
+
+SongExchange::ImportResult SongExchange::importSongList(const nlohmann::ordered_json &document,
+                                                        const SongRepository &songs,
+                                                        const TagRepository &tags)
+{
 
     // Known ids are taken once: two songs of the file with the same new id
     // are both imported, the later one stored last.
@@ -154,6 +166,43 @@ SongExchange::ImportResult SongExchange::importBytes(const QByteArray &bytes,
         } catch (const BoxError &e) {
             throw WriteFailed(e.message(), result);
         }
+    }
+    return result;
+}
+
+namespace {
+
+// What makes two songs without ids the same song.
+QString sameSongKey(const Song &song)
+{
+    QString key = song.title + u'\x1f' + song.artist;
+    for (const auto &[name, text] : song.versions)
+        key += u'\x1e' + name + u'\x1f' + text;
+    return key;
+}
+
+} // namespace
+
+SongExchange::ImportResult SongExchange::importNewSongs(const QList<Song> &read,
+                                                        const SongRepository &songs)
+{
+    QSet<QString> known;
+    for (const auto &song : songs.getAll())
+        known.insert(sameSongKey(*song));
+    ImportResult result;
+    for (const Song &song : read) {
+        const QString key = sameSongKey(song);
+        if (known.contains(key)) {
+            ++result.skipped;
+            continue;
+        }
+        try {
+            songs.save(song);
+        } catch (const BoxError &e) {
+            throw WriteFailed(e.message(), result);
+        }
+        known.insert(key);
+        ++result.imported;
     }
     return result;
 }

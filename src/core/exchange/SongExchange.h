@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <memory>
 #include <stdexcept>
 
@@ -89,4 +91,18 @@ public:
     // while reading the library come through as they are.
     static ImportResult importBytes(const QByteArray &bytes, const SongRepository &songs,
                                     const TagRepository &tags);
+
+    // The two halves of importBytes: the checks that refuse a file before
+    // anything changes, and the import of a list that passed them, so
+    // several files can all be checked before any is imported.
+    static nlohmann::ordered_json parseSongList(const QByteArray &bytes);
+    static ImportResult importSongList(const nlohmann::ordered_json &list,
+                                       const SongRepository &songs, const TagRepository &tags);
+
+    // Adds songs read from a file without ids (ChordPro, a plain sheet),
+    // whose ids are all new. A song the library already has, equal in
+    // title, artist and versions (names and texts, in order), is skipped,
+    // so importing a file twice does not double the library; so is a second
+    // copy within the same import. Throws WriteFailed as importBytes does.
+    static ImportResult importNewSongs(const QList<Song> &read, const SongRepository &songs);
 };

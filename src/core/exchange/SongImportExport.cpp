@@ -1,8 +1,10 @@
 #include "SongImportExport.h"
 
+#include "ChordProWriter.h"
 #include "CoreLogging.h"
 #include "ExchangeUi.h"
 #include "SongExchange.h"
+#include "SongFileImport.h"
 #include "data/repositories/TagRepository.h"
 #include "state/library/SongLibrary.h"
 #include "text/BidiText.h"
@@ -29,15 +31,18 @@ void SongImportExport::exportSongsToJson(const QList<std::shared_ptr<const Song>
         return;
     }
     ui.chooseSaveFile(
-        u"שמור קובץ שירים"_s, u"tunevault_export.json"_s, u"json"_s,
-        [&ui, bytes, done](std::optional<QString> path) {
+        u"שמור קובץ שירים"_s, u"tunevault_export.json"_s, u"json cho"_s,
+        [&ui, songs, json = bytes, done](std::optional<QString> path) {
             if (!path) {
                 done(false);
                 return;
             }
+            // The kind the user chose is the name's extension.
+            const QByteArray chosen =
+                SongFileImport::isChordProName(*path) ? ChordProWriter::exportBytes(songs) : json;
             QFile file(*path);
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                || file.write(bytes) != bytes.size() || !file.flush()) {
+                || file.write(chosen) != chosen.size() || !file.flush()) {
                 // Reported, not thrown: an exception from a
                 // dialog's answer would end the program.
                 qCWarning(lcStore) << "export not written to" << *path << ":" << file.errorString();
@@ -57,7 +62,7 @@ void SongImportExport::showErrorDialog(ExchangeUi &ui, const QString &message)
 void SongImportExport::importSongsFromJson(ExchangeUi &ui, SongLibrary &library)
 {
     ui.chooseOpenFile(
-        u"בחר קובץ שירים לייבוא"_s, u"json"_s,
+        u"בחר קובץ שירים לייבוא"_s, SongFileImport::extensions().join(u' '),
         [&ui, &library](std::optional<ExchangeUi::OpenedFile> file) {
             if (!file)
                 return;
@@ -74,14 +79,22 @@ void SongImportExport::importSongsFromJson(ExchangeUi &ui, SongLibrary &library)
                     return;
                 }
             }
+            std::optional<SongFileImport> prepared;
+            try {
+                prepared = SongFileImport::prepare(file->path, bytes);
+            } catch (const SongExchange::InvalidFile &e) {
+                if (ui.isShown()) {
+                    const bool json =
+                        SongFileImport::formatOf(file->path, bytes) == SongFileImport::Format::Json;
+                    showErrorDialog(ui,
+                                    (json ? u"קובץ JSON לא תקין: "_s : u"קובץ שירים לא תקין: "_s)
+                                        + BidiText::isolate(QString::fromUtf8(e.what())));
+                }
+                return;
+            }
             SongExchange::ImportResult result;
             try {
-                result = library.importSongs(bytes);
-            } catch (const SongExchange::InvalidFile &e) {
-                if (ui.isShown())
-                    showErrorDialog(ui, u"קובץ JSON לא תקין: "_s
-                                            + BidiText::isolate(QString::fromUtf8(e.what())));
-                return;
+                result = library.importSongFile(*prepared);
             } catch (const SongExchange::WriteFailed &e) {
                 // The library already shows what was stored; the user learns
                 // how far it got and why it stopped.

@@ -28,6 +28,14 @@ AppDialog {
                                    || chooser.mode === FileChooser.SaveFolder
 
     property var pendingCallback: null
+    /// The extensions a file may be saved with, the first the default.
+    readonly property var saveKinds: chooser.extension.split(" ").filter(e => e.length > 0)
+
+    // The name a user knows a kind of file by.
+    function kindLabel(extension) {
+        const known = { "json": "Tunevault JSON (.json)", "cho": "ChordPro (.cho)" };
+        return known[extension] ?? "." + extension;
+    }
 
     function chooseOpenFile(title, extension, callback) {
         begin(FileChooser.Open, title, "", extension, callback);
@@ -342,6 +350,35 @@ AppDialog {
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 onTextChanged: chooser.name = text
                 onAccepted: chooser.confirm()
+            }
+        }
+
+        // Saving as one of several kinds: the kind is the name's extension,
+        // and choosing a kind puts its extension on the name.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: root.saving && root.saveKinds.length > 1
+            spacing: 12
+
+            Label {
+                text: "סוג הקובץ"
+                color: Theme.onSurface
+                Layout.alignment: Qt.AlignVCenter
+            }
+
+            ComboBox {
+                id: kindBox
+                objectName: "saveKindBox"
+                Layout.fillWidth: true
+                model: root.saveKinds.map(ext => root.kindLabel(ext))
+                currentIndex: Math.max(0, root.saveKinds.indexOf(
+                                           chooser.listing.matchedExtension(chooser.name,
+                                                                            chooser.extension)
+                                           .toLowerCase()))
+                onActivated: index => {
+                    const stem = chooser.name.substring(0, chooser.nameStemLength);
+                    chooser.name = stem + "." + root.saveKinds[index];
+                }
             }
         }
 

@@ -63,18 +63,35 @@ Item {
                    dialog => callback(FileDialogs.localPath(dialog.selectedFile)), callback);
     }
 
+    // "json cho" is several kinds at once: to open, one filter for them all;
+    // to save, one for each, so the user picks the kind.
+    function nameFilters(mode, extension) {
+        const extensions = extension.split(" ").filter(e => e.length > 0);
+        if (extensions.length === 0)
+            return ["*"];
+        const patterns = extensions.map(e => "*." + e);
+        return (mode === FileDialog.SaveFile ? patterns : [patterns.join(" ")]).concat(["*"]);
+    }
+
+    function withFirstExtension(name, extension) {
+        const first = extension.split(" ").filter(e => e.length > 0)[0];
+        if (!first || name.toLowerCase().endsWith("." + first))
+            return name;
+        return name + "." + first;
+    }
+
     // One native dialog per request, gone once it answered.
     function openNative(mode, title, suggestedName, extension, onAccepted, onRejected) {
         const dialog = nativeDialog.createObject(root, {
             fileMode: mode,
             title: title,
-            nameFilters: extension ? ["*." + extension, "*"] : ["*"],
+            nameFilters: root.nameFilters(mode, extension),
             currentFolder: FileDialogs.startFolder()
         });
         if (suggestedName)
             dialog.selectedFile = FileDialogs.urlOf(
-                        FileDialogs.localPath(FileDialogs.startFolder()) + "/" + suggestedName
-                        + (extension ? "." + extension : ""));
+                        FileDialogs.localPath(FileDialogs.startFolder()) + "/"
+                        + root.withFirstExtension(suggestedName, extension));
         dialog.accepted.connect(() => { onAccepted(dialog); dialog.destroy(); });
         dialog.rejected.connect(() => { onRejected(mode === FileDialog.OpenFiles ? [] : "");
                                         dialog.destroy(); });

@@ -4,6 +4,7 @@
 #include "data/database/DatabaseManager.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
+#include "exchange/ChordProWriter.h"
 #include "exchange/ExchangeUi.h"
 #include "exchange/SongExchange.h"
 #include "exchange/SongImportExport.h"
@@ -31,14 +32,18 @@ public:
     bool shown = true;
     QStringList notices;
 
-    void chooseSaveFile(const QString &, const QString &, const QString &,
+    QString offeredExtensions;
+
+    void chooseSaveFile(const QString &, const QString &, const QString &extension,
                         std::function<void(std::optional<QString>)> done) override
     {
+        offeredExtensions = extension;
         done(savePath);
     }
-    void chooseOpenFile(const QString &, const QString &,
+    void chooseOpenFile(const QString &, const QString &extension,
                         std::function<void(std::optional<OpenedFile>)> done) override
     {
+        offeredExtensions = extension;
         done(openFile);
     }
     void showNotice(const QString &title, const QString &body) override
@@ -381,6 +386,48 @@ private Q_SLOTS:
         SongImportExport::importSongsFromJson(ui, library);
         QVERIFY(songs.getById(u"a"_s));
         QVERIFY(library.song(u"a"_s));
+    }
+
+    // The same flow reads other programs' files: the chooser offers them,
+    // the file's kind picks the reader, and a file that is no song file
+    // is refused as one.
+    void importFlowReadsChordPro()
+    {
+        FakeUi ui;
+        ui.openFile = ExchangeUi::OpenedFile{u"songs.cho"_s,
+                                             u"{title: שיר}\n[Am]לה\n{ns}\n{t: Two}\nb"_s.toUtf8()};
+        SongLibrary library;
+        SongImportExport::importSongsFromJson(ui, library);
+        const QStringList offered = ui.offeredExtensions.split(u' ');
+        for (const QString &extension : {u"json"_s, u"cho"_s, u"chopro"_s, u"pro"_s, u"txt"_s})
+            QVERIFY2(offered.contains(extension), qPrintable(ui.offeredExtensions));
+        QCOMPARE(ui.notices,
+                 QStringList{u"ייבוא הושלם|יובאו 2 שירים.\nדולגו 0 (כפולים או שגויים)."_s});
+        QCOMPARE(library.songs().size(), 2);
+
+        ui.notices.clear();
+        ui.openFile = ExchangeUi::OpenedFile{u"songs.cho"_s, QByteArray("{t: x}\0", 7)};
+        SongImportExport::importSongsFromJson(ui, library);
+        QCOMPARE(ui.notices.size(), 1);
+        QVERIFY2(ui.notices.first().startsWith(u"שגיאת ייבוא|קובץ שירים לא תקין: "_s),
+                 qPrintable(ui.notices.first()));
+        QCOMPARE(songs.getAll().size(), 2);
+    }
+
+    // The kind of file is the one the user chose in the save dialog: its
+    // name's extension.
+    void exportFlowWritesChordProUnderAChordProName()
+    {
+        FakeUi ui;
+        const auto one = std::make_shared<Song>(song(u"s1"_s, u"א"_s));
+        ui.savePath = dir->filePath(u"out.cho"_s);
+        std::optional<bool> written;
+        SongImportExport::exportSongsToJson({one}, ui, [&](bool ok) { written = ok; });
+        QCOMPARE(written, true);
+        QCOMPARE(ui.offeredExtensions, u"json cho"_s);
+        QFile f(*ui.savePath);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), ChordProWriter::exportBytes({one}));
     }
 
     void exportFlow()

@@ -3,6 +3,7 @@
 #include "data/repositories/CustomChordRepository.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
+#include "exchange/SongFileImport.h"
 
 #include <QTimer>
 
@@ -239,6 +240,19 @@ SongExchange::ImportResult SongLibrary::importSongs(const QByteArray &bytes)
     } catch (const SongExchange::WriteFailed &) {
         // Songs and tags stored before the failed write stay: the lists
         // must show them.
+        load();
+        throw;
+    }
+    load();
+    return result;
+}
+
+SongExchange::ImportResult SongLibrary::importSongFile(const SongFileImport &file)
+{
+    SongExchange::ImportResult result;
+    try {
+        result = file.importInto(SongRepository(), TagRepository());
+    } catch (const SongExchange::WriteFailed &) {
         load();
         throw;
     }

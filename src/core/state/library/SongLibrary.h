@@ -28,6 +28,8 @@
 // Lists are in the store's key order (ids by UTF-16 code units; custom
 // chords by their order field). Records are immutable values shared with
 // whoever reads them.
+class SongFileImport;
+
 class SongLibrary : public QObject
 {
     Q_OBJECT
@@ -90,6 +92,8 @@ public:
     // lists again. Throws SongExchange::InvalidFile before changing anything
     // for a file that is not a song file.
     SongExchange::ImportResult importSongs(const QByteArray &bytes);
+    // The same for a song file of any kind, read and checked beforehand.
+    SongExchange::ImportResult importSongFile(const SongFileImport &file);
 
 Q_SIGNALS:
     void statusChanged();
