@@ -83,7 +83,7 @@ private Q_SLOTS:
                                                         {u"רגיל"_s, u"[D]בוקר טוב"_s}}}));
         PlaylistRepository().save(Playlist(
             kSet, {.name = u"ערב שירה"_s,
-                   .songIds = {kGimel, kGone, kBet},
+                   .songIds = QStringList{kGimel, kGone, kBet},
                    .songVersions = OrderedStringMap{{kBet, u"קל"_s}}}));
         songs = std::make_unique<SongLibrary>();
         songs->load();

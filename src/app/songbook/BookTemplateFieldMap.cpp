@@ -173,7 +173,7 @@ const QList<FieldAccess> &table()
         indexText(u"alphabeticalTitle"_s, &IndexOptions::alphabeticalTitle),
         indexText(u"artistsTitle"_s, &IndexOptions::artistsTitle),
         indexText(u"tagsTitle"_s, &IndexOptions::tagsTitle),
-        indexFlag(u"indexPageNumbers"_s, &IndexOptions::showPageNumbers),
+        indexFlag(u"firstLinesInIndex"_s, &IndexOptions::firstLinesInIndex),
         flag(u"allowTwoColumns"_s, &Fields::allowTwoColumns),
         whole(u"twoColumnThreshold"_s, &Fields::twoColumnThreshold, 0, 10000),
         real(u"columnGap"_s, &Fields::columnGap, 0, 200),

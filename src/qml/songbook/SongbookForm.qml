@@ -219,6 +219,11 @@ ColumnLayout {
             label: "כותרת האינדקס"
             visible: root.fields.alphabeticalIndex === true
         }
+        FieldSwitch {
+            key: "firstLinesInIndex"
+            label: "גם השורה הראשונה של כל שיר באינדקס"
+            visible: root.fields.alphabeticalIndex === true
+        }
         FieldSwitch { key: "artistsIndex"; label: "אינדקס אמנים" }
         FieldText { key: "artistsTitle"; label: "כותרת אינדקס האמנים"; visible: root.fields.artistsIndex === true }
         FieldSwitch { key: "tagsIndex"; label: "אינדקס תגיות" }
