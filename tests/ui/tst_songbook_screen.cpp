@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -39,6 +41,23 @@ class TestSongbookScreen : public QObject
     QQuickItem *named(const QString &name) const
     {
         return FrameHarness::findIn(frame.currentScreen(), name);
+    }
+
+    // A named item of the current screen, scrolled into view when it lies in
+    // a scrolling list.
+    QQuickItem *onScreen(const QString &name) const
+    {
+        QQuickItem *item = FrameHarness::findIn(frame.currentScreen(), name);
+        for (QQuickItem *up = item ? item->parentItem() : nullptr; up; up = up->parentItem()) {
+            if (!up->inherits("QQuickFlickable"))
+                continue;
+            auto *content = up->property("contentItem").value<QQuickItem *>();
+            const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
+            const qreal maxY = std::max(0.0, up->property("contentHeight").toReal() - up->height());
+            up->setProperty("contentY", std::clamp(y - up->height() / 3, 0.0, maxY));
+            break;
+        }
+        return item;
     }
 
     SongbookSession *session() const
@@ -65,7 +84,7 @@ private Q_SLOTS:
                              .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]שורה [G]אחת\n[C]ועוד"_s}}}));
         }
         PlaylistRepository().save(
-            Playlist(kSet, {.name = u"ערב"_s, .songIds = {songId(3), songId(1)}}));
+            Playlist(kSet, {.name = u"ערב"_s, .songIds = QStringList{songId(3), songId(1)}}));
         AppState::instance().library().load();
         AppState::instance().playlists().load();
     }
@@ -86,6 +105,7 @@ private Q_SLOTS:
         QTRY_VERIFY(button && button->isVisible());
         frame.click(button);
         waitForScreen(u"SongbookScreen"_s);
+        QVERIFY(session());
         QCOMPARE(session()->source(), SongbookSession::Source::Selection);
         QCOMPARE(session()->songIds(), (QStringList{songId(1), songId(2)}));
         QCOMPARE(named(u"songCountText"_s)->property("text").toString(), u"2 שירים בספר"_s);
@@ -97,6 +117,7 @@ private Q_SLOTS:
         waitForScreen(u"PlaylistDetailScreen"_s);
         frame.click(named(u"songbookButton"_s));
         waitForScreen(u"SongbookScreen"_s);
+        QVERIFY(session());
         QCOMPARE(session()->source(), SongbookSession::Source::Playlist);
         QCOMPARE(session()->songIds(), (QStringList{songId(3), songId(1)}));
     }
@@ -108,8 +129,9 @@ private Q_SLOTS:
     {
         AppRouter::instance()->push(u"/settings"_s);
         waitForScreen(u"SettingsScreen"_s);
-        frame.click(named(u"songbookRow"_s));
+        frame.click(onScreen(u"songbookRow"_s));
         waitForScreen(u"SongbookScreen"_s);
+        QVERIFY(session());
         QCOMPARE(session()->source(), SongbookSession::Source::AllSongs);
         QCOMPARE(session()->songCount(), 3);
 
@@ -118,13 +140,13 @@ private Q_SLOTS:
         QTRY_VERIFY(!session()->isPreviewPending());
         const int pagesWithoutCover = session()->previewPageCount();
 
-        QQuickItem *cover = named(u"hasCoverPage"_s);
+        QQuickItem *cover = onScreen(u"hasCoverPage"_s);
         QVERIFY(cover);
         frame.click(cover);
         QTRY_COMPARE(session()->fields().value(u"hasCoverPage"_s).toBool(), true);
         QVERIFY(session()->isModified());
-        QQuickItem *title = named(u"coverTitle"_s);
-        QTRY_VERIFY(title->isVisible());
+        QTRY_VERIFY(named(u"coverTitle"_s)->isVisible());
+        QQuickItem *title = onScreen(u"coverTitle"_s);
         title->forceActiveFocus();
         for (const char key : QByteArray("Camp"))
             QTest::keyClick(frame.window(), key);
@@ -134,7 +156,7 @@ private Q_SLOTS:
         QCOMPARE(named(u"previewPageText"_s)->property("text").toString(),
                  u"עמוד 1 מתוך %1"_s.arg(pagesWithoutCover + 1));
 
-        frame.click(named(u"saveBookButton"_s));
+        frame.click(onScreen(u"saveBookButton"_s));
         QObject *chooser = frame.currentScreen()->findChild<QObject *>(u"fileChooser"_s);
         QTRY_VERIFY(chooser->property("opened").toBool());
         QQuickItem *nameField = FrameHarness::findIn(chooser, u"nameField"_s);

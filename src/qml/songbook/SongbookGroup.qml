@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tunevault.App
+import Tunevault.Ui
 
 // A titled group of the template's fields, in a card. The title row folds
 // the group away, so the long list of fields stays short to scroll.
