@@ -628,6 +628,8 @@ public:
             SongbookPlan::Slice slice;
             slice.item = index;
             slice.column = column;
+            slice.firstRow = from;
+            slice.endRow = end;
             slice.sheetTop = rows.top(from);
             slice.sheetBottom = rows.top(end);
             slice.pageY = top;
