@@ -25,9 +25,8 @@ SongPtr song(const QString &id, const QString &title, const QString &text,
              const QString &artist = {})
 {
     return std::make_shared<const Song>(
-        id, Song::Changes{.title = title,
-                          .artist = artist,
-                          .versions = OrderedStringMap{{u"רגיל"_s, text}}});
+        id, Song::Changes{
+                .title = title, .artist = artist, .versions = OrderedStringMap{{u"רגיל"_s, text}}});
 }
 
 // `lines` chord lines "c<i>" over "lyric<i>", a section title "part<k>"
@@ -279,14 +278,14 @@ private Q_SLOTS:
 
         const int sharps = int(ChordSpelling::Choice::Sharps);
         const int flats = int(ChordSpelling::Choice::Flats);
-        QTest::newRow("as written") << u""_s << 0 << u""_s << 99 << sharps << u"Am7"_s
-                                    << u"plainwords"_s;
+        QTest::newRow("as written")
+            << u""_s << 0 << u""_s << 99 << sharps << u"Am7"_s << u"plainwords"_s;
         QTest::newRow("template moves every song")
             << u""_s << 2 << u""_s << 99 << sharps << u"Bm7"_s << u"plainwords"_s;
-        QTest::newRow("entry's own steps") << u""_s << 2 << u""_s << -2 << sharps << u"Gm7"_s
-                                           << u"plainwords"_s;
-        QTest::newRow("template's version") << u"אקוסטי"_s << 0 << u""_s << 99 << sharps
-                                            << u"Cmaj7"_s << u"acousticwords"_s;
+        QTest::newRow("entry's own steps")
+            << u""_s << 2 << u""_s << -2 << sharps << u"Gm7"_s << u"plainwords"_s;
+        QTest::newRow("template's version")
+            << u"אקוסטי"_s << 0 << u""_s << 99 << sharps << u"Cmaj7"_s << u"acousticwords"_s;
         QTest::newRow("entry's version and steps")
             << u""_s << 0 << u"אקוסטי"_s << 1 << sharps << u"C#maj7"_s << u"acousticwords"_s;
         QTest::newRow("the spelling setting")
@@ -303,10 +302,10 @@ private Q_SLOTS:
         QFETCH(QString, lyric);
 
         const auto s = std::make_shared<const Song>(
-            u"s"_s, Song::Changes{.title = u"Versions"_s,
-                                  .versions = OrderedStringMap{
-                                      {u"רגיל"_s, u"[Am7]plainwords"_s},
-                                      {u"אקוסטי"_s, u"[Cmaj7]acousticwords"_s}}});
+            u"s"_s,
+            Song::Changes{.title = u"Versions"_s,
+                          .versions = OrderedStringMap{{u"רגיל"_s, u"[Am7]plainwords"_s},
+                                                       {u"אקוסטי"_s, u"[Cmaj7]acousticwords"_s}}});
         BookTemplate t = plainTemplate();
         t.versionToExport = templateVersion;
         t.exportTransposeSteps = templateSteps;
@@ -334,9 +333,9 @@ private Q_SLOTS:
 
     void fontsAreEmbedded()
     {
-        SongbookRenderer renderer(BookTemplateRepository::defaultTemplate(),
-                                  SongbookContent::fromSongs(
-                                      {song(u"s"_s, u"שלום"_s, u"[Am]ערב [G]טוב\n## פזמון"_s)}));
+        SongbookRenderer renderer(
+            BookTemplateRepository::defaultTemplate(),
+            SongbookContent::fromSongs({song(u"s"_s, u"שלום"_s, u"[Am]ערב [G]טוב\n## פזמון"_s)}));
         QVERIFY(write(renderer, u"fonts"_s).ok());
         const QStringList rows =
             run(tool(u"pdffonts"_s), {pdfPath(u"fonts"_s)}).split(u'\n', Qt::SkipEmptyParts);
@@ -406,11 +405,10 @@ private Q_SLOTS:
         else if (what == u"logo"_s)
             t.logoImagePath = dir.filePath(u"no-such-logo.png"_s);
         else if (what == u"noversions"_s)
-            content.items.append(SongbookContent::Item{std::make_shared<const SongEntry>(u"b"_s),
-                                  std::make_shared<const Song>(
-                                      u"b"_s,
-                                      Song::Changes{.title = u"ריק"_s,
-                                                    .versions = OrderedStringMap()})});
+            content.items.append(SongbookContent::Item{
+                std::make_shared<const SongEntry>(u"b"_s),
+                std::make_shared<const Song>(
+                    u"b"_s, Song::Changes{.title = u"ריק"_s, .versions = OrderedStringMap()})});
         else if (what == u"missing"_s)
             content.items.append(
                 SongbookContent::Item{std::make_shared<const SongEntry>(u"gone"_s), nullptr});
@@ -470,9 +468,9 @@ private Q_SLOTS:
 
     void previewDrawsOnePageAtItsSize()
     {
-        SongbookRenderer renderer(BookTemplateRepository::defaultTemplate(),
-                                  SongbookContent::fromSongs(
-                                      {song(u"s"_s, u"שלום"_s, u"[Am]ערב [G]טוב"_s)}));
+        SongbookRenderer renderer(
+            BookTemplateRepository::defaultTemplate(),
+            SongbookContent::fromSongs({song(u"s"_s, u"שלום"_s, u"[Am]ערב [G]טוב"_s)}));
         QCOMPARE(renderer.pageCount(), 3); // contents, song, index
         const QImage page = renderer.renderPage(1, 0.5);
         QCOMPARE(page.size(), (renderer.pageSize() * 0.5).toSize());
