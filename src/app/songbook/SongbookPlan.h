@@ -24,6 +24,9 @@ struct SongbookPlan
         // -1: the full width; 0 and 1: the first (right) and second (left)
         // column of a two-column song.
         int column = -1;
+        // The sheet's rows [firstRow, endRow) and where they begin and end.
+        int firstRow = 0;
+        int endRow = 0;
         qreal sheetTop = 0;
         qreal sheetBottom = 0;
         qreal pageY = 0;
