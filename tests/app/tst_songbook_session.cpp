@@ -74,17 +74,17 @@ private Q_SLOTS:
         SongRepository repo;
         // Stored in id order; titles in another order, so the book's order
         // is the collation's and not the store's.
-        repo.save(Song(kAlef, {.title = u"גשם"_s, .versions = OrderedStringMap{
-                                                      {u"רגיל"_s, u"[Am]גשם יורד"_s}}}));
+        repo.save(Song(kAlef, {.title = u"גשם"_s,
+                               .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]גשם יורד"_s}}}));
         repo.save(Song(kBet, {.title = u"אהבה"_s,
                               .versions = OrderedStringMap{{u"רגיל"_s, u"[C]אהבה"_s},
                                                            {u"קל"_s, u"[G]אהבה קלה"_s}}}));
-        repo.save(Song(kGimel, {.title = u"בוקר"_s, .versions = OrderedStringMap{
-                                                        {u"רגיל"_s, u"[D]בוקר טוב"_s}}}));
-        PlaylistRepository().save(Playlist(
-            kSet, {.name = u"ערב שירה"_s,
-                   .songIds = QStringList{kGimel, kGone, kBet},
-                   .songVersions = OrderedStringMap{{kBet, u"קל"_s}}}));
+        repo.save(Song(kGimel, {.title = u"בוקר"_s,
+                                .versions = OrderedStringMap{{u"רגיל"_s, u"[D]בוקר טוב"_s}}}));
+        PlaylistRepository().save(
+            Playlist(kSet, {.name = u"ערב שירה"_s,
+                            .songIds = QStringList{kGimel, kGone, kBet},
+                            .songVersions = OrderedStringMap{{kBet, u"קל"_s}}}));
         songs = std::make_unique<SongLibrary>();
         songs->load();
         playlists = std::make_unique<PlaylistLibrary>(*songs);
@@ -116,8 +116,8 @@ private Q_SLOTS:
         QTest::newRow("selection by title")
             << source(SongbookSession::Source::Selection) << QStringList{kAlef, kGone, kBet}
             << QStringList{kBet, kAlef};
-        QTest::newRow("empty selection") << source(SongbookSession::Source::Selection)
-                                         << QStringList{} << QStringList{};
+        QTest::newRow("empty selection")
+            << source(SongbookSession::Source::Selection) << QStringList{} << QStringList{};
         // Set order; the entry whose song is gone is left out.
         QTest::newRow("playlist in set order") << source(SongbookSession::Source::Playlist)
                                                << QStringList{} << QStringList{kGimel, kBet};
@@ -170,22 +170,22 @@ private Q_SLOTS:
                               << QVariant(u"שירי ערב"_s);
         QTest::newRow("flag") << u"hasCoverPage"_s << QVariant(true) << QVariant(true);
         QTest::newRow("index flag") << u"alphabeticalIndex"_s << QVariant(true) << QVariant(true);
-        QTest::newRow("index title") << u"artistsTitle"_s << QVariant(u"זמרים"_s)
-                                     << QVariant(u"זמרים"_s);
+        QTest::newRow("index title")
+            << u"artistsTitle"_s << QVariant(u"זמרים"_s) << QVariant(u"זמרים"_s);
         // QML hands numbers over as doubles, whole ones included.
-        QTest::newRow("whole from a double") << u"blankPagesCount"_s << QVariant(2.0)
-                                             << QVariant(qint64(2));
-        QTest::newRow("whole rounded") << u"exportTransposeSteps"_s << QVariant(-2.6)
-                                       << QVariant(qint64(-3));
+        QTest::newRow("whole from a double")
+            << u"blankPagesCount"_s << QVariant(2.0) << QVariant(qint64(2));
+        QTest::newRow("whole rounded")
+            << u"exportTransposeSteps"_s << QVariant(-2.6) << QVariant(qint64(-3));
         QTest::newRow("transposition folded to an octave")
             << u"exportTransposeSteps"_s << QVariant(40) << QVariant(qint64(11));
-        QTest::newRow("negative margin is none") << u"marginLeft"_s << QVariant(-10.0)
-                                                 << QVariant(0.0);
+        QTest::newRow("negative margin is none")
+            << u"marginLeft"_s << QVariant(-10.0) << QVariant(0.0);
         QTest::newRow("margin kept") << u"marginBottom"_s << QVariant(28.35) << QVariant(28.35);
-        QTest::newRow("tiny type grows to readable") << u"fontSize"_s << QVariant(0.5)
-                                                     << QVariant(4.0);
-        QTest::newRow("no logo is an empty path") << u"logoImagePath"_s << QVariant(u"  "_s)
-                                                  << QVariant(QString());
+        QTest::newRow("tiny type grows to readable")
+            << u"fontSize"_s << QVariant(0.5) << QVariant(4.0);
+        QTest::newRow("no logo is an empty path")
+            << u"logoImagePath"_s << QVariant(u"  "_s) << QVariant(QString());
     }
 
     void fieldMapReadsBackWhatItWrites()
@@ -358,6 +358,8 @@ private Q_SLOTS:
         QCOMPARE(finished.at(0).at(0).toBool(), true);
         QVERIFY(readAll(path).startsWith("%PDF"));
         QCOMPARE(session->exportProgress(), 1.0);
+        QCOMPARE(reported.size(), 1);
+        QVERIFY(reported.first().startsWith(u"ספר השירים נשמר"_s));
         QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"ספר.pdf"_s});
     }
 
@@ -379,7 +381,8 @@ private Q_SLOTS:
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toBool(), false);
         QCOMPARE(readAll(path), QByteArray("the earlier book"));
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"book.pdf"_s});
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"book.pdf"_s});
         QVERIFY(reported.isEmpty());
     }
 
@@ -456,9 +459,8 @@ private Q_SLOTS:
         QCOMPARE(render.progress(), 1.0);
 
         finished.clear();
-        render.start([](const BackgroundRender::Progress &) {
-            throw std::runtime_error("disk full");
-        });
+        render.start(
+            [](const BackgroundRender::Progress &) { throw std::runtime_error("disk full"); });
         render.waitForFinished();
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).value<BackgroundRender::Outcome>(),

@@ -79,9 +79,9 @@ private Q_SLOTS:
         frame.start();
         SongRepository songs;
         for (int n = 1; n <= 3; ++n) {
-            songs.save(Song(songId(n),
-                            {.title = u"שיר %1"_s.arg(n),
-                             .versions = OrderedStringMap{{u"רגיל"_s, u"[Am]שורה [G]אחת\n[C]ועוד"_s}}}));
+            songs.save(Song(songId(n), {.title = u"שיר %1"_s.arg(n),
+                                        .versions = OrderedStringMap{
+                                            {u"רגיל"_s, u"[Am]שורה [G]אחת\n[C]ועוד"_s}}}));
         }
         PlaylistRepository().save(
             Playlist(kSet, {.name = u"ערב"_s, .songIds = QStringList{songId(3), songId(1)}}));
@@ -101,7 +101,8 @@ private Q_SLOTS:
     {
         LibraryController::instance()->toggleSelection(songId(2));
         LibraryController::instance()->toggleSelection(songId(1));
-        QQuickItem *button = FrameHarness::findIn(frame.currentScreen(), u"songbookSelectionButton"_s);
+        QQuickItem *button =
+            FrameHarness::findIn(frame.currentScreen(), u"songbookSelectionButton"_s);
         QTRY_VERIFY(button && button->isVisible());
         frame.click(button);
         waitForScreen(u"SongbookScreen"_s);
@@ -148,6 +149,7 @@ private Q_SLOTS:
         QTRY_VERIFY(named(u"coverTitle"_s)->isVisible());
         QQuickItem *title = onScreen(u"coverTitle"_s);
         title->forceActiveFocus();
+        QTest::keyClick(frame.window(), Qt::Key_A, Qt::ControlModifier);
         for (const char key : QByteArray("Camp"))
             QTest::keyClick(frame.window(), key);
         QCOMPARE(session()->fields().value(u"coverTitle"_s).toString(), u"Camp"_s);

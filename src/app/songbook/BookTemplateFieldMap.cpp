@@ -87,7 +87,8 @@ FieldAccess whole(const QString &key, qint64 Fields::*member, qint64 low, qint64
             [member, low, high](Fields &f, const QVariant &v) {
                 if (!isNumber(v))
                     return false;
-                const double clamped = std::clamp(std::round(v.toDouble()), double(low), double(high));
+                const double clamped =
+                    std::clamp(std::round(v.toDouble()), double(low), double(high));
                 f.*member = static_cast<qint64>(clamped);
                 return true;
             }};
@@ -219,7 +220,8 @@ QVariantMap BookTemplateFieldMap::toMap(const BookTemplate &bookTemplate)
 }
 
 std::optional<BookTemplate> BookTemplateFieldMap::withField(const BookTemplate &bookTemplate,
-                                                            const QString &key, const QVariant &value)
+                                                            const QString &key,
+                                                            const QVariant &value)
 {
     const FieldAccess *field = find(key);
     if (!field)

@@ -30,6 +30,6 @@ public:
     // Numbers are brought into the range the layout can use (margins and
     // sizes are never negative, counts are whole and small) rather than
     // refused, so a field being typed never rejects a keystroke.
-    static std::optional<BookTemplate> withField(const BookTemplate &bookTemplate, const QString &key,
-                                                 const QVariant &value);
+    static std::optional<BookTemplate> withField(const BookTemplate &bookTemplate,
+                                                 const QString &key, const QVariant &value);
 };

@@ -5,8 +5,8 @@ BookTemplateListModel::BookTemplateListModel(QObject *parent)
 {
 }
 
-void BookTemplateListModel::setTemplates(const QList<std::shared_ptr<const BookTemplate>> &templates,
-                                         const QString &builtInId)
+void BookTemplateListModel::setTemplates(
+    const QList<std::shared_ptr<const BookTemplate>> &templates, const QString &builtInId)
 {
     const int before = count();
     beginResetModel();

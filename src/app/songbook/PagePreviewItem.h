@@ -37,4 +37,6 @@ private:
 
     QImage m_image;
     QRectF m_pageRect;
+    QImage m_scaled;
+    qint64 m_scaledFrom = 0;
 };

@@ -35,7 +35,8 @@ QStringList SongbookChoices::tocPositions()
 QStringList SongbookChoices::fontFamilies()
 {
     QStringList families{u"Rubik"_s};
-    for (const QString &name : BuiltInFonts::names() + AppState::instance().settings().customFonts()) {
+    for (const QString &name :
+         BuiltInFonts::names() + AppState::instance().settings().customFonts()) {
         if (!families.contains(name))
             families.append(name);
     }

@@ -62,7 +62,8 @@ struct SongbookPreviewResult
 };
 
 SongbookSession::SongbookSession(QObject *parent)
-    : SongbookSession(AppState::instance().playlists(), AppState::instance().bookTemplates(), parent)
+    : SongbookSession(AppState::instance().playlists(), AppState::instance().bookTemplates(),
+                      parent)
 {
 }
 
@@ -240,7 +241,8 @@ void SongbookSession::chooseTemplate(const QString &templateId)
 
 bool SongbookSession::setField(const QString &key, const QVariant &value)
 {
-    const std::optional<BookTemplate> changed = BookTemplateFieldMap::withField(m_draft, key, value);
+    const std::optional<BookTemplate> changed =
+        BookTemplateFieldMap::withField(m_draft, key, value);
     if (!changed)
         return false;
     if (BookTemplateFieldMap::toMap(*changed) != fields())
@@ -409,9 +411,8 @@ void SongbookSession::exportTo(const QString &path)
                      options = renderOptions(m_playlists.songs()), path,
                      result](const BackgroundRender::Progress &progress) {
         SongbookRenderer renderer(bookTemplate, content, options);
-        *result = renderer.writePdf(path, [&progress](int done, int total) {
-            return progress.step(done, total);
-        });
+        *result = renderer.writePdf(
+            path, [&progress](int done, int total) { return progress.step(done, total); });
     });
 }
 
@@ -434,9 +435,15 @@ void SongbookSession::onExportFinished(BackgroundRender::Outcome outcome, const 
         UserMessages::instance()->report(u"שגיאה בשמירת ספר השירים: "_s + error);
     } else if (outcome == BackgroundRender::Outcome::Done && result) {
         using Status = SongbookRenderer::Result::Status;
-        if (result->status == Status::Written)
+        if (result->status == Status::Written) {
             written = true;
-        else if (result->status == Status::Failed)
+            // What the book left out (a song without versions...) is said
+            // with the news, so a short book is no surprise.
+            QString message = u"ספר השירים נשמר (%1 עמודים)"_s.arg(result->pageCount);
+            if (!result->warnings.isEmpty())
+                message += u" · "_s + result->warnings.join(u" · "_s);
+            UserMessages::instance()->report(message);
+        } else if (result->status == Status::Failed)
             UserMessages::instance()->report(u"שגיאה בשמירת ספר השירים: "_s + result->error);
     }
     Q_EMIT exportFinished(written, path);

@@ -24,10 +24,6 @@ ScreenPage {
 
     screenTitle: "ספר שירים"
 
-    // Side by side when there is room; on a small window the preview goes
-    // under the form.
-    readonly property bool wide: width >= 1000
-
     SongbookSession {
         id: session
         selectedIds: root.songIds
@@ -35,10 +31,6 @@ ScreenPage {
         source: root.playlistId.length > 0 ? SongbookSession.Playlist
               : root.songIds.length > 0 ? SongbookSession.Selection
               : SongbookSession.AllSongs
-        onExportFinished: (ok, path) => {
-            if (ok)
-                UserMessages.report("ספר השירים נשמר: " + path);
-        }
     }
 
     function saveBook() {
@@ -66,11 +58,11 @@ ScreenPage {
         });
     }
 
-    GridLayout {
+    // The form at the start edge, the page beside it; on a small window
+    // both narrow, and the page still shows whole.
+    RowLayout {
         anchors.fill: parent
-        flow: root.wide ? GridLayout.LeftToRight : GridLayout.TopToBottom
-        columnSpacing: 0
-        rowSpacing: 0
+        spacing: 0
 
         // The songs, the template and its fields.
         ScrollView {
@@ -79,9 +71,7 @@ ScreenPage {
             contentWidth: availableWidth
             clip: true
             Layout.fillHeight: true
-            Layout.fillWidth: !root.wide
-            Layout.preferredWidth: root.wide ? Math.min(560, root.width * 0.42) : root.width
-            Layout.preferredHeight: root.wide ? -1 : root.height * 0.55
+            Layout.preferredWidth: Math.max(360, Math.min(560, root.width * 0.42))
 
             ColumnLayout {
                 width: formScroll.availableWidth - 32
