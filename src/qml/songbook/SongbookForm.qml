@@ -15,6 +15,8 @@ ColumnLayout {
 
     /// The screen's session.
     required property SongbookSession session
+    /// The screen's PlatformFileDialogs, for picking image files.
+    required property var fileDialogs
     readonly property var fields: session.fields
 
     // Points per millimetre: margins are stored in points, people measure
@@ -53,6 +55,7 @@ ColumnLayout {
         property string key
         property string label
         property bool multiline: false
+        property bool imagePath: false
         spacing: 2
         Layout.fillWidth: true
         Layout.topMargin: 4
@@ -64,14 +67,29 @@ ColumnLayout {
             horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
         }
-        TextField {
-            objectName: textRow.key
+        RowLayout {
             visible: !textRow.multiline
-            text: root.fields[textRow.key] ?? ""
-            font.pixelSize: 15 * Theme.textScale
-            selectByMouse: true
+            spacing: 4
             Layout.fillWidth: true
-            onTextEdited: root.session.setField(textRow.key, text)
+            TextField {
+                objectName: textRow.key
+                text: root.fields[textRow.key] ?? ""
+                font.pixelSize: 15 * Theme.textScale
+                selectByMouse: true
+                Layout.fillWidth: true
+                onTextEdited: root.session.setField(textRow.key, text)
+            }
+            // An image path: picked with the file dialog rather than typed.
+            ToolIconButton {
+                objectName: textRow.key + "Browse"
+                visible: textRow.imagePath
+                iconName: "folder"
+                tooltip: "בחר תמונה"
+                onClicked: root.fileDialogs.chooseOpenFile("בחירת תמונה", "", path => {
+                    if (path)
+                        root.session.setField(textRow.key, path);
+                })
+            }
         }
         TextArea {
             visible: textRow.multiline
@@ -179,7 +197,7 @@ ColumnLayout {
         title: "לוגו"
         iconName: "star"
         expanded: false
-        FieldText { key: "logoImagePath"; label: "קובץ תמונה (PNG או JPG)" }
+        FieldText { key: "logoImagePath"; label: "קובץ תמונה (PNG או JPG)"; imagePath: true }
         FieldChoice { key: "logoPositionIndex"; label: "מיקום"; choices: SongbookChoices.positions }
         FieldNumber { key: "logoSize"; label: "גודל"; from: 8; to: 300; unit: "נק׳" }
     }
@@ -191,7 +209,12 @@ ColumnLayout {
         FieldSwitch { key: "hasCoverPage"; label: "עמוד שער" }
         FieldText { key: "coverTitle"; label: "כותרת השער"; visible: root.fields.hasCoverPage === true }
         FieldText { key: "coverSubtitle"; label: "כותרת משנה"; visible: root.fields.hasCoverPage === true }
-        FieldText { key: "coverImagePath"; label: "תמונת שער"; visible: root.fields.hasCoverPage === true }
+        FieldText {
+            key: "coverImagePath"
+            label: "תמונת שער"
+            imagePath: true
+            visible: root.fields.hasCoverPage === true
+        }
         FieldSwitch { key: "hasIntroPage"; label: "עמוד מבוא" }
         FieldText {
             key: "introText"

@@ -219,6 +219,7 @@ ScreenPage {
 
                 SongbookForm {
                     session: session
+                    fileDialogs: chooser
                     Layout.fillWidth: true
                 }
 
