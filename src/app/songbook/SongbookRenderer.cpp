@@ -574,9 +574,8 @@ public:
             // in what is left starts a page of its own, and so does a song
             // longer than a page (it then reads on over the pages that
             // follow without having begun at the bottom of one).
+            // A song right under a divider heading stays with it.
             if (!atTop() && !m_afterDivider && (forced || need + d.type->songGap() > room()))
-                newPage();
-            else if (m_afterDivider && forced && !atTop())
                 newPage();
             else
                 gap();
