@@ -916,8 +916,6 @@ public:
         if (!line.detail.isEmpty() && line.kind == Kind::Entry) {
             const QRectF detailBox = textBox.adjusted(0, 0, -(textWidth + gapWidth), 0);
             const QFontMetricsF detailMetrics(type->listDetail);
-            const qreal baselineShift = 0;
-            Q_UNUSED(baselineShift)
             if (detailBox.width() > detailMetrics.horizontalAdvance(u"…"_s) * 4)
                 used += gapWidth
                       + drawLine(painter, type->listDetail, kQuietColor, line.detail, detailBox, -1,
@@ -929,8 +927,7 @@ public:
             const qreal dot = metrics.horizontalAdvance(u'.');
             if (to - from > dot * 3) {
                 const int count = int((to - from) / (dot * 1.6));
-                QString dots(count, u'.');
-                painter.setLayoutDirection(Qt::LeftToRight);
+                const QString dots(count, u'.');
                 drawLine(painter, type->listDetail, kQuietColor, dots,
                          QRectF(from, box.top(), to - from, box.height()), 1);
             }
