@@ -193,6 +193,27 @@ private Q_SLOTS:
             QVERIFY(all.contains(hebrewSong(i).title));
     }
 
+    // main() makes the graphical application only for this command, from
+    // the raw arguments, before anything parses them.
+    void commandIn_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("bare") << QStringList{u"songbook"_s, u"--out"_s, u"x"_s} << u"songbook"_s;
+        QTest::newRow("after the data folder")
+            << QStringList{u"--data-dir"_s, u"songbook"_s, u"export"_s} << u"export"_s;
+        QTest::newRow("data folder as one word")
+            << QStringList{u"--data-dir=/d"_s, u"songbook"_s} << u"songbook"_s;
+        QTest::newRow("help only") << QStringList{u"--help"_s} << u""_s;
+        QTest::newRow("nothing") << QStringList{} << u""_s;
+    }
+    void commandIn()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, command);
+        QCOMPARE(CliApp::commandIn(args), command);
+    }
+
     void errorsAreOneLineAndWriteNothing_data()
     {
         QTest::addColumn<QStringList>("args");
