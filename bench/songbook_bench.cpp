@@ -119,11 +119,17 @@ int main(int argc, char *argv[])
         rssBook = std::max(rssBook, peakRssMiB());
         floor.push_back(msOf([&] { floorPages = drawLayoutsToImages(songs, t); }));
     }
+    // The first pass alone: every song laid out and placed, nothing drawn.
+    const double planMs = msOf([&] {
+        SongbookRenderer renderer(t, SongbookContent::fromSongs(songs));
+        renderer.pageCount();
+    });
     const double bookMs = median(book);
     const double floorMs = median(floor);
     std::printf("%d songs: book %d pages, %.0f KiB\n", count, pageCount,
                 double(QFile(path).size()) / 1024);
     std::printf("  PDF written:              %8.1f ms (median of %d)\n", bookMs, runs);
+    std::printf("    of which the plan:      %8.1f ms\n", planMs);
     std::printf("  layouts drawn to images:  %8.1f ms (%d page images)\n", floorMs, floorPages);
     std::printf("  ratio:                    %8.2f x (limit 2.00)\n", bookMs / floorMs);
     std::printf("  peak RSS: songs loaded %.1f MiB, after the book %.1f MiB (+%.1f)\n", rssSongs,

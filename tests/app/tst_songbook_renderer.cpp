@@ -166,6 +166,85 @@ private Q_SLOTS:
         QCOMPARE(sideBySide, twoColumns);
     }
 
+    void partsOfTheBookInOrder_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("pages"); // one letter a page
+
+        // C cover, I intro, T contents, D divider page, S songs, B blank,
+        // X index.
+        QTest::newRow("default") << u"default"_s << u"TSSX"_s;
+        QTest::newRow("cover, intro, contents at the end") << u"front"_s << u"CISSTX"_s;
+        QTest::newRow("dividers and blank pages") << u"dividers"_s << u"TDSBSBX"_s;
+    }
+    void partsOfTheBookInOrder()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, pages);
+        BookTemplate t = BookTemplateRepository::defaultTemplate();
+        SongbookContent content = SongbookContent::fromSongs(
+            {song(u"a"_s, u"Alpha"_s, numberedText(5)), song(u"b"_s, u"Beta"_s, numberedText(5))});
+        // Each song on a page of its own, so the letters are fixed.
+        for (auto &item : content.items) {
+            SongEntry entry = *item.entry();
+            entry.startOnNewPage = true;
+            item.section = std::make_shared<const SongEntry>(entry);
+        }
+        if (what == u"front"_s) {
+            t.hasCoverPage = true;
+            t.hasIntroPage = true;
+            t.introText = u"שירים לערב של חברים"_s;
+            t.tocPositionIndex = 1;
+        } else if (what == u"dividers"_s) {
+            t.blankPagesAfterSections = true;
+            t.blankPagesCount = 1;
+            SectionDivider own(u"Part one"_s);
+            own.startOnNewPage = true;
+            SectionDivider band(u"Part two"_s);
+            content.items.insert(0, {std::make_shared<const SectionDivider>(own), nullptr});
+            content.items.insert(2, {std::make_shared<const SectionDivider>(band), nullptr});
+        }
+        SongbookRenderer renderer(t, content);
+        QString letters;
+        using Kind = SongbookPlan::Page::Kind;
+        for (const auto &page : renderer.plan().pages) {
+            switch (page.kind) {
+            case Kind::Cover:
+                letters += u'C';
+                break;
+            case Kind::Intro:
+                letters += u'I';
+                break;
+            case Kind::Contents:
+                letters += u'T';
+                break;
+            case Kind::Divider:
+                letters += u'D';
+                break;
+            case Kind::Songs:
+                letters += u'S';
+                break;
+            case Kind::Blank:
+                letters += u'B';
+                break;
+            case Kind::Index:
+                letters += u'X';
+                break;
+            }
+        }
+        QCOMPARE(letters, pages);
+        // Dividers are contents headings with their pages.
+        if (what == u"dividers"_s) {
+            const auto &contents = renderer.plan().contents;
+            QCOMPARE(contents.size(), 4);
+            QCOMPARE(contents[0].kind, SongbookPlan::Line::Kind::Heading);
+            QCOMPARE(contents[0].page, 2);
+            QCOMPARE(contents[2].text, u"Part two"_s);
+            QCOMPARE(contents[2].page, 5);
+            QCOMPARE(renderer.plan().dividerBands.size(), 1);
+        }
+    }
+
     void twoColumnsTakeFewerPages()
     {
         const auto content =

@@ -574,9 +574,8 @@ public:
             // in what is left starts a page of its own, and so does a song
             // longer than a page (it then reads on over the pages that
             // follow without having begun at the bottom of one).
+            // A song right under a divider heading stays with it.
             if (!atTop() && !m_afterDivider && (forced || need + d.type->songGap() > room()))
-                newPage();
-            else if (m_afterDivider && forced && !atTop())
                 newPage();
             else
                 gap();
@@ -917,8 +916,6 @@ public:
         if (!line.detail.isEmpty() && line.kind == Kind::Entry) {
             const QRectF detailBox = textBox.adjusted(0, 0, -(textWidth + gapWidth), 0);
             const QFontMetricsF detailMetrics(type->listDetail);
-            const qreal baselineShift = 0;
-            Q_UNUSED(baselineShift)
             if (detailBox.width() > detailMetrics.horizontalAdvance(u"…"_s) * 4)
                 used += gapWidth
                       + drawLine(painter, type->listDetail, kQuietColor, line.detail, detailBox, -1,
@@ -930,8 +927,7 @@ public:
             const qreal dot = metrics.horizontalAdvance(u'.');
             if (to - from > dot * 3) {
                 const int count = int((to - from) / (dot * 1.6));
-                QString dots(count, u'.');
-                painter.setLayoutDirection(Qt::LeftToRight);
+                const QString dots(count, u'.');
                 drawLine(painter, type->listDetail, kQuietColor, dots,
                          QRectF(from, box.top(), to - from, box.height()), 1);
             }

@@ -53,8 +53,10 @@ public:
         QColor chordColor;
     };
 
-    // Called after each step with the steps done and the steps in all;
-    // returning false cancels the run.
+    // Called after each step (a song planned, a page drawn) with the steps
+    // done and the steps in all; returning false cancels the run. Until the
+    // pages are planned the total counts a page per song; it is exact from
+    // the first page drawn on.
     using Progress = std::function<bool(int done, int total)>;
 
     struct Result
