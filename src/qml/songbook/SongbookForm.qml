@@ -183,6 +183,19 @@ ColumnLayout {
         iconName: "text_size"
         FieldText { key: "headerText"; label: "כותרת עליונה" }
         FieldText { key: "footerText"; label: "כותרת תחתונה" }
+        Label {
+            // The braces are Latin: isolated, or they turn around in the
+            // Hebrew line.
+            text: "בכותרות, " + String.fromCharCode(0x2066) + "{page}" + String.fromCharCode(0x2069)
+                  + " הוא מספר העמוד ו־" + String.fromCharCode(0x2066) + "{pages}"
+                  + String.fromCharCode(0x2069) + " מספר העמודים"
+            font.pixelSize: 12 * Theme.textScale
+            color: Theme.onSurface
+            opacity: 0.65
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
+            Layout.fillWidth: true
+        }
         FieldSwitch { key: "showPageNumbers"; label: "מספרי עמודים" }
         FieldChoice {
             key: "pageNumberPositionIndex"
