@@ -25,6 +25,9 @@ echo "== stage view: one auto-scroll tick"
 QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_performance_scroll
 echo "== set list: opening 60 songs and jumping to the last"
 QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_setlist
+echo "== songbook: 100 and 500 songs to PDF"
+QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_songbook --songs 100
+QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_songbook --songs 500
 echo "== start-up, offscreen"
 QT_QPA_PLATFORM=offscreen ./build/release/bin/bench_startup "$@"
 echo "== start-up, X server (Xvfb, OpenGL through llvmpipe)"

@@ -24,6 +24,8 @@ PACKAGES=(
   fonts-dejavu-core
   # screenshots of real windows
   xvfb xauth imagemagick
+  # songbook tests read the PDFs back (pdftotext, pdffonts, pdftoppm)
+  poppler-utils
 )
 
 missing=()

@@ -65,6 +65,21 @@ QString CliApp::usage() const
     return text;
 }
 
+QString CliApp::commandIn(const QStringList &args)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == u"--data-dir"_s) {
+            ++i;
+            continue;
+        }
+        if (arg.startsWith(u'-'))
+            continue;
+        return arg;
+    }
+    return {};
+}
+
 int CliApp::run(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err) const
 {
     QString commandName;

@@ -49,6 +49,10 @@ public:
 
     QString usage() const;
 
+    // The command `args` (without the program name) runs, "" when none:
+    // main() needs it before the application object exists.
+    static QString commandIn(const QStringList &args);
+
 private:
     // `commandName` is set once the command is known, for the report of a
     // failure that is not a std::exception.

@@ -5,6 +5,8 @@
 #include "ExportCommand.h"
 #include "ImportCommand.h"
 #include "RestoreCommand.h"
+#include "SongbookApplication.h"
+#include "SongbookCommand.h"
 #include "TransposeCommand.h"
 #include "app_info/AppInfo.h"
 
@@ -12,6 +14,7 @@
 #include <QFile>
 
 #include <csignal>
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -29,7 +32,15 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
 
-    QCoreApplication app(argc, argv);
+    // Printing a songbook draws text, which needs a QGuiApplication; every
+    // other command stays a plain QtCore process that needs no display.
+    QStringList rawArgs;
+    for (int i = 1; i < argc; ++i)
+        rawArgs.append(QString::fromLocal8Bit(argv[i]));
+    const std::unique_ptr<QCoreApplication> app =
+        CliApp::commandIn(rawArgs) == SongbookCommand::name()
+            ? SongbookApplication::create(argc, argv)
+            : std::make_unique<QCoreApplication>(argc, argv);
     AppInfo::applyApplicationIdentity();
 
 #ifdef Q_OS_WIN
@@ -57,6 +68,7 @@ int main(int argc, char *argv[])
     cli.addCommand(BackupCommand::command());
     cli.addCommand(RestoreCommand::command());
     cli.addCommand(TransposeCommand::command());
+    cli.addCommand(SongbookCommand::command());
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     return cli.run(args, in, out, err);

@@ -52,6 +52,7 @@ ApplicationWindow {
         case "TagManagementScreen": return tagManagementScreen;
         case "CustomChordsScreen": return customChordsScreen;
         case "ShortcutsSettingsScreen": return shortcutsSettingsScreen;
+        case "SongbookScreen": return songbookScreen;
         default: return routeErrorPage;
         }
     }
@@ -73,6 +74,8 @@ ApplicationWindow {
         case "PlaylistDetailScreen":
         case "SetlistPerformanceScreen":
             return { playlistId: page.id };
+        case "SongbookScreen":
+            return { songIds: page.songIds, playlistId: page.playlistId };
         case "RouteErrorPage":
             return { path: page.path };
         default:
@@ -153,5 +156,6 @@ ApplicationWindow {
     Component { id: tagManagementScreen; TagManagementScreen {} }
     Component { id: customChordsScreen; CustomChordsScreen {} }
     Component { id: shortcutsSettingsScreen; ShortcutsSettingsScreen {} }
+    Component { id: songbookScreen; SongbookScreen {} }
     Component { id: routeErrorPage; RouteErrorPage {} }
 }

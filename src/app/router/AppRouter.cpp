@@ -61,6 +61,13 @@ QVariantMap AppRouter::describePage(const QString &path, const QVariant &extra)
         page.insert(u"isShuffleMode"_s, extras.isShuffleMode);
         page.insert(u"autoStart"_s, extras.autoStart);
     }
+    if (match.screen == u"SongbookScreen"_s) {
+        // Where the book's songs come from: the library's selection
+        // ("songIds") or a playlist ("playlistId"); neither means every song.
+        const QVariantMap extras = extra.toMap();
+        page.insert(u"songIds"_s, extras.value(u"songIds"_s).toStringList());
+        page.insert(u"playlistId"_s, extras.value(u"playlistId"_s).toString());
+    }
     if (!match.isValid())
         qCWarning(lcRouter) << "no route for" << path;
     return page;

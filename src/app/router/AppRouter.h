@@ -22,6 +22,9 @@
 //   "songIds"       the ids to step through (empty without a list)
 //   "currentIndex"  the position in "songIds", or -1 when absent
 //   "isShuffleMode", "autoStart"   booleans, false when absent
+//   for "/songbook" also:
+//   "songIds"       the library's selection to print (empty: not from it)
+//   "playlistId"    the playlist to print (empty: not from one)
 class AppRouter : public QObject
 {
     Q_OBJECT

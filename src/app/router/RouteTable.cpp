@@ -15,6 +15,7 @@ const QList<RoutePattern> &RouteTable::routes()
         {u"/tags"_s, u"TagManagementScreen"_s},
         {u"/custom-chords"_s, u"CustomChordsScreen"_s},
         {u"/shortcuts"_s, u"ShortcutsSettingsScreen"_s},
+        {u"/songbook"_s, u"SongbookScreen"_s},
     };
     return table;
 }

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-// The ten screen paths of the application, in the order they are declared.
+// The screen paths of the application, in the order they are declared.
 // None is nested in another; ":id" matches exactly one non-empty path segment
 // and is handed to the screen as text.
 struct RoutePattern

@@ -19,4 +19,10 @@ public:
     // draws them all.
     static void paint(QPainter &painter, const ChordSheetLayout &sheet, const QColor &textColor,
                       const QColor &chordColor, const QRectF &area = {});
+
+    // Draws exactly the runs whose line box starts within [top, bottom)
+    // (sheet coordinates) and nothing else, however near: a page of a
+    // printed book shows each line once, on one side of a page break.
+    static void paintBand(QPainter &painter, const ChordSheetLayout &sheet, const QColor &textColor,
+                          const QColor &chordColor, qreal top, qreal bottom);
 };

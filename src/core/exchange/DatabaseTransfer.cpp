@@ -40,7 +40,8 @@ struct OpenBoxes
         static const QHash<QString, QString> recordTypes{{u"songs"_s, u"Song"_s},
                                                          {u"playlists"_s, u"Playlist"_s},
                                                          {u"tags"_s, u"Tag"_s},
-                                                         {u"custom_chords"_s, u"CustomChord"_s}};
+                                                         {u"custom_chords"_s, u"CustomChord"_s},
+                                                         {u"book_templates"_s, u"BookTemplate"_s}};
         for (const QString &name : names) {
             try {
                 DatabaseManager::openBox(name, recordTypes.value(name));

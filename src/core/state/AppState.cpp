@@ -5,6 +5,7 @@
 #include "playlists/PlaylistLibrary.h"
 #include "settings/Settings.h"
 #include "shortcuts/ShortcutMap.h"
+#include "songbooks/BookTemplateLibrary.h"
 
 AppState::AppState() = default;
 
@@ -61,6 +62,13 @@ ShortcutMap &AppState::shortcuts()
     return *m_shortcuts;
 }
 
+BookTemplateLibrary &AppState::bookTemplates()
+{
+    if (!m_bookTemplates)
+        m_bookTemplates = std::make_unique<BookTemplateLibrary>();
+    return *m_bookTemplates;
+}
+
 void AppState::reload()
 {
     settings().reload();
@@ -71,11 +79,14 @@ void AppState::reload()
         m_playlists->load();
     if (m_shortcuts)
         m_shortcuts->load();
+    if (m_bookTemplates)
+        m_bookTemplates->reload();
 }
 
 void AppState::clear()
 {
     m_shortcuts.reset();
+    m_bookTemplates.reset();
     m_editedSongs.clear();
     // Before the library it watches.
     m_playlists.reset();

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class BookTemplateLibrary;
 class EditedSong;
 class PlaylistLibrary;
 class Settings;
@@ -41,6 +42,8 @@ public:
     // The editor's keyboard shortcuts, read from the store when first asked
     // for.
     ShortcutMap &shortcuts();
+    // The songbook templates, the built-in default among them.
+    BookTemplateLibrary &bookTemplates();
 
     // Reads everything shared from the store again, in place, after its
     // files were replaced underneath (a restore): the objects stay the same,
@@ -55,5 +58,6 @@ private:
     std::unique_ptr<SongLibrary> m_library;
     std::unique_ptr<ShortcutMap> m_shortcuts;
     std::unique_ptr<PlaylistLibrary> m_playlists;
+    std::unique_ptr<BookTemplateLibrary> m_bookTemplates;
     QHash<QString, std::weak_ptr<EditedSong>> m_editedSongs;
 };

@@ -102,6 +102,7 @@ Page {
         onTagRequested: tagDialog.ask()
         onAddToPlaylistRequested: addToPlaylistDialog.openAddToPlaylist(Library.selectedIds)
         onExportRequested: Library.exportSelected(exchange)
+        onSongbookRequested: AppRouter.push("/songbook", { songIds: Library.selectedIds })
         onDeleteRequested: root.confirmDeleteSelection()
         onClearRequested: Library.clearSelection()
     }

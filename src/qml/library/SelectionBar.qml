@@ -17,6 +17,7 @@ ToolBar {
     signal tagRequested()
     signal addToPlaylistRequested()
     signal exportRequested()
+    signal songbookRequested()
     signal deleteRequested()
     signal clearRequested()
 
@@ -44,7 +45,7 @@ ToolBar {
 
         flat: true
         display: AbstractButton.TextBesideIcon
-        // Five to a bar: at the smallest window and a large text scale the
+        // Six to a bar: at the smallest window and a large text scale the
         // longest label only fits with less than Material's side padding.
         leftPadding: 6
         rightPadding: 6
@@ -54,7 +55,7 @@ ToolBar {
         icon.height: 22
         icon.color: tint
         Material.foreground: tint
-        // A label that would not fit its fifth of a narrow bar at a large
+        // A label that would not fit its sixth of a narrow bar at a large
         // text scale takes a smaller size rather than an ellipsis.
         font.pixelSize: (cramped ? 12 : 14) * Theme.textScale
         font.weight: Font.Medium
@@ -89,6 +90,12 @@ ToolBar {
             text: "ייצא"
             iconName: "upload"
             onClicked: root.exportRequested()
+        }
+        BarButton {
+            objectName: "songbookSelectionButton"
+            text: "ספר שירים"
+            iconName: "book"
+            onClicked: root.songbookRequested()
         }
         BarButton {
             objectName: "deleteSelectionButton"

@@ -23,6 +23,13 @@ ScreenPage {
 
     actions: [
         ToolIconButton {
+            objectName: "songbookButton"
+            visible: session.loaded
+            iconName: "book"
+            tooltip: "ספר שירים"
+            onClicked: AppRouter.push("/songbook", { playlistId: root.playlistId })
+        },
+        ToolIconButton {
             objectName: "performButton"
             visible: session.loaded
             iconName: "play"

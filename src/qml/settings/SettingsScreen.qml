@@ -150,6 +150,15 @@ ScreenPage {
                 onClicked: AppRouter.push("/shortcuts")
                 TintedIcon { iconName: "chevron_left"; opacity: 0.6 }
             }
+            SettingsRow {
+                objectName: "songbookRow"
+                iconName: "book"
+                title: "ספרי שירים"
+                subtitle: "תבניות להדפסת ספר שירים כקובץ PDF"
+                tappable: true
+                onClicked: AppRouter.push("/songbook")
+                TintedIcon { iconName: "chevron_left"; opacity: 0.6 }
+            }
 
             SettingsDivider {}
 

@@ -34,7 +34,7 @@ BookTemplate sampleTemplate()
     IndexOptions index;
     index.alphabeticalIndex = true;
     index.tagsIndexTags = QStringList{u"t1"_s};
-    index.showPageNumbers = false;
+    index.firstLinesInIndex = false;
 
     return BookTemplate({
         .id = u"book"_s,
@@ -107,7 +107,7 @@ void verifyDefaultIndexOptions(const IndexOptions &index)
     QCOMPARE(index.artistsTitle, u"אינדקס אמנים"_s);
     QCOMPARE(index.tagsTitle, u"אינדקס תגיות"_s);
     QCOMPARE(index.tagsIndexTags, std::nullopt);
-    QVERIFY(index.showPageNumbers);
+    QVERIFY(index.firstLinesInIndex);
 }
 
 } // namespace
@@ -261,7 +261,7 @@ private Q_SLOTS:
         QVERIFY(index);
         QVERIFY(index->alphabeticalIndex);
         QCOMPARE(index->tagsTitle, u"c"_s);
-        QVERIFY(!index->showPageNumbers);
+        QVERIFY(!index->firstLinesInIndex);
         // Written again, it carries 1.
         QCOMPARE(codec.encode(recordValue(*index)).toHex(' '),
                  Bytes().u8(36).u8(9).u8(0).boolean(true).u8(1).boolean(false).u8(2).boolean(false)

@@ -5,6 +5,7 @@
 #include "data/box_store/BoxFormat.h"
 #include "data/box_store/BoxRecord.h"
 #include "data/box_store/FileLock.h"
+#include "data/records/BookTemplate.h"
 #include "data/records/CustomChord.h"
 #include "data/records/Playlist.h"
 #include "data/records/Song.h"
@@ -133,6 +134,8 @@ bool holdsItsOwnKind(const QString &boxName, const QVariant &value)
         return std::dynamic_pointer_cast<const Tag>(record) != nullptr;
     if (boxName == u"custom_chords"_s)
         return std::dynamic_pointer_cast<const CustomChord>(record) != nullptr;
+    if (boxName == u"book_templates"_s)
+        return std::dynamic_pointer_cast<const BookTemplate>(record) != nullptr;
     if (boxName == u"shortcuts"_s)
         return value.metaType() == QMetaType::fromType<QString>();
     return record == nullptr; // settings
@@ -206,7 +209,8 @@ void writeDurably(const QString &path, const QByteArray &bytes)
 const QStringList &DatabaseBackup::boxNames()
 {
     static const QStringList names{u"songs"_s,         u"playlists"_s, u"tags"_s,
-                                   u"custom_chords"_s, u"shortcuts"_s, u"settings"_s};
+                                   u"custom_chords"_s, u"shortcuts"_s, u"settings"_s,
+                                   u"book_templates"_s};
     return names;
 }
 

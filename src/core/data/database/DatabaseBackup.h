@@ -18,7 +18,7 @@ class RecordRegistry;
 // underneath it.
 //
 // A restore never lets a picked path reach the data folder: only the base
-// name counts, and only the six box names are accepted. Every picked file is
+// name counts, and only the box names of boxNames() are accepted. Every picked file is
 // read whole and checked (every frame's checksum, every record decodes, the
 // records are of the box's kind) before anything is replaced, and then all
 // of them replace their boxes or none does.

@@ -21,6 +21,6 @@ IndexOptions IndexOptions::copyWith(const Changes &changes) const
     applyChange(copy.artistsTitle, changes.artistsTitle);
     applyChange(copy.tagsTitle, changes.tagsTitle);
     applyChange(copy.tagsIndexTags, changes.tagsIndexTags);
-    applyChange(copy.showPageNumbers, changes.showPageNumbers);
+    applyChange(copy.firstLinesInIndex, changes.firstLinesInIndex);
     return copy;
 }

@@ -12,7 +12,8 @@
 // as a record inside the template's value.
 //
 // A default-made IndexOptions is the template's default: no index, the
-// three Hebrew titles, no tag selection, page numbers shown.
+// three Hebrew titles, no tag selection, first lines in the alphabetical
+// index.
 class IndexOptions : public BoxRecord
 {
 public:
@@ -29,7 +30,7 @@ public:
         std::optional<QString> artistsTitle = {};
         std::optional<QString> tagsTitle = {};
         std::optional<QStringList> tagsIndexTags = {};
-        std::optional<bool> showPageNumbers = {};
+        std::optional<bool> firstLinesInIndex = {};
     };
 
     IndexOptions();
@@ -42,15 +43,18 @@ public:
     QString alphabeticalTitle;
     QString artistsTitle;
     QString tagsTitle;
-    // The tags the tags index lists; none for all of them.
+    // The tags the tags index lists (ids or names); none for all of them.
     std::optional<QStringList> tagsIndexTags;
-    bool showPageNumbers = true;
+    // The alphabetical index also lists each song by its first sung line,
+    // where that differs from its title: singers remember the opening words
+    // more often than the name.
+    bool firstLinesInIndex = true;
 
     friend bool operator==(const IndexOptions &a, const IndexOptions &b)
     {
         return a.alphabeticalIndex == b.alphabeticalIndex && a.artistsIndex == b.artistsIndex
             && a.tagsIndex == b.tagsIndex && a.alphabeticalTitle == b.alphabeticalTitle
             && a.artistsTitle == b.artistsTitle && a.tagsTitle == b.tagsTitle
-            && a.tagsIndexTags == b.tagsIndexTags && a.showPageNumbers == b.showPageNumbers;
+            && a.tagsIndexTags == b.tagsIndexTags && a.firstLinesInIndex == b.firstLinesInIndex;
     }
 };

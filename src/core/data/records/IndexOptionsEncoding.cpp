@@ -29,7 +29,7 @@ void IndexOptionsEncoding::write(ValueWriter &writer, const BoxRecord &record) c
     writer.writeField(5, options.tagsTitle);
     writer.writeField(6, valueOrNull(options.tagsIndexTags));
     writer.writeField(7, IndexOptions::kFormatVersion);
-    writer.writeField(8, options.showPageNumbers);
+    writer.writeField(8, options.firstLinesInIndex);
 }
 
 BoxRecordPtr IndexOptionsEncoding::read(ValueReader &reader) const
@@ -44,6 +44,6 @@ BoxRecordPtr IndexOptionsEncoding::read(ValueReader &reader) const
     options->tagsTitle = fields.requiredString(5);
     options->tagsIndexTags = fields.optionalStringList(6);
     // Field 7 is not read: every IndexOptions carries the same format number.
-    options->showPageNumbers = fields.requiredBool(8);
+    options->firstLinesInIndex = fields.requiredBool(8);
     return options;
 }

@@ -25,6 +25,11 @@ std::shared_ptr<Box> RepositoryBoxes::customChords()
     return DatabaseManager::openBox(u"custom_chords"_s, u"CustomChord"_s);
 }
 
+std::shared_ptr<Box> RepositoryBoxes::bookTemplates()
+{
+    return DatabaseManager::openBox(u"book_templates"_s, u"BookTemplate"_s);
+}
+
 std::shared_ptr<Box> RepositoryBoxes::shortcuts()
 {
     // JSON texts, not records.

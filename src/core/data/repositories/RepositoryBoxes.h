@@ -21,6 +21,7 @@ public:
     static std::shared_ptr<Box> tags();
     static std::shared_ptr<Box> customChords();
     static std::shared_ptr<Box> shortcuts();
+    static std::shared_ptr<Box> bookTemplates();
 
     // Every value of the box that is a record of type R, in key order: the
     // box's own objects, which nobody can change.
