@@ -216,6 +216,9 @@ private Q_SLOTS:
             << u"songs.hive"_s << tags << u"does not belong in the box \"songs\""_s;
         QTest::newRow("records in the settings box")
             << u"settings.hive"_s << tags << u"does not belong in the box \"settings\""_s;
+        QTest::newRow("songs in the templates box")
+            << u"book_templates.hive"_s << songs
+            << u"does not belong in the box \"book_templates\""_s;
     }
 
     void restoreRefusesAndChangesNothing()
