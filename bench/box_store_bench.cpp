@@ -20,6 +20,7 @@
 
 #include "BenchSamples.h"
 #include "BenchTiming.h"
+#include "app_info/LocalTimeZone.h"
 #include "data/box_store/BoxFrame.h"
 #include "data/box_store/BoxInspector.h"
 #include "data/box_store/BoxMap.h"
@@ -93,6 +94,8 @@ void report(const char *what, const char *unit, double value, const char *baseli
 
 int main(int argc, char *argv[])
 {
+    // As the application and tunevault-cli do.
+    LocalTimeZone::readOnce();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int songs = bench::intOption(args, u"--songs"_s, 20000);

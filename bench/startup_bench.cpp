@@ -18,6 +18,7 @@
 #include "BenchSamples.h"
 #include "BenchTiming.h"
 #include "TunevaultPlugins.h"
+#include "app_info/LocalTimeZone.h"
 #include "data/box_store/Box.h"
 #include "data/database/DatabaseManager.h"
 #include "data/records/Song.h"
@@ -159,6 +160,8 @@ void fillLibrary(const QString &dir, int count)
 
 int main(int argc, char *argv[])
 {
+    // As the application does; the children inherit it.
+    LocalTimeZone::readOnce();
     if (argc >= 3 && qstrcmp(argv[1], "--child") == 0) {
         const bool realFrame = qstrcmp(argv[2], "frame") == 0;
         const QString dataDir = argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString();
