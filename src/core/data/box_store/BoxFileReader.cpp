@@ -235,6 +235,7 @@ BoxFileReader::Result BoxFileReader::readFrames(QByteArrayView file,
         for (std::thread &t : pool)
             t.join();
 
+        result.frames.reserve(result.frames.size() + count);
         // Merge in file order; the first stop decides, as in a sequential
         // walk. Frames a later chunk read behind a bad checksum are dropped:
         // their boundaries came from lengths after the damage, and the
