@@ -1,6 +1,13 @@
 // The box store against the floor of its own format, in one run:
-//   open     opening a ~50 MB box of 20,000 song-sized values, next to
-//            reading the same file and running CRC-32 over it;
+//   open     opening a songs box of 20,000 library songs (the songs the
+//            other benchmarks use) the way the application does, next to
+//            mapping the same file (mmap, pages faulted in at once) and
+//            running CRC-32 over it: the least any reader that checks every
+//            frame can do. Reading the file into a fresh buffer instead is
+//            shown too; on machines where first touches of new memory are
+//            dear it costs several times the mapping;
+//   check    what tunevault-cli check does with the same box, against the
+//            same floor: it reads the file the way opening does;
 //   put      one put of a song-sized value, next to a bare append of the
 //            same frame bytes to a file;
 //   compact  compaction, next to copying the same bytes to a new file and
@@ -11,11 +18,15 @@
 // Each figure is the median of R runs; the page cache is warm for both
 // sides of each comparison.
 
+#include "BenchSamples.h"
 #include "BenchTiming.h"
+#include "app_info/LocalTimeZone.h"
 #include "data/box_store/BoxFrame.h"
+#include "data/box_store/BoxInspector.h"
 #include "data/box_store/BoxMap.h"
 #include "data/box_store/BoxStore.h"
 #include "data/box_store/Crc32.h"
+#include "data/records/RecordEncodings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -26,6 +37,9 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +68,21 @@ QString keyOf(int i)
     return u"%1-0000-4000-8000-000000000000"_s.arg(i, 8, 10, QChar(u'0'));
 }
 
+// Maps the file with its pages faulted in at once and runs CRC-32 over it.
+void mappedCrc(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    struct stat info;
+    ::fstat(fd, &info);
+    const auto size = static_cast<size_t>(info.st_size);
+    void *mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    ::close(fd);
+    volatile quint32 crc =
+        Crc32::of(QByteArrayView(static_cast<const char *>(mapped), static_cast<qsizetype>(size)));
+    (void)crc;
+    ::munmap(mapped, size);
+}
+
 void report(const char *what, const char *unit, double value, const char *baselineWhat,
             double baseline)
 {
@@ -65,6 +94,8 @@ void report(const char *what, const char *unit, double value, const char *baseli
 
 int main(int argc, char *argv[])
 {
+    // As the application and tunevault-cli do.
+    LocalTimeZone::readOnce();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int songs = bench::intOption(args, u"--songs"_s, 20000);
@@ -75,9 +106,61 @@ int main(int argc, char *argv[])
     store.init(dir.path());
     store.setDiagnostics([](const QString &) {});
 
-    // Build the big box once.
+    RecordEncodings::registerAll(store);
+
+    // The songs box, once; other boxes of this folder hold plain values.
     {
-        auto box = store.openBox(u"songs"_s);
+        auto box = store.openBox(u"songs"_s, u"Song"_s);
+        QList<QPair<BoxKey, QVariant>> batch;
+        for (int i = 0; i < songs; ++i) {
+            auto song = std::make_shared<Song>(bench::librarySong(i));
+            batch.append({song->id, QVariant::fromValue<BoxRecordPtr>(song)});
+            if (batch.size() == 500) {
+                box->putAll(batch);
+                batch.clear();
+            }
+        }
+        box->putAll(batch);
+        store.closeAll();
+    }
+    const QString hive = dir.filePath(u"songs.hive"_s);
+    const qint64 size = QFileInfo(hive).size();
+    std::printf("songs box of %d songs, %.1f MB; median of %d runs\n", songs, size / 1e6, runs);
+
+    // open and check, each run next to the floors
+    {
+        std::vector<double> mappedRuns, readRuns, openRuns, checkRuns;
+        for (int r = 0; r < runs; ++r) {
+            mappedRuns.push_back(msOf([&] { mappedCrc(hive); }));
+            openRuns.push_back(msOf([&] {
+                store.openBox(u"songs"_s, u"Song"_s);
+                store.closeAll();
+            }));
+            checkRuns.push_back(msOf([&] {
+                const BoxInspector::Report report =
+                    BoxInspector::inspect(dir.path(), u"songs"_s, store.registry(), false);
+                if (report.liveKeys != songs || report.isDamaged())
+                    std::abort();
+            }));
+            readRuns.push_back(msOf([&] {
+                QFile f(hive);
+                f.open(QIODevice::ReadOnly);
+                const QByteArray bytes = f.readAll();
+                volatile quint32 crc = Crc32::of(bytes);
+                (void)crc;
+            }));
+        }
+        const double mapped = median(mappedRuns);
+        report("open", "ms", median(openRuns), "mmap + CRC-32", mapped);
+        report("check", "ms", median(checkRuns), "mmap + CRC-32", mapped);
+        std::printf("         (reading the file into a new buffer + CRC-32: %.3f ms, %.2f x the "
+                    "mapping)\n",
+                    median(readRuns), median(readRuns) / mapped);
+    }
+
+    // The put and compaction figures below use song-sized plain values.
+    {
+        auto box = store.openBox(u"values"_s);
         QList<QPair<BoxKey, QVariant>> batch;
         for (int i = 0; i < songs; ++i) {
             batch.append({keyOf(i), songValue(i)});
@@ -89,27 +172,7 @@ int main(int argc, char *argv[])
         box->putAll(batch);
         store.closeAll();
     }
-    const QString hive = dir.filePath(u"songs.hive"_s);
-    const qint64 size = QFileInfo(hive).size();
-    std::printf("box of %d values, %.1f MB; median of %d runs\n", songs, size / 1e6, runs);
-
-    // open
-    std::vector<double> floorRuns;
-    std::vector<double> openRuns;
-    for (int r = 0; r < runs; ++r) {
-        floorRuns.push_back(msOf([&] {
-            QFile f(hive);
-            f.open(QIODevice::ReadOnly);
-            const QByteArray bytes = f.readAll();
-            volatile quint32 crc = Crc32::of(bytes);
-            (void)crc;
-        }));
-        openRuns.push_back(msOf([&] {
-            store.openBox(u"songs"_s);
-            store.closeAll();
-        }));
-    }
-    report("open", "ms", median(openRuns), "read + CRC-32", median(floorRuns));
+    const QString values = dir.filePath(u"values.hive"_s);
 
     // put
     {
@@ -153,7 +216,7 @@ int main(int argc, char *argv[])
         std::vector<double> copyRuns;
         const int stale = songs * 14 / 100;
         for (int r = 0; r < runs; ++r) {
-            auto box = store.openBox(u"songs"_s);
+            auto box = store.openBox(u"values"_s);
             for (int i = 0; i < stale; ++i)
                 box->put(keyOf(i), songValue(i));
             compactRuns.push_back(msOf([&] { box->compact(); }));
@@ -162,7 +225,7 @@ int main(int argc, char *argv[])
             const QString copy = dir.filePath(u"copy.bin"_s);
             QFile::remove(copy);
             copyRuns.push_back(msOf([&] {
-                QFile in(hive);
+                QFile in(values);
                 QFile out(copy);
                 in.open(QIODevice::ReadOnly);
                 out.open(QIODevice::WriteOnly | QIODevice::Truncate);

@@ -3,17 +3,22 @@
 //   1. to the first frame: the real Tunevault frame next to a bare Qt Quick
 //      window with one rectangle;
 //   2. to a shown library: the first frame whose song list shows every
-//      song, with a library of N songs next to an empty library.
+//      song, with a library of N songs next to an empty library;
+//   3. memory at that frame: resident and peak resident memory of the
+//      process with N songs less the same with an empty library, next to
+//      the size of the songs box.
 //
 //   bench_startup [--runs R] [--songs N]      (N defaults to 20,000)
 //
 // A child prints "ready" when its first frame is swapped and "shown" when a
-// frame with the whole library is; the parent times the lines' arrival from
-// the moment it spawned the child.
+// frame with the whole library is (followed by its resident and peak
+// resident memory in kB, from /proc on Linux); the parent times the lines'
+// arrival from the moment it spawned the child.
 
 #include "BenchSamples.h"
 #include "BenchTiming.h"
 #include "TunevaultPlugins.h"
+#include "app_info/LocalTimeZone.h"
 #include "data/box_store/Box.h"
 #include "data/database/DatabaseManager.h"
 #include "data/records/Song.h"
@@ -21,7 +26,10 @@
 #include "shell/FrameLoader.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -30,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +46,24 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using bench::median;
+
+// VmRSS and VmHWM of this process in kB, or -1 where /proc has none.
+std::pair<qint64, qint64> residentMemory()
+{
+    QFile status(u"/proc/self/status"_s);
+    qint64 rss = -1;
+    qint64 peak = -1;
+    if (!status.open(QIODevice::ReadOnly))
+        return {rss, peak};
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() >= 2 && parts[0] == "VmRSS:")
+            rss = parts[1].toLongLong();
+        if (parts.size() >= 2 && parts[0] == "VmHWM:")
+            peak = parts[1].toLongLong();
+    }
+    return {rss, peak};
+}
 
 // Child: the bare window ("baseline") or the frame on the data folder given.
 int runChild(int argc, char *argv[], bool realFrame, const QString &dataDir, int expectedSongs)
@@ -72,7 +99,9 @@ int runChild(int argc, char *argv[], bool realFrame, const QString &dataDir, int
         const LibraryController *library = LibraryController::instance();
         if (library->status() == SongLibrary::Status::Ready
             && library->songs()->count() == expectedSongs) {
-            std::puts("shown");
+            const auto [rss, peak] = residentMemory();
+            std::printf("shown %lld %lld\n", static_cast<long long>(rss),
+                        static_cast<long long>(peak));
             std::fflush(stdout);
             app.quit();
         }
@@ -85,6 +114,8 @@ struct Timing
 {
     double ready = -1;
     double shown = -1;
+    double rssKb = -1;
+    double peakKb = -1;
 };
 
 Timing spawnOnce(const QString &self, const QStringList &args)
@@ -103,8 +134,14 @@ Timing spawnOnce(const QString &self, const QStringList &args)
             const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
             if (line == "ready")
                 timing.ready = ms;
-            else if (line == "shown")
+            else if (line.startsWith("shown")) {
                 timing.shown = ms;
+                const QList<QByteArray> parts = line.split(' ');
+                if (parts.size() == 3) {
+                    timing.rssKb = parts[1].toDouble();
+                    timing.peakKb = parts[2].toDouble();
+                }
+            }
         }
     }
     child.waitForFinished(30000);
@@ -123,6 +160,8 @@ void fillLibrary(const QString &dir, int count)
 
 int main(int argc, char *argv[])
 {
+    // As the application does; the children inherit it.
+    LocalTimeZone::readOnce();
     if (argc >= 3 && qstrcmp(argv[1], "--child") == 0) {
         const bool realFrame = qstrcmp(argv[2], "frame") == 0;
         const QString dataDir = argc >= 4 ? QString::fromLocal8Bit(argv[3]) : QString();
@@ -142,6 +181,7 @@ int main(int argc, char *argv[])
     const QString self = app.applicationFilePath();
 
     std::vector<double> baseline, frame, emptyShown, bigReady, bigShown;
+    std::vector<double> rssGrowth, peakGrowth;
     for (int i = 0; i < runs; ++i) {
         const Timing bare = spawnOnce(self, {u"baseline"_s});
         const Timing empty = spawnOnce(self, {u"frame"_s, emptyLibrary.path(), u"0"_s});
@@ -156,6 +196,8 @@ int main(int argc, char *argv[])
         emptyShown.push_back(empty.shown);
         bigReady.push_back(big.ready);
         bigShown.push_back(big.shown);
+        rssGrowth.push_back(big.rssKb - empty.rssKb);
+        peakGrowth.push_back(big.peakKb - empty.peakKb);
     }
     const double b = median(baseline);
     const double f = median(frame);
@@ -172,5 +214,14 @@ int main(int argc, char *argv[])
                 r / f);
     std::printf("  to shown library: %6d songs         %8.1f ms   ratio to empty %.2f\n", songs, s,
                 s / e);
+    const double boxMb =
+        static_cast<double>(QFileInfo(QDir(bigLibrary.path()).filePath(u"songs.hive"_s)).size())
+        / 1e6;
+    const double rssMb = median(rssGrowth) * 1024 / 1e6;
+    const double peakMb = median(peakGrowth) * 1024 / 1e6;
+    std::printf("memory at the shown library, %d songs less empty (songs box %.1f MB)\n", songs,
+                boxMb);
+    std::printf("  resident       %8.1f MB   ratio to the box %.2f\n", rssMb, rssMb / boxMb);
+    std::printf("  peak resident  %8.1f MB   ratio to the box %.2f\n", peakMb, peakMb / boxMb);
     return 0;
 }

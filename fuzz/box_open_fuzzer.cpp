@@ -14,6 +14,7 @@
 #include "data/box_store/ValueReader.h"
 #include "data/box_store/ValueWriter.h"
 #include "data/records/RecordEncodings.h"
+#include "data/records/Song.h"
 #include "data/records/Tag.h"
 
 #include <QByteArray>
@@ -122,6 +123,23 @@ void exerciseStore(const uint8_t *data, size_t size)
     const QVariantList values = box->values();
     if (values.size() != box->size())
         fail("values() and size() disagree");
+    // A song's texts stay in the file's image until read: reading them now
+    // must give what decoding the song's bytes at once gives.
+    for (const QVariant &value : values) {
+        if (value.metaType() != QMetaType::fromType<BoxRecordPtr>())
+            continue;
+        const auto song = std::dynamic_pointer_cast<const Song>(value.value<BoxRecordPtr>());
+        if (!song)
+            continue;
+        QByteArray bytes;
+        ValueWriter(bytes, store.registry()).writeValue(value);
+        ValueReader eager(bytes, store.registry());
+        const auto decoded =
+            std::dynamic_pointer_cast<const Song>(eager.readValue().value<BoxRecordPtr>());
+        if (!decoded || !(decoded->versions == song->versions)
+            || decoded->versions.keys() != song->versions.keys())
+            fail("a song's stored texts read back other than they decode");
+    }
 
     const QList<BoxKey> keys = box->keys();
     QList<BoxKey> expected = keys;

@@ -9,6 +9,7 @@
 #include "SongbookCommand.h"
 #include "TransposeCommand.h"
 #include "app_info/AppInfo.h"
+#include "app_info/LocalTimeZone.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,6 +24,7 @@
 
 int main(int argc, char *argv[])
 {
+    LocalTimeZone::readOnce();
     // Before anything opens a file: a closed standard stream stays closed to
     // the commands, and its number is never given to a box file.
     const std::array<bool, 3> closed = CliStreams::holdClosedStandardDescriptors();

@@ -2,6 +2,7 @@
 // root view, strictly in that order (see StartupSequence for why).
 
 #include "TunevaultPlugins.h"
+#include "app_info/LocalTimeZone.h"
 #include "data/database/DatabaseManager.h"
 #include "shell/FrameLoader.h"
 #include "startup/StartupSequence.h"
@@ -15,6 +16,8 @@
 
 int main(int argc, char *argv[])
 {
+    // 0. Before any thread: the local zone is read once (see LocalTimeZone).
+    LocalTimeZone::readOnce();
     // 1. The interface binding, so platform services exist before any frame.
     QGuiApplication app(argc, argv);
     FrameLoader::prepareApplication(app);

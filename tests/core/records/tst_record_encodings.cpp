@@ -220,6 +220,23 @@ private Q_SLOTS:
             << u"songs"_s
             << songValue(with(required, 4, Bytes().u8(11).u32(1).string(u"רגיל"_s).integer(1)))
             << u"Cannot read Song: field 4 is not a map of strings to strings."_s;
+        // A version's text is checked where it lies in the file, not
+        // decoded: the same errors, at the same point.
+        QTest::newRow("malformed UTF-8 in a version's text")
+            << u"songs"_s
+            << songValue(with(required, 4,
+                              Bytes().u8(11).u32(1).string(u"רגיל"_s).u8(4).u32(2).raw("a\xD7")))
+            << u"Invalid UTF-8 in a stored string."_s;
+        QTest::newRow("a version's text cut short")
+            << u"songs"_s
+            << songValue(with(required, 4,
+                              Bytes().u8(11).u32(1).string(u"רגיל"_s).u8(4).u32(900).raw("ab")))
+            << u"Not enough bytes available."_s;
+        QTest::newRow("bad UTF-8 in a later field before a wrong version type")
+            << u"songs"_s
+            << songValue(with(with(required, 4, Bytes().u8(11).u32(1).string(u"a"_s).integer(1)), 9,
+                              Bytes().u8(11).u32(1).string(u"a"_s).u8(4).u32(1).raw("\xFF")))
+            << u"Invalid UTF-8 in a stored string."_s;
         QTest::newRow("version keys a list")
             << u"songs"_s << songValue(with(required, 9, Bytes().stringList({})))
             << u"Cannot read Song: field 9 is not a map."_s;

@@ -1,6 +1,7 @@
 #include "Box.h"
 
 #include "BoxError.h"
+#include "BoxFileImage.h"
 #include "BoxFileReader.h"
 #include "BoxFiles.h"
 #include "BoxFormat.h"
@@ -139,21 +140,18 @@ void Box::load()
                 throw BoxError(u"Cannot create %1: %2"_s.arg(data, create.errorString()));
         }
 
-        QByteArray bytes;
-        QFile file(source);
-        if (file.open(QIODevice::ReadOnly)) {
-            bytes = file.readAll();
-            if (file.error() != QFileDevice::NoError)
-                throw BoxError(u"Cannot read %1: %2"_s.arg(source, file.errorString()));
-            file.close();
-        } else if (!m_readOnly || QFile::exists(source)) {
-            throw BoxError(u"Cannot open %1: %2"_s.arg(source, file.errorString()));
-        }
+        std::shared_ptr<const BoxFileImage> image;
+        if (!m_readOnly || QFile::exists(source))
+            image = BoxFileImage::read(source);
+        else
+            image = BoxFileImage::of({});
+        const QByteArrayView bytes = image->bytes();
 
-        // Two threads at most: the interface thread waits for the opening
-        // either way, and the machines this runs on have at least two cores.
-        const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 2);
-        BoxFileReader::Result read = BoxFileReader::readAll(bytes, m_registry, threads);
+        BoxFileReader::Result read =
+            BoxFileReader::readAll(image, m_registry, BoxFileReader::openingThreads());
+        // Written that way: cutting it off would destroy good data.
+        if (read.undecodable)
+            throw BoxError(read.undecodable->message);
         if (!read.damaged.empty()) {
             m_diagnostics(u"Recovering corrupted box."_s);
             const BoxRecovery recovery =
@@ -193,6 +191,10 @@ void Box::load()
         for (const DamagedRange &range : read.damaged)
             damagedBytes += range.size();
         m_writeOffset = bytes.size() - damagedBytes;
+        // Values that kept their texts in the image hold it from here on;
+        // its pages go back to the system until one of them is read.
+        if (image.use_count() > 1)
+            image->releasePages();
 
         if (!m_readOnly) {
             openDataFile();

@@ -1,6 +1,7 @@
 #include "BoxFileReader.h"
 
 #include "BoxError.h"
+#include "BoxFileImage.h"
 #include "BoxFormat.h"
 #include "Crc32.h"
 #include "ValueReader.h"
@@ -107,13 +108,14 @@ std::optional<BoxFrame> BoxFileReader::next()
 
 std::optional<BoxFrame> BoxFileReader::decodeFrame(QByteArrayView file, qint64 offset,
                                                    quint32 length, const RecordRegistry &registry,
-                                                   bool exact)
+                                                   bool exact,
+                                                   const std::shared_ptr<const BoxFileImage> &image)
 {
     // Callers pass only lengths already checked against the file.
     Q_ASSERT(length >= kMinFrameLength);
     Q_ASSERT(offset >= 0 && offset + length <= file.size());
     const QByteArrayView frame = file.sliced(offset, length);
-    ValueReader reader(frame.sliced(kLengthSize, length - kMinFrameLength), registry);
+    ValueReader reader(frame.sliced(kLengthSize, length - kMinFrameLength), registry, image);
     BoxFrame out{BoxKey(0u), std::nullopt, offset, length};
     switch (reader.readU8()) {
     case kKeyInteger:
@@ -136,8 +138,29 @@ std::optional<BoxFrame> BoxFileReader::decodeFrame(QByteArrayView file, qint64 o
     return out;
 }
 
+int BoxFileReader::openingThreads()
+{
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 2);
+}
+
 BoxFileReader::Result BoxFileReader::readAll(QByteArrayView file, const RecordRegistry &registry,
                                              int threads)
+{
+    Result result = readFrames(file, nullptr, registry, threads);
+    if (result.undecodable)
+        throw BoxError(result.undecodable->message);
+    return result;
+}
+
+BoxFileReader::Result BoxFileReader::readAll(const std::shared_ptr<const BoxFileImage> &image,
+                                             const RecordRegistry &registry, int threads)
+{
+    return readFrames(image->bytes(), image, registry, threads);
+}
+
+BoxFileReader::Result BoxFileReader::readFrames(QByteArrayView file,
+                                                const std::shared_ptr<const BoxFileImage> &image,
+                                                const RecordRegistry &registry, int threads)
 {
     Result result;
     qint64 segment = 0;
@@ -195,7 +218,8 @@ BoxFileReader::Result BoxFileReader::readAll(QByteArrayView file, const RecordRe
                     return;
                 }
                 try {
-                    chunk.frames.push_back(*decodeFrame(file, offset, length, registry));
+                    chunk.frames.push_back(
+                        *decodeFrame(file, offset, length, registry, false, image));
                 } catch (const BoxError &e) {
                     chunk.stop = Stop::Undecodable;
                     chunk.stopIndex = i;
@@ -211,6 +235,7 @@ BoxFileReader::Result BoxFileReader::readAll(QByteArrayView file, const RecordRe
         for (std::thread &t : pool)
             t.join();
 
+        result.frames.reserve(result.frames.size() + count);
         // Merge in file order; the first stop decides, as in a sequential
         // walk. Frames a later chunk read behind a bad checksum are dropped:
         // their boundaries came from lengths after the damage, and the
@@ -218,8 +243,10 @@ BoxFileReader::Result BoxFileReader::readAll(QByteArrayView file, const RecordRe
         for (Chunk &chunk : chunks) {
             for (BoxFrame &frame : chunk.frames)
                 result.frames.push_back(std::move(frame));
-            if (chunk.stop == Stop::Undecodable)
-                throw BoxError(chunk.error);
+            if (chunk.stop == Stop::Undecodable) {
+                result.undecodable = Undecodable{bounds[chunk.stopIndex].first, chunk.error};
+                return result;
+            }
             if (chunk.stop == Stop::BadChecksum) {
                 damageAt = bounds[chunk.stopIndex].first;
                 break;

@@ -4,8 +4,10 @@
 
 #include <QByteArrayView>
 
+#include <memory>
 #include <vector>
 
+class BoxFileImage;
 class RecordRegistry;
 
 // A stretch of a box file that holds no frame that verifies: a frame with a
@@ -55,10 +57,20 @@ public:
     // The damaged stretches passed so far, in file order.
     const std::vector<DamagedRange> &damaged() const { return m_damaged; }
 
+    // A frame that passed its checksum but does not decode.
+    struct Undecodable
+    {
+        qint64 at = 0; // where the frame starts
+        QString message;
+    };
+
     struct Result
     {
         std::vector<BoxFrame> frames; // the good frames, in file order
         std::vector<DamagedRange> damaged;
+        // Set when the walk stopped at a frame that does not decode; the
+        // frames and damaged stretches are then those before it.
+        std::optional<Undecodable> undecodable;
     };
 
     // The same walk over a whole file, with the checksums and the decoding
@@ -69,12 +81,26 @@ public:
     // and the first frame (in file order) that does not decode throws,
     // exactly as next() would.
     static Result readAll(QByteArrayView file, const RecordRegistry &registry, int threads);
+    // The same over a file's image, which is how a box is opened and
+    // checked: the values may then keep referring to it (a song's texts,
+    // see StoredText). A frame that does not decode is not thrown but
+    // reported in the result, with what was read before it.
+    static Result readAll(const std::shared_ptr<const BoxFileImage> &image,
+                          const RecordRegistry &registry, int threads);
+
+    // How many threads opening a box reads with: two at most, since the
+    // interface thread waits for the opening either way and the machines
+    // this runs on have at least two cores.
+    static int openingThreads();
 
 private:
     // Decodes the frame at `offset` of `length` bytes. With `exact`, none
     // when the value ends before the checksum does.
-    static std::optional<BoxFrame> decodeFrame(QByteArrayView file, qint64 offset, quint32 length,
-                                               const RecordRegistry &registry, bool exact = false);
+    static std::optional<BoxFrame>
+    decodeFrame(QByteArrayView file, qint64 offset, quint32 length, const RecordRegistry &registry,
+                bool exact = false, const std::shared_ptr<const BoxFileImage> &image = {});
+    static Result readFrames(QByteArrayView file, const std::shared_ptr<const BoxFileImage> &image,
+                             const RecordRegistry &registry, int threads);
     // The frame length at `offset` when it fits the file and the checksum
     // over it matches.
     static std::optional<quint32> checkedLength(QByteArrayView file, qint64 offset);

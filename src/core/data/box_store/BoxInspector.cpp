@@ -1,6 +1,7 @@
 #include "BoxInspector.h"
 
 #include "BoxError.h"
+#include "BoxFileImage.h"
 #include "BoxFormat.h"
 #include "BoxRepair.h"
 #include "FileLock.h"
@@ -30,33 +31,31 @@ BoxInspector::Report BoxInspector::inspect(const QString &folder, const QString 
         report.unlocked = true;
     }
 
+    // The file is read exactly as opening reads it (BoxFileReader::readAll
+    // over the file's image, on the same threads), so what check reports and
+    // how long it takes are what opening the box gives.
     const QString path = dir.filePath(name + QLatin1StringView(BoxFormat::kDataSuffix));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw BoxError(u"Cannot open %1: %2"_s.arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw BoxError(u"Cannot read %1: %2"_s.arg(path, file.errorString()));
-    file.close();
+    const std::shared_ptr<const BoxFileImage> image = BoxFileImage::read(path);
+    const QByteArrayView bytes = image->bytes();
     report.size = bytes.size();
 
-    BoxFileReader reader(bytes, registry);
+    const BoxFileReader::Result read =
+        BoxFileReader::readAll(image, registry, BoxFileReader::openingThreads());
     std::set<BoxKey> live;
-    try {
-        while (std::optional<BoxFrame> frame = reader.next()) {
-            const bool present = live.count(frame->key) > 0;
-            if (present)
-                ++report.obsoleteFrames;
-            if (frame->isDeletion())
-                live.erase(frame->key);
-            else
-                live.insert(frame->key);
-        }
-    } catch (const BoxError &e) {
-        report.decodeError = e.message();
-        report.decodeErrorAt = reader.position();
+    for (const BoxFrame &frame : read.frames) {
+        const bool present = live.count(frame.key) > 0;
+        if (present)
+            ++report.obsoleteFrames;
+        if (frame.isDeletion())
+            live.erase(frame.key);
+        else
+            live.insert(frame.key);
     }
-    report.damaged = reader.damaged();
+    report.damaged = read.damaged;
+    if (read.undecodable) {
+        report.decodeError = read.undecodable->message;
+        report.decodeErrorAt = read.undecodable->at;
+    }
     report.liveKeys = static_cast<int>(live.size());
     report.recovery = BoxRepair::describe(name, report.damaged, bytes.size());
 

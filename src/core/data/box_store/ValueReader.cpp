@@ -1,14 +1,18 @@
 #include "ValueReader.h"
 
 #include "BoxError.h"
+#include "BoxFileImage.h"
 #include "BoxFormat.h"
 #include "BoxMap.h"
 #include "BoxRecord.h"
 #include "RecordRegistry.h"
+#include "StoredText.h"
+#include "Utf8Validator.h"
 
 #include <QDateTime>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -20,12 +24,40 @@ namespace {
 // Lists and maps nest; a crafted frame must not be able to recurse until the
 // stack runs out.
 constexpr int kMaxDepth = 512;
+
+struct DepthGuard
+{
+    int &depth;
+    explicit DepthGuard(int &d)
+        : depth(d)
+    {
+        if (depth >= kMaxDepth)
+            throw BoxError(u"Value nested too deeply. Frame might be corrupted."_s);
+        ++depth;
+    }
+    ~DepthGuard() { --depth; }
+    DepthGuard(const DepthGuard &) = delete;
+    DepthGuard &operator=(const DepthGuard &) = delete;
+};
+
 } // namespace
 
 ValueReader::ValueReader(QByteArrayView bytes, const RecordRegistry &registry)
     : m_bytes(bytes)
     , m_registry(registry)
 {
+}
+
+ValueReader::ValueReader(QByteArrayView bytes, const RecordRegistry &registry,
+                         std::shared_ptr<const BoxFileImage> image)
+    : m_bytes(bytes)
+    , m_registry(registry)
+    , m_image(std::move(image))
+{
+    Q_ASSERT(!m_image || m_bytes.isEmpty()
+             || (m_bytes.data() >= m_image->bytes().data()
+                 && m_bytes.data() + m_bytes.size()
+                        <= m_image->bytes().data() + m_image->bytes().size()));
 }
 
 void ValueReader::need(qsizetype count) const
@@ -72,22 +104,40 @@ qint64 ValueReader::readIntegerAsDouble()
     return static_cast<qint64>(d);
 }
 
+QString ValueReader::decodeCheckedUtf8(QByteArrayView utf8)
+{
+    QString s = QString::fromUtf8(utf8);
+    // fromUtf8 drops a leading byte-order mark; in a stored string it is
+    // part of the text.
+    if (utf8.startsWith("\xEF\xBB\xBF"))
+        s.prepend(QChar(QChar::ByteOrderMark));
+    return s;
+}
+
 QString ValueReader::readUtf8(qsizetype byteCount)
 {
     need(byteCount);
     const QByteArrayView bytes = m_bytes.sliced(m_pos, byteCount);
-    // fromUtf8 is several times faster than a stateful decoder and turns
-    // every malformed sequence into U+FFFD; only a string that comes out
-    // with one needs the strict check (it may also be a genuine U+FFFD).
-    QString s = QString::fromUtf8(bytes);
-    if (s.contains(QChar::ReplacementCharacter) && !bytes.isValidUtf8())
+    // Strict: malformed UTF-8 is an error, never a replacement character.
+    // Qt's own check is the judge of what is malformed, as it has always
+    // been; the fast check only lets the well-formed majority pass first.
+    if (!Utf8Validator::isValid(bytes) && !bytes.isValidUtf8()
+        && QString::fromUtf8(bytes).contains(QChar::ReplacementCharacter))
         throw BoxError(u"Invalid UTF-8 in a stored string."_s);
-    // fromUtf8 drops a leading byte-order mark; in a stored string it is
-    // part of the text.
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        s.prepend(QChar(QChar::ByteOrderMark));
     m_pos += byteCount;
-    return s;
+    return decodeCheckedUtf8(bytes);
+}
+
+QByteArrayView ValueReader::readCheckedUtf8()
+{
+    const quint32 byteCount = readU32();
+    need(byteCount);
+    const QByteArrayView bytes = m_bytes.sliced(m_pos, byteCount);
+    if (!Utf8Validator::isValid(bytes) && !bytes.isValidUtf8()
+        && QString::fromUtf8(bytes).contains(QChar::ReplacementCharacter))
+        throw BoxError(u"Invalid UTF-8 in a stored string."_s);
+    m_pos += byteCount;
+    return bytes;
 }
 
 QString ValueReader::readString()
@@ -106,20 +156,49 @@ QMap<int, QVariant> ValueReader::readFields()
     return fields;
 }
 
+QMap<int, QVariant> ValueReader::readFields(std::initializer_list<int> textFields)
+{
+    QMap<int, QVariant> fields;
+    const int count = readU8();
+    for (int i = 0; i < count; ++i) {
+        const int number = readU8();
+        const bool keep =
+            std::find(textFields.begin(), textFields.end(), number) != textFields.end();
+        fields.insert(number, keep ? readMapKeepingTexts() : readValue());
+    }
+    return fields;
+}
+
+QVariant ValueReader::readMapKeepingTexts()
+{
+    // Only a map is read differently, and only with an image to refer to;
+    // everything else, errors included, is readValue()'s.
+    if (!m_image || remaining() < 1 || static_cast<quint8>(m_bytes[m_pos]) != kMap)
+        return readValue();
+    const DepthGuard map(m_depth);
+    ++m_pos; // the type byte
+    const quint32 n = readU32();
+    need(qsizetype(n) * 2);
+    BoxMap entries;
+    entries.reserve(n);
+    for (quint32 i = 0; i < n; ++i) {
+        QVariant key = readValue();
+        if (remaining() >= 1 && static_cast<quint8>(m_bytes[m_pos]) == kString) {
+            const DepthGuard text(m_depth);
+            ++m_pos;
+            entries.append(
+                {std::move(key), QVariant::fromValue(StoredText(m_image, readCheckedUtf8()))});
+        } else {
+            QVariant value = readValue();
+            entries.append({std::move(key), std::move(value)});
+        }
+    }
+    return QVariant::fromValue(entries);
+}
+
 QVariant ValueReader::readValue()
 {
-    if (m_depth >= kMaxDepth)
-        throw BoxError(u"Value nested too deeply. Frame might be corrupted."_s);
-    struct DepthGuard
-    {
-        int &depth;
-        explicit DepthGuard(int &d)
-            : depth(d)
-        {
-            ++depth;
-        }
-        ~DepthGuard() { --depth; }
-    } guard(m_depth);
+    const DepthGuard guard(m_depth);
 
     const quint8 type = readU8();
     switch (type) {

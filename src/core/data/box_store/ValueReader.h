@@ -5,6 +5,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+#include <memory>
+
+class BoxFileImage;
 class RecordRegistry;
 
 // Decodes values from one frame's bytes. Every read checks the bytes left
@@ -16,6 +20,10 @@ class ValueReader
 {
 public:
     ValueReader(QByteArrayView bytes, const RecordRegistry &registry);
+    // Bytes that lie in `image`: string values a record asks to keep (see
+    // readFields) then refer to it instead of being decoded.
+    ValueReader(QByteArrayView bytes, const RecordRegistry &registry,
+                std::shared_ptr<const BoxFileImage> image);
 
     qsizetype remaining() const { return m_bytes.size() - m_pos; }
     qsizetype position() const { return m_pos; }
@@ -36,15 +44,27 @@ public:
     // A record body: the field count, then the fields; the last value of a
     // repeated field wins.
     QMap<int, QVariant> readFields();
+    // The same, but where one of `textFields` holds a map, its string values
+    // are checked exactly as readValue() checks them and come back as
+    // StoredText, decoded when first read (with no image, as QString). Every
+    // error is the one readFields() would throw, at the same point.
+    QMap<int, QVariant> readFields(std::initializer_list<int> textFields);
+
+    // Text whose UTF-8 is known to be well-formed, as readString() gives it.
+    static QString decodeCheckedUtf8(QByteArrayView utf8);
 
     const RecordRegistry &registry() const { return m_registry; }
 
 private:
     void need(qsizetype count) const;
     qint64 readIntegerAsDouble();
+    // The next u32 count and that many bytes, checked as UTF-8.
+    QByteArrayView readCheckedUtf8();
+    QVariant readMapKeepingTexts();
 
     QByteArrayView m_bytes;
     qsizetype m_pos = 0;
     const RecordRegistry &m_registry;
+    std::shared_ptr<const BoxFileImage> m_image;
     int m_depth = 0;
 };

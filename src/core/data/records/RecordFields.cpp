@@ -2,6 +2,7 @@
 
 #include "data/box_store/BoxError.h"
 #include "data/box_store/BoxMap.h"
+#include "data/box_store/StoredText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -132,10 +133,16 @@ std::optional<OrderedStringMap> RecordFields::optionalStringMap(int number) cons
         fail(number, u"is not a map"_s);
     OrderedStringMap map;
     for (const auto &[key, entry] : value->value<BoxMap>()) {
-        if (key.metaType() != QMetaType::fromType<QString>()
-            || entry.metaType() != QMetaType::fromType<QString>())
+        if (key.metaType() != QMetaType::fromType<QString>())
             fail(number, u"is not a map of strings to strings"_s);
-        map.insert(key.toString(), entry.toString());
+        // A text the reader kept as stored (ValueReader::readFields with
+        // text fields) is a string all the same, checked and not decoded.
+        if (entry.metaType() == QMetaType::fromType<StoredText>())
+            map.insertStored(key.toString(), entry.value<StoredText>());
+        else if (entry.metaType() == QMetaType::fromType<QString>())
+            map.insert(key.toString(), entry.toString());
+        else
+            fail(number, u"is not a map of strings to strings"_s);
     }
     return map;
 }

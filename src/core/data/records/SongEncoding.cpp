@@ -37,7 +37,9 @@ void SongEncoding::write(ValueWriter &writer, const BoxRecord &record) const
 
 BoxRecordPtr SongEncoding::read(ValueReader &reader) const
 {
-    const RecordFields fields(typeName(), reader.readFields());
+    // The versions' texts are most of a songs box: checked here, decoded
+    // when a song is first shown.
+    const RecordFields fields(typeName(), reader.readFields({4}));
     QString id = fields.requiredString(0);
     QString title = fields.requiredString(1);
     const std::optional<QDateTime> createdAt = fields.optionalDateTime(7);
