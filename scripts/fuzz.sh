@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the box-opening fuzzer (clang, libFuzzer, ASan and UBSan over the
-# core library too) into build/fuzz and runs it.
+# box store and records libraries too) into build/fuzz and runs it.
 #
 #   ./scripts/fuzz.sh [SECONDS] [--merge]
 #       fuzzes for SECONDS (default 60), starting from the saved corpus in
@@ -36,7 +36,8 @@ scratch=$build/corpus
 artifacts=$build/artifacts
 
 # CMAKE_CXX_FLAGS, not flags on the fuzzer alone: the store's code is where
-# the bytes are read, so it must be instrumented as well.
+# the bytes are read, so it must be instrumented as well. The fuzzer links
+# the store and the records alone, so this builds only those.
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE= \
