@@ -20,7 +20,9 @@ namespace {
     throw std::runtime_error(message.toStdString());
 }
 
-int run(CliApp::Context &context)
+} // namespace
+
+int ExportCommand::run(CliApp::Context &context)
 {
     QString out;
     QStringList ids;
@@ -68,8 +70,6 @@ int run(CliApp::Context &context)
         fail(u"export: cannot write %1: %2"_s.arg(out, file.errorString()));
     return CliApp::kExitOk;
 }
-
-} // namespace
 
 CliApp::Command ExportCommand::command()
 {

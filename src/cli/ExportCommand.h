@@ -12,4 +12,7 @@ public:
     ExportCommand() = delete;
 
     static CliApp::Command command();
+
+private:
+    static int run(CliApp::Context &context);
 };

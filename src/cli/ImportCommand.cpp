@@ -21,7 +21,9 @@ void closeQuietly()
     }
 }
 
-int run(CliApp::Context &context)
+} // namespace
+
+int ImportCommand::run(CliApp::Context &context)
 {
     if (context.args.size() != 1 || context.args.first().startsWith(u'-'))
         throw std::runtime_error("import: give exactly one song file");
@@ -60,8 +62,6 @@ int run(CliApp::Context &context)
                       u"imported %1, skipped %2\n"_s.arg(result.imported).arg(result.skipped));
     return CliApp::kExitOk;
 }
-
-} // namespace
 
 CliApp::Command ImportCommand::command()
 {
