@@ -51,7 +51,9 @@ dict=fuzz/$name.dict
 [[ -f $dict ]] || dict=
 
 # CMAKE_CXX_FLAGS, not flags on the fuzzer alone: the store's code is where
-# the bytes are read, so it must be instrumented as well.
+# the bytes are read, so it must be instrumented as well. The box fuzzer links
+# the store and the records alone; the song-file fuzzers need the exchange
+# code, so they bring in the core.
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE= \

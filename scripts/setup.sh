@@ -14,12 +14,18 @@ PACKAGES=(
   clang libclang-rt-14-dev
   # the C++ style check (scripts/check-format.sh); .clang-format is tuned for 14
   clang-format
-  # Qt 6: the C++ libraries and the QML modules a Material application loads
+  # Qt 6: the C++ libraries and the QML modules a Material application loads.
+  # Only modules something loads: QtQml's and QtQuick's own dependencies
+  # (Models, WorkerScript, Window), the Controls with their Templates, Layouts,
+  # Dialogs (shared/PlatformFileDialogs.qml) and the folder model that the
+  # dialogs' own QML fallback needs. No QML file imports QtTest: the UI tests
+  # drive windows from C++ (QtQuickTest's library comes with
+  # qt6-declarative-dev).
   qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-translations-l10n
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
-  qml6-module-qt-labs-folderlistmodel qml6-module-qttest
+  qml6-module-qt-labs-folderlistmodel
   # fallback fonts with Hebrew, for text outside the bundled Rubik family
   fonts-dejavu-core
   # screenshots of real windows

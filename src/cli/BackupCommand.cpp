@@ -1,5 +1,6 @@
 #include "BackupCommand.h"
 
+#include "CliStreams.h"
 #include "data/box_store/BoxError.h"
 #include "data/database/DatabaseBackup.h"
 #include "data/database/DatabaseManager.h"
@@ -10,18 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A line that does not reach standard output is an error: a script reading
-// it must not take a short list for the whole one.
-void writeLine(QIODevice &out, const QString &line)
-{
-    const QByteArray bytes = (line + u'\n').toUtf8();
-    if (out.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write to standard output");
-}
-
-int run(CliApp::Context &context)
+int BackupCommand::run(CliApp::Context &context)
 {
     if (context.args.size() != 1 || context.args.first().startsWith(u'-'))
         throw std::runtime_error("backup: give exactly one folder (see --help)");
@@ -34,14 +24,14 @@ int run(CliApp::Context &context)
         throw std::runtime_error(
             u"backup: no box files in %1"_s.arg(QDir::toNativeSeparators(folder)).toStdString());
     for (const DatabaseBackup::FileOutcome &file : outcome.files) {
-        writeLine(context.out,
-                  file.fileName
-                      + (file.problem.isEmpty() ? u": copied"_s : u": refused: "_s + file.problem));
+        CliStreams::write(
+            context.out,
+            file.fileName
+                + (file.problem.isEmpty() ? u": copied"_s : u": refused: "_s + file.problem)
+                + u'\n');
     }
     return outcome.anyRefused() ? 1 : CliApp::kExitOk;
 }
-
-} // namespace
 
 CliApp::Command BackupCommand::command()
 {

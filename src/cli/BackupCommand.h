@@ -14,4 +14,7 @@ public:
     BackupCommand() = delete;
 
     static CliApp::Command command();
+
+private:
+    static int run(CliApp::Context &context);
 };

@@ -14,9 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-int run(CliApp::Context &context)
+int CheckCommand::run(CliApp::Context &context)
 {
     bool repair = false;
     for (const QString &arg : context.args) {
@@ -111,8 +109,6 @@ int run(CliApp::Context &context)
     }
     return damaged ? 1 : CliApp::kExitOk;
 }
-
-} // namespace
 
 CliApp::Command CheckCommand::command()
 {

@@ -16,4 +16,7 @@ public:
     CheckCommand() = delete;
 
     static CliApp::Command command();
+
+private:
+    static int run(CliApp::Context &context);
 };

@@ -21,7 +21,9 @@ namespace {
     throw std::runtime_error(message.toStdString());
 }
 
-int run(CliApp::Context &context)
+} // namespace
+
+int ExportCommand::run(CliApp::Context &context)
 {
     QString out;
     QString format = u"json"_s;
@@ -81,8 +83,6 @@ int run(CliApp::Context &context)
         fail(u"export: cannot write %1: %2"_s.arg(out, file.errorString()));
     return CliApp::kExitOk;
 }
-
-} // namespace
 
 CliApp::Command ExportCommand::command()
 {

@@ -22,7 +22,9 @@ void closeQuietly()
     }
 }
 
-int run(CliApp::Context &context)
+} // namespace
+
+int ImportCommand::run(CliApp::Context &context)
 {
     if (context.args.isEmpty())
         throw std::runtime_error("import: give one or more song files");
@@ -79,8 +81,6 @@ int run(CliApp::Context &context)
                       u"imported %1, skipped %2\n"_s.arg(result.imported).arg(result.skipped));
     return CliApp::kExitOk;
 }
-
-} // namespace
 
 CliApp::Command ImportCommand::command()
 {

@@ -1,5 +1,6 @@
 #include "RestoreCommand.h"
 
+#include "CliStreams.h"
 #include "data/box_store/BoxFormat.h"
 #include "data/box_store/BoxStore.h"
 #include "data/database/DatabaseBackup.h"
@@ -11,18 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A line that does not reach standard output is an error: a script reading
-// it must not take a short list for the whole one.
-void writeLine(QIODevice &out, const QString &line)
-{
-    const QByteArray bytes = (line + u'\n').toUtf8();
-    if (out.write(bytes) != bytes.size())
-        throw std::runtime_error("cannot write to standard output");
-}
-
-int run(CliApp::Context &context)
+int RestoreCommand::run(CliApp::Context &context)
 {
     if (context.args.size() != 1 || context.args.first().startsWith(u'-'))
         throw std::runtime_error("restore: give exactly one folder (see --help)");
@@ -48,14 +38,14 @@ int run(CliApp::Context &context)
     const DatabaseBackup::Outcome outcome = DatabaseBackup::restore(
         DatabaseManager::dataFolder(), picked, DatabaseManager::store().registry());
     for (const DatabaseBackup::FileOutcome &file : outcome.files) {
-        writeLine(context.out, file.fileName
-                                   + (file.problem.isEmpty() ? u": restored"_s
-                                                             : u": refused: "_s + file.problem));
+        CliStreams::write(
+            context.out,
+            file.fileName
+                + (file.problem.isEmpty() ? u": restored"_s : u": refused: "_s + file.problem)
+                + u'\n');
     }
     return outcome.anyRefused() ? 1 : CliApp::kExitOk;
 }
-
-} // namespace
 
 CliApp::Command RestoreCommand::command()
 {

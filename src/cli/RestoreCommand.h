@@ -15,4 +15,7 @@ public:
     RestoreCommand() = delete;
 
     static CliApp::Command command();
+
+private:
+    static int run(CliApp::Context &context);
 };

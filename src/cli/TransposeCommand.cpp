@@ -97,7 +97,9 @@ Options parseOptions(QStringList args)
     return options;
 }
 
-int run(CliApp::Context &context)
+} // namespace
+
+int TransposeCommand::run(CliApp::Context &context)
 {
     const Options options = parseOptions(context.args);
 
@@ -117,8 +119,6 @@ int run(CliApp::Context &context)
     CliStreams::write(context.out, QByteArrayView(output));
     return CliApp::kExitOk;
 }
-
-} // namespace
 
 CliApp::Command TransposeCommand::command()
 {

@@ -13,4 +13,7 @@ public:
     TransposeCommand() = delete;
 
     static CliApp::Command command();
+
+private:
+    static int run(CliApp::Context &context);
 };

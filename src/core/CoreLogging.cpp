@@ -1,4 +1,3 @@
 #include "CoreLogging.h"
 
 Q_LOGGING_CATEGORY(lcStartup, "tunevault.startup", QtInfoMsg)
-Q_LOGGING_CATEGORY(lcStore, "tunevault.store", QtInfoMsg)

@@ -23,7 +23,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kSaveFailed = u"שגיאה בשמירת השיר: "_s;
+const QString kSongSaveFailed = u"שגיאה בשמירת השיר: "_s;
 const QString kNewSongTitle = u"שיר חדש"_s;
 constexpr qreal kMinScrollSpeed = 1;
 constexpr qreal kMaxScrollSpeed = 10;
@@ -257,7 +257,7 @@ bool SongEditor::store(const Song::Changes &changes)
         m_edited->updateField(changes);
     } catch (const std::exception &e) {
         // A keystroke lost to a full disk must not pass unnoticed.
-        UserMessages::instance()->reportFailure(kSaveFailed, e);
+        UserMessages::instance()->reportFailure(kSongSaveFailed, e);
         return false;
     }
     return true;

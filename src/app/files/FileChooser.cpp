@@ -1,16 +1,10 @@
 #include "FileChooser.h"
 
+#include "text/BidiText.h"
+
 #include <utility>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Written as a code point: literal direction marks in sources end up in
-// generated code that the compiler warns about.
-const QChar kLeftToRightMark(0x200E);
-
-} // namespace
 
 FileChooser::FileChooser(QObject *parent)
     : QObject(parent)
@@ -223,10 +217,11 @@ void FileChooser::save(const QString &typed)
     if (FolderListing::exists(target)) {
         m_replaceTarget = target;
         // The marks keep a Latin file name whole inside the Hebrew sentence.
-        Q_EMIT replaceRequested(u"החלפת קובץ"_s,
-                                u"הקובץ "_s + kLeftToRightMark + FolderListing::fileNameOf(target)
-                                    + kLeftToRightMark + u" כבר קיים. להחליף אותו?"_s,
-                                u"החלף"_s);
+        Q_EMIT replaceRequested(
+            u"החלפת קובץ"_s,
+            u"הקובץ "_s + QChar(BidiText::kLeftToRightMark) + FolderListing::fileNameOf(target)
+                + QChar(BidiText::kLeftToRightMark) + u" כבר קיים. להחליף אותו?"_s,
+            u"החלף"_s);
         return;
     }
     finish(target);

@@ -1,5 +1,7 @@
 #include "FolderListing.h"
 
+#include "text/BidiText.h"
+
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
@@ -12,12 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Written as code points: literal direction marks in sources end up in
-// generated code that the compiler warns about.
-const QChar kLeftToRightMark(0x200E);
-const QChar kLeftToRightIsolate(0x2066);
-const QChar kPopDirectionalIsolate(0x2069);
 
 QString cleanAbsolute(const QString &path)
 {
@@ -244,7 +240,8 @@ QString FolderListing::withExtension(const QString &name, const QString &extensi
 
 QString FolderListing::displayPath(const QString &path)
 {
-    return kLeftToRightIsolate + QDir::toNativeSeparators(path) + kPopDirectionalIsolate;
+    return QChar(BidiText::kLeftToRightIsolate) + QDir::toNativeSeparators(path)
+         + QChar(BidiText::kPopDirectionalIsolate);
 }
 
 QString &FolderListing::rememberedFolder()
@@ -287,8 +284,8 @@ QString FolderListing::detailFor(const Entry &entry)
     // so the size stays before its date.
     const QString date = entry.modified.toLocalTime().toString(u"dd/MM/yyyy"_s);
     if (entry.isFolder)
-        return kLeftToRightMark + date;
-    return kLeftToRightMark + formatSize(entry.size) + u" · "_s + date;
+        return QChar(BidiText::kLeftToRightMark) + date;
+    return QChar(BidiText::kLeftToRightMark) + formatSize(entry.size) + u" · "_s + date;
 }
 
 bool FolderListing::accepts(const QString &fileName) const

@@ -10,7 +10,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kSaveFailed = u"שגיאה בשמירת התגית: "_s;
+const QString kTagSaveFailed = u"שגיאה בשמירת התגית: "_s;
 const QString kDeleteFailed = u"שגיאה במחיקת התגית: "_s;
 } // namespace
 
@@ -40,7 +40,7 @@ bool TagManager::create(const QString &name, const QString &color)
     try {
         TagManagement::create(m_library, name, color);
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(kSaveFailed, e);
+        UserMessages::instance()->reportFailure(kTagSaveFailed, e);
     }
     return true;
 }
@@ -52,7 +52,7 @@ bool TagManager::edit(const QString &tagId, const QString &name, const QString &
     try {
         TagManagement::edit(m_library, tagId, name, color);
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(kSaveFailed, e);
+        UserMessages::instance()->reportFailure(kTagSaveFailed, e);
     }
     return true;
 }

@@ -1,13 +1,11 @@
 #include "ChordLineLayout.h"
 
+#include "WrappedText.h"
 #include "text/BidiText.h"
 
 #include <algorithm>
 
 namespace {
-
-// See WrappedText: a block that fits exactly must not wrap on rounding.
-constexpr qreal kTolerance = 1e-6;
 
 // The line is one paragraph of lyrics cut at its chords: it takes the
 // direction of the first strong letter of all of them together.
@@ -60,7 +58,7 @@ ChordLineLayout ChordLineLayout::layout(const QList<ChordBlock> &blocks,
         const QSizeF size = laidOut.size();
         result.m_naturalWidth += laidOut.naturalWidth();
         const qsizetype index = result.m_blocks.size();
-        if (index > rowStart && used + size.width() > maxWidth + kTolerance)
+        if (index > rowStart && used + size.width() > maxWidth + WrappedText::kFitTolerance)
             closeRow(index);
         fromStart.append(used);
         result.m_blocks.append({std::move(laidOut), QRectF(), result.m_rowCount});

@@ -16,9 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QChar kLeftToRightIsolate(0x2066);
-constexpr QChar kPopDirectionalIsolate(0x2069);
-
 bool isBlank(const QString &line)
 {
     return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c.isSpace(); });
@@ -48,9 +45,9 @@ QString ChordSheetLayout::isolateChords(const QString &title)
     qsizetype at = 0;
     for (const ChordPattern::Match &match : matches) {
         result += QStringView(title).sliced(at, match.start - at);
-        result += kLeftToRightIsolate;
+        result += QChar(BidiText::kLeftToRightIsolate);
         result += QStringView(title).sliced(match.start, match.end - match.start);
-        result += kPopDirectionalIsolate;
+        result += QChar(BidiText::kPopDirectionalIsolate);
         at = match.end;
     }
     result += QStringView(title).sliced(at);

@@ -6,11 +6,6 @@
 
 namespace {
 
-// Widths come from floating-point sums of glyph advances; a text measured at
-// exactly the available width must not be pushed to the next line by the
-// last bit of rounding.
-constexpr qreal kTolerance = 1e-6;
-
 QString withoutTrailingSpace(QString text)
 {
     qsizetype end = text.size();
@@ -28,7 +23,7 @@ WrappedText WrappedText::layout(const QString &text, const QFont &font,
 {
     WrappedText result;
     result.m_naturalWidth = metrics.horizontalAdvance(text);
-    if (result.m_naturalWidth <= maxWidth + kTolerance) {
+    if (result.m_naturalWidth <= maxWidth + kFitTolerance) {
         result.m_lines.append({text, result.m_naturalWidth});
         result.m_width = result.m_naturalWidth;
         return result;

@@ -13,6 +13,12 @@ class QFont;
 class WrappedText
 {
 public:
+    // Widths come from floating-point sums of glyph advances; a text measured
+    // at exactly the available width must not be pushed to the next line by
+    // the last bit of rounding. Everything that decides whether a piece fits
+    // a width allows this much.
+    static constexpr qreal kFitTolerance = 1e-6;
+
     struct Line
     {
         QString text;

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <exception>
 #include <optional>

@@ -14,6 +14,10 @@
 class BidiText
 {
 public:
+    // Written as code points: literal direction marks in sources end up in
+    // generated code that the compiler warns about.
+    static constexpr char16_t kLeftToRightMark = 0x200E;
+    static constexpr char16_t kLeftToRightIsolate = 0x2066;
     static constexpr char16_t kFirstStrongIsolate = 0x2068;
     static constexpr char16_t kPopDirectionalIsolate = 0x2069;
 

@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <nlohmann/json.hpp>
+
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 

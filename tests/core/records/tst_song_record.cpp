@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <nlohmann/json.hpp>
+
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 

@@ -7,9 +7,9 @@
 #include "BoxFormat.h"
 #include "BoxFrame.h"
 #include "BoxRepair.h"
-#include "CoreLogging.h"
 #include "DiskSyncer.h"
 #include "RecordRegistry.h"
+#include "StoreLogging.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "BoxError.h"
 #include "BoxFiles.h"
 #include "BoxFormat.h"
-#include "CoreLogging.h"
+#include "StoreLogging.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,6 +2,8 @@
 
 #include "JsonFormatError.h"
 
+#include <nlohmann/json.hpp>
+
 #include <limits>
 
 using namespace Qt::StringLiterals;

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <nlohmann/json.hpp>
+
 using namespace Qt::StringLiterals;
 
 ShortcutDefinition::ShortcutDefinition(QString actionId, QString actionLabel, qint64 keyId,

@@ -4,6 +4,8 @@
 #include "RecordChanges.h"
 #include "RecordId.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -3,6 +3,8 @@
 #include "RepositoryBoxes.h"
 #include "data/box_store/Box.h"
 
+#include <nlohmann/json.hpp>
+
 #include <exception>
 
 QMap<QString, ShortcutDefinition> ShortcutRepository::getAll() const
