@@ -21,12 +21,6 @@ constexpr qsizetype kTabWidth = 8;
 // A line at the top longer than this is lyrics or notes, not a title.
 constexpr qsizetype kLongestTitle = 80;
 
-bool takesNoColumn(QChar c)
-{
-    return c.isLowSurrogate() || c.category() == QChar::Mark_NonSpacing
-        || c.category() == QChar::Mark_Enclosing;
-}
-
 // Tabs stop every 8 columns. Past the longest chord line a column means
 // nothing, and there a tab is one space: a file of tabs must not grow
 // eightfold.
@@ -45,7 +39,7 @@ QString expandTabs(QStringView line)
             column += spaces;
         } else {
             out.append(c);
-            if (!takesNoColumn(c))
+            if (!SheetChordLine::takesNoColumn(c))
                 ++column;
         }
     }
@@ -430,7 +424,7 @@ QString placeChords(const QString &line, qsizetype from, const QList<Token> &tok
     QList<qsizetype> columnStart;
     columnStart.reserve(line.size());
     for (qsizetype i = 0; i < line.size(); ++i) {
-        if (!takesNoColumn(line.at(i)))
+        if (!SheetChordLine::takesNoColumn(line.at(i)))
             columnStart.append(i);
     }
 

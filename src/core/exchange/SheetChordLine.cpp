@@ -8,15 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A character that shares the column of the one before it: a combining mark
-// (Hebrew points, accents typed apart) or the second half of a surrogate
-// pair.
-bool takesNoColumn(QChar c)
-{
-    return c.isLowSurrogate() || c.category() == QChar::Mark_NonSpacing
-        || c.category() == QChar::Mark_Enclosing;
-}
-
 const QRegularExpression &chordPattern()
 {
     // Root: A-H with an accidental, or German As / Es. Quality: any run of
@@ -110,7 +101,7 @@ std::optional<QList<SheetChordLine::Token>> SheetChordLine::read(QStringView lin
     qsizetype index = 0;
     const auto advanceTo = [&](qsizetype target) {
         for (; index < target; ++index) {
-            if (!takesNoColumn(line.at(index)))
+            if (!SheetChordLine::takesNoColumn(line.at(index)))
                 ++column;
         }
     };
@@ -146,4 +137,10 @@ bool SheetChordLine::couldBeLyrics(const QList<Token> &tokens)
             return false;
     }
     return !tokens.isEmpty();
+}
+
+bool SheetChordLine::takesNoColumn(QChar c)
+{
+    return c.isLowSurrogate() || c.category() == QChar::Mark_NonSpacing
+        || c.category() == QChar::Mark_Enclosing;
 }

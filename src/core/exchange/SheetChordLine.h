@@ -55,6 +55,11 @@ public:
     // Whether `word` alone is a chord name as above.
     static bool isChordName(QStringView word);
 
+    // A character that shares the column of the one before it: a combining
+    // mark (Hebrew points, accents typed apart) or the second half of a
+    // surrogate pair.
+    static bool takesNoColumn(QChar c);
+
     // Whether a chord line could as well be a line of lyrics: every token is
     // a chord that is also a word ("A", "Am", "As", "Es", "Em", "Hm"), with
     // no mark among them. The reader decides such lines by their neighbours.
