@@ -440,6 +440,52 @@ private Q_SLOTS:
         }
     }
 
+    // A line of chords alone has no letter to take a direction from: it
+    // follows the sheet's first lyric, so an English song's chord-only
+    // line reads from the left (first chord leftmost) and a Hebrew song's
+    // from the right. The cache keeps the two apart.
+    void chordOnlyLinesFollowTheSheet_data()
+    {
+        QTest::addColumn<QString>("song");
+        QTest::addColumn<bool>("leftToRight");
+
+        QTest::newRow("English song") << u"[G] [D] [C]\n[G]Walking down the road"_s << true;
+        QTest::newRow("English after a Hebrew title")
+            << u"## פתיחה\n[G] [D] [C]\n\n[G]Walking down the road"_s << true;
+        QTest::newRow("Hebrew song") << u"[G] [D] [C]\n[G]הולכים בדרך"_s << false;
+        QTest::newRow("no lyric letters at all") << u"[G] [D] [C]\n[Am]1 2 3"_s << false;
+    }
+
+    void chordOnlyLinesFollowTheSheet()
+    {
+        QFETCH(QString, song);
+        QFETCH(bool, leftToRight);
+
+        // The same chord line, laid out through one cache after a sheet of
+        // the other direction, must not come back from it.
+        ChordLineCache cache;
+        ChordSheetLayout::Options options;
+        options.width = 900;
+        options.text = leftToRight ? u"[G] [D] [C]\n[G]הולכים"_s : u"[G] [D] [C]\n[G]Walking"_s;
+        ChordSheetLayout::layout(options, &cache);
+        options.text = song;
+        const ChordSheetLayout cached = ChordSheetLayout::layout(options, &cache);
+        const ChordSheetLayout fresh = ChordSheetLayout::layout(options);
+
+        for (const ChordSheetLayout *sheet : {&cached, &fresh}) {
+            const QList<SheetRun> chords = runsOf(*sheet, SheetRun::Kind::Chord);
+            QVERIFY(chords.size() > 3);
+            // The first three chord runs are the chord-only line's, in
+            // storage order: G, D, C.
+            QCOMPARE(chords.at(0).text, u"G"_s);
+            QCOMPARE(chords.at(2).text, u"C"_s);
+            if (leftToRight)
+                QVERIFY(chords.at(0).rect.left() < chords.at(2).rect.left());
+            else
+                QVERIFY(chords.at(0).rect.left() > chords.at(2).rect.left());
+        }
+    }
+
     // A left-to-right line wraps as a Hebrew one does, mirrored: each row
     // fills from the left edge, and a block that does not fit opens the
     // next row at the left edge, directly below.

@@ -25,6 +25,7 @@ const ChordLineLayout &ChordLineCache::line(const QString &text, const ChordShee
     if (auto previous = m_previous.find(text); previous != m_previous.end())
         return *m_used.insert(text, std::move(*previous));
     ++m_misses;
-    return *m_used.insert(
-        text, ChordLineLayout::layout(ChordParser::parseLine(text), style, m_measures.available));
+    return *m_used.insert(text, ChordLineLayout::layout(ChordParser::parseLine(text), style,
+                                                        m_measures.available,
+                                                        m_measures.neutralDirection));
 }

@@ -26,6 +26,8 @@ public:
         qreal available = 0;
         // Lyrics alone: no room over the lines for chords.
         bool lyricsOnly = false;
+        // The direction of lines without letters: the sheet's own.
+        Qt::LayoutDirection neutralDirection = Qt::RightToLeft;
 
         friend bool operator==(const Measures &, const Measures &) = default;
     };

@@ -9,7 +9,7 @@ namespace {
 
 // The line is one paragraph of lyrics cut at its chords: it takes the
 // direction of the first strong letter of all of them together.
-Qt::LayoutDirection directionOf(const QList<ChordBlock> &blocks)
+Qt::LayoutDirection directionOf(const QList<ChordBlock> &blocks, Qt::LayoutDirection neutral)
 {
     for (const ChordBlock &block : blocks) {
         const Qt::LayoutDirection direction =
@@ -17,17 +17,18 @@ Qt::LayoutDirection directionOf(const QList<ChordBlock> &blocks)
         if (direction != Qt::LayoutDirectionAuto)
             return direction;
     }
-    return Qt::RightToLeft;
+    return neutral;
 }
 
 } // namespace
 
 ChordLineLayout ChordLineLayout::layout(const QList<ChordBlock> &blocks,
-                                        const ChordSheetStyle &style, qreal maxWidth)
+                                        const ChordSheetStyle &style, qreal maxWidth,
+                                        Qt::LayoutDirection neutralDirection)
 {
     ChordLineLayout result;
     result.m_blocks.reserve(blocks.size());
-    result.m_direction = directionOf(blocks);
+    result.m_direction = directionOf(blocks, neutralDirection);
 
     // First pass: rows, and each block's distance from the start edge.
     QList<qreal> fromStart;

@@ -29,8 +29,12 @@ public:
         int row = 0;
     };
 
+    // A line without a letter of its own (chords alone, numbers) takes
+    // `neutralDirection`: the sheet's, so that an English song's chord-only
+    // line reads from the left like its lyrics.
     static ChordLineLayout layout(const QList<ChordBlock> &blocks, const ChordSheetStyle &style,
-                                  qreal maxWidth);
+                                  qreal maxWidth,
+                                  Qt::LayoutDirection neutralDirection = Qt::RightToLeft);
 
     // As wide as its widest row, as tall as its rows together.
     QSizeF size() const { return m_size; }

@@ -21,6 +21,25 @@ bool isBlank(const QString &line)
     return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c.isSpace(); });
 }
 
+// The direction a line without letters of its own takes: that of the
+// sheet's first lyric with a letter, so the chord-only lines of an English
+// song read from the left like its lyrics. Right to left when no lyric has
+// a letter.
+Qt::LayoutDirection sheetDirectionOf(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        if (isBlank(line) || ChordParser::isHeader(line))
+            continue;
+        for (const ChordBlock &block : ChordParser::parseLine(line)) {
+            const Qt::LayoutDirection direction =
+                BidiText::directionOf(block.text(), Qt::LayoutDirectionAuto);
+            if (direction != Qt::LayoutDirectionAuto)
+                return direction;
+        }
+    }
+    return Qt::RightToLeft;
+}
+
 } // namespace
 
 QString ChordSheetLayout::headerTitle(const QString &line)
@@ -82,11 +101,12 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache
     QList<Pending> pending;
     qreal columnWidth = 0;
     qreal naturalWidth = 0;
+    const QStringList lines = text.split(u'\n');
+    const Qt::LayoutDirection neutral = sheetDirectionOf(lines);
     if (cache) {
         cache->begin({options.fontSize, options.chordFontSize, options.fontFamily,
-                      options.textScale, available, options.lyricsOnly});
+                      options.textScale, available, options.lyricsOnly, neutral});
     }
-    const QStringList lines = text.split(u'\n');
     pending.reserve(lines.size());
     for (const QString &line : lines) {
         Pending item;
@@ -107,9 +127,9 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache
         } else {
             item.row.kind = RowKind::ChordLine;
             item.row.spaceBelow = ChordSheetStyle::kLineSpaceBelow;
-            item.line = cache
-                          ? cache->line(line, style)
-                          : ChordLineLayout::layout(ChordParser::parseLine(line), style, available);
+            item.line = cache ? cache->line(line, style)
+                              : ChordLineLayout::layout(ChordParser::parseLine(line), style,
+                                                        available, neutral);
             item.size = item.line->size();
             item.direction = item.line->direction();
             naturalWidth = std::max(naturalWidth, item.line->naturalWidth());
