@@ -13,7 +13,7 @@
 //   compact  compaction, next to copying the same bytes to a new file and
 //            syncing it (compaction syncs before its rename).
 //
-//   bench_box_store [--songs N] [--runs R]
+//   bench_box_store [--songs N] [--runs R] [--open-only]
 //
 // Each figure is the median of R runs; the page cache is warm for both
 // sides of each comparison.
@@ -127,15 +127,24 @@ int main(int argc, char *argv[])
     const qint64 size = QFileInfo(hive).size();
     std::printf("songs box of %d songs, %.1f MB; median of %d runs\n", songs, size / 1e6, runs);
 
+    // For a profiler: only the opening, R times.
+    if (args.contains(u"--open-only"_s)) {
+        for (int r = 0; r < runs; ++r) {
+            store.openBox(u"songs"_s, u"Song"_s);
+            store.closeAll();
+        }
+        return 0;
+    }
+
     // open and check, each run next to the floors
     {
-        std::vector<double> mappedRuns, readRuns, openRuns, checkRuns;
+        std::vector<double> mappedRuns, readRuns, openRuns, closeRuns, checkRuns;
         for (int r = 0; r < runs; ++r) {
             mappedRuns.push_back(msOf([&] { mappedCrc(hive); }));
-            openRuns.push_back(msOf([&] {
-                store.openBox(u"songs"_s, u"Song"_s);
-                store.closeAll();
-            }));
+            // Opening only: letting go of the songs is timed apart, as the
+            // application does it once, on quitting.
+            openRuns.push_back(msOf([&] { store.openBox(u"songs"_s, u"Song"_s); }));
+            closeRuns.push_back(msOf([&] { store.closeAll(); }));
             checkRuns.push_back(msOf([&] {
                 const BoxInspector::Report report =
                     BoxInspector::inspect(dir.path(), u"songs"_s, store.registry(), false);
@@ -153,6 +162,7 @@ int main(int argc, char *argv[])
         const double mapped = median(mappedRuns);
         report("open", "ms", median(openRuns), "mmap + CRC-32", mapped);
         report("check", "ms", median(checkRuns), "mmap + CRC-32", mapped);
+        std::printf("         (closing the opened box again: %.3f ms)\n", median(closeRuns));
         std::printf("         (reading the file into a new buffer + CRC-32: %.3f ms, %.2f x the "
                     "mapping)\n",
                     median(readRuns), median(readRuns) / mapped);

@@ -4,6 +4,7 @@
 #include "RepairNotices.h"
 #include "app_info/AppInfo.h"
 #include "data/database/DatabaseManager.h"
+#include "data/repositories/RepositoryBoxes.h"
 #include "library/LibraryController.h"
 #include "state/AppState.h"
 #include "theme/AppTheme.h"
@@ -74,6 +75,10 @@ QUrl FrameLoader::rootViewUrl()
 QQuickWindow *FrameLoader::loadRootView(QQmlApplicationEngine &engine)
 {
     engine.addImportPath(u"qrc:/"_s);
+    // A large library takes a while to read, and building the window keeps
+    // this thread busy for longer still: the songs box is read on another
+    // thread meanwhile, and the library takes it once the first frame is up.
+    RepositoryBoxes::openSongsInBackground();
     // The stored theme and text scale must be in effect for the first
     // frame, whether or not the first screen happens to read a setting.
     ThemeController::instance()->follow(AppState::instance().settings());

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -70,6 +71,7 @@ Box::Box(const OpenOptions &options)
     , m_recovered(options.recovered)
     , m_beforeCompactionRename(options.beforeCompactionRename)
     , m_readOnly(options.readOnly)
+    , m_userThread(options.userThread)
     , m_lock(path(kLockSuffix))
 {
 }
@@ -202,6 +204,11 @@ void Box::load()
             Q_ASSERT(m_append.size() == m_writeOffset);
             if (m_syncer)
                 m_syncToken = m_syncer->attach(m_append.handle());
+        }
+        // QFile is a QObject, which belongs to the thread that made it.
+        if (m_userThread && m_userThread != QThread::currentThread()) {
+            m_read.moveToThread(m_userThread);
+            m_append.moveToThread(m_userThread);
         }
         m_open = true;
     } catch (...) {

@@ -14,6 +14,7 @@
 #include <optional>
 
 class DiskSyncer;
+class QThread;
 class RecordRegistry;
 
 // One open box: a key-to-value table held whole in memory and kept in one
@@ -56,6 +57,9 @@ public:
         // Tests only: runs just before compaction renames its file over the
         // data file.
         std::function<void()> beforeCompactionRename;
+        // The thread that will use the box, when it is opened on another
+        // one: its files are handed to that thread once it is open.
+        QThread *userThread = nullptr;
     };
 
     // Resolves the box's files, takes the lock, reads every frame and repairs
@@ -127,6 +131,7 @@ private:
     std::function<void(const BoxRecovery &)> m_recovered;
     std::function<void()> m_beforeCompactionRename;
     bool m_readOnly = false;
+    QThread *m_userThread = nullptr;
 
     std::map<BoxKey, Entry> m_entries;
     int m_obsolete = 0;

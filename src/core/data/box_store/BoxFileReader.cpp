@@ -206,6 +206,14 @@ BoxFileReader::Result BoxFileReader::readFrames(QByteArrayView file,
         }
         Q_ASSERT(chunks.back().end == count);
         const auto work = [&](Chunk &chunk) {
+            // Each value that keeps texts in the image holds it. A holder of
+            // this thread's own shares the image's ownership without every
+            // thread counting on one shared counter, which costs the two
+            // cores more than the decoding it is shared for.
+            const std::shared_ptr<const BoxFileImage> held =
+                image ? std::shared_ptr<const BoxFileImage>(
+                    std::make_shared<std::shared_ptr<const BoxFileImage>>(image), image.get())
+                      : nullptr;
             chunk.frames.reserve(chunk.end - chunk.first);
             for (size_t i = chunk.first; i < chunk.end; ++i) {
                 const auto [offset, length] = bounds[i];
@@ -219,7 +227,7 @@ BoxFileReader::Result BoxFileReader::readFrames(QByteArrayView file,
                 }
                 try {
                     chunk.frames.push_back(
-                        *decodeFrame(file, offset, length, registry, false, image));
+                        *decodeFrame(file, offset, length, registry, false, held));
                 } catch (const BoxError &e) {
                     chunk.stop = Stop::Undecodable;
                     chunk.stopIndex = i;

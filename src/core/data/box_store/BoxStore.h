@@ -8,13 +8,17 @@
 #include <QString>
 
 #include <functional>
+#include <future>
+#include <map>
 #include <memory>
 #include <vector>
 
 // The store: the boxes of one data folder and the record encodings they may
 // hold. Box names are case-insensitive (lower-cased before any use).
 //
-// All calls come from one thread. Writes append synchronously to the
+// All calls come from one thread; only the opening started by
+// openBoxInBackground runs on another, and nothing else of the store sees the
+// box until the thread that asked for it takes it. Writes append synchronously to the
 // operating system (microseconds for a song-sized frame; see bench/), and a
 // DiskSyncer pushes them to the disk in the background.
 class BoxStore
@@ -36,6 +40,13 @@ public:
     // names what the box holds ("Song", or "" for plain values); reopening
     // under another type is an error.
     std::shared_ptr<Box> openBox(const QString &name, const QString &recordType = {});
+    // Starts opening the box on a thread of its own and returns at once;
+    // the next openBox() of it takes the result, waiting for it if need be,
+    // and throws whatever the opening threw (nothing is said before then).
+    // For a box large enough that the caller has other work to do while it
+    // is read: the application builds its window meanwhile. Nothing when
+    // the box is open or being opened already.
+    void openBoxInBackground(const QString &name, const QString &recordType = {});
     bool isBoxOpen(const QString &name) const;
     // The open box; throws BoxError when it is not open.
     std::shared_ptr<Box> box(const QString &name) const;
@@ -68,9 +79,29 @@ public:
     DiskSyncer &syncer() { return m_syncer; }
 
 private:
+    struct PendingOpen
+    {
+        QString recordType;
+        std::future<std::shared_ptr<Box>> box;
+        // Repairs made while it opened, told when it is taken.
+        std::shared_ptr<std::vector<BoxRecovery>> recoveries;
+    };
+
+    Box::OpenOptions openOptions(const QString &key, const QString &recordType);
+    void recovered(const BoxRecovery &recovery);
+    // Waits for a box being opened in the background and takes it into the
+    // open boxes; throws what its opening threw.
+    void takePending(const QString &key);
+    // The same with its failure dropped, for calls that only ask what is
+    // open; and for every box being opened, before closing.
+    void settlePending(const QString &key) const;
+    void settlePending() const;
+
     QString m_homeDir;
     RecordRegistry m_registry;
     QHash<QString, std::shared_ptr<Box>> m_boxes;
+    // Keyed like m_boxes; mutable so that const questions can settle it.
+    mutable std::map<QString, PendingOpen> m_pending;
     Box::Diagnostics m_diagnostics;
     bool m_readOnly = false;
     RecoveryObserver m_recoveryObserver;

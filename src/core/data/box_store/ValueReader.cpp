@@ -23,7 +23,7 @@ using namespace BoxFormat;
 namespace {
 // Lists and maps nest; a crafted frame must not be able to recurse until the
 // stack runs out.
-constexpr int kMaxDepth = 512;
+constexpr int kMaxDepth = ValueReader::maxDepth();
 
 struct DepthGuard
 {
@@ -58,6 +58,12 @@ ValueReader::ValueReader(QByteArrayView bytes, const RecordRegistry &registry,
              || (m_bytes.data() >= m_image->bytes().data()
                  && m_bytes.data() + m_bytes.size()
                         <= m_image->bytes().data() + m_image->bytes().size()));
+}
+
+void ValueReader::seek(qsizetype position)
+{
+    Q_ASSERT(position >= 0 && position <= m_bytes.size());
+    m_pos = position;
 }
 
 void ValueReader::need(qsizetype count) const

@@ -31,6 +31,8 @@ public:
     quint8 readU8();
     quint32 readU32();
     double readDouble();
+    // A type-1 payload: a double, truncated toward zero and saturated.
+    qint64 readIntegerAsDouble();
     QString readUtf8(qsizetype byteCount);
     // A u32 byte count, then the UTF-8 bytes.
     QString readString();
@@ -53,13 +55,27 @@ public:
     // Text whose UTF-8 is known to be well-formed, as readString() gives it.
     static QString decodeCheckedUtf8(QByteArrayView utf8);
 
+    // For a record reader that reads the shape its writer gives straight
+    // into its fields, and hands anything else to readFields() after going
+    // back to where it started (see SongEncoding). Errors are thrown as by
+    // the reads above, but such a reader rereads before it reports one.
+    //
+    // The type byte of the next value, not taken; -1 when no byte is left.
+    int peekType() const { return remaining() > 0 ? static_cast<quint8>(m_bytes[m_pos]) : -1; }
+    void seek(qsizetype position);
+    // How deep in lists, maps and records the next value lies.
+    int depth() const { return m_depth; }
+    static constexpr int maxDepth() { return 512; }
+    // After the type byte of a string: a u32 byte count and that many bytes,
+    // checked as UTF-8 and not decoded.
+    QByteArrayView readCheckedUtf8();
+    // The file image the bytes lie in; null when there is none.
+    const std::shared_ptr<const BoxFileImage> &image() const { return m_image; }
+
     const RecordRegistry &registry() const { return m_registry; }
 
 private:
     void need(qsizetype count) const;
-    qint64 readIntegerAsDouble();
-    // The next u32 count and that many bytes, checked as UTF-8.
-    QByteArrayView readCheckedUtf8();
     QVariant readMapKeepingTexts();
 
     QByteArrayView m_bytes;

@@ -93,6 +93,12 @@ std::shared_ptr<Box> DatabaseManager::openBox(const QString &name, const QString
     return state().store.openBox(name, recordType);
 }
 
+void DatabaseManager::openBoxInBackground(const QString &name, const QString &recordType)
+{
+    initialize();
+    state().store.openBoxInBackground(name, recordType);
+}
+
 void DatabaseManager::setReadOnly(bool readOnly)
 {
     state().store.setReadOnly(readOnly);

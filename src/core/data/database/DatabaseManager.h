@@ -23,6 +23,9 @@ public:
     // Throws BoxError when the box cannot be opened (held by another
     // process, a frame that does not decode).
     static std::shared_ptr<Box> openBox(const QString &name, const QString &recordType = {});
+    // Starts opening the box on another thread (see
+    // BoxStore::openBoxInBackground); openBox takes it, or its error.
+    static void openBoxInBackground(const QString &name, const QString &recordType = {});
 
     // Closes every box (pending syncs reach the disk) and clears the
     // initialised flag and the read-only mode, so the next openBox reads the

@@ -26,7 +26,7 @@ const QList<OrderedStringMap::Entry> &OrderedStringMap::decoded() const
         for (const auto &[index, text] : stored.texts)
             stored.decoded[index].second = text.toString();
         // The texts were the last hold on the file's image.
-        stored.texts = {};
+        stored.texts.clear();
         stored.done = true;
     });
     return stored.decoded;
@@ -82,7 +82,7 @@ void OrderedStringMap::insertStored(const QString &key, const StoredText &value)
     } else {
         // The later value wins, in the first one's place.
         stored.entries[i].second.clear();
-        std::erase_if(stored.texts, [i](const auto &text) { return text.first == i; });
+        stored.texts.removeIf([i](const auto &text) { return text.first == i; });
     }
     stored.texts.emplace_back(i, value);
 }

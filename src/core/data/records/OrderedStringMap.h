@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <atomic>
 #include <initializer_list>
@@ -72,7 +73,8 @@ private:
         // Every key; the values that were given as strings, and empty ones
         // where a stored value goes. Never changed once shared.
         QList<Entry> entries;
-        std::vector<std::pair<qsizetype, StoredText>> texts; // entry index, value
+        // Entry index and value; a song has a few versions, held in place.
+        QVarLengthArray<std::pair<qsizetype, StoredText>, 4> texts;
         std::once_flag once;
         std::atomic<bool> done = false;
         QList<Entry> decoded;

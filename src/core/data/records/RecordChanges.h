@@ -11,3 +11,11 @@ void applyChange(Field &field, const std::optional<Value> &change)
     if (change)
         field = *change;
 }
+
+// The same for changes that are not needed afterwards.
+template <class Field, class Value>
+void applyChange(Field &field, std::optional<Value> &&change)
+{
+    if (change)
+        field = std::move(*change);
+}

@@ -48,6 +48,17 @@ Song::Song(QString songId, const Changes &fields)
     apply(fields);
 }
 
+Song::Song(QString songId, Changes &&fields)
+    : id(std::move(songId))
+    , versions(fields.versions ? std::move(*fields.versions)
+                               : OrderedStringMap{{defaultVersionName(), QString()}})
+    , createdAt(fields.createdAt ? *fields.createdAt : Timestamp::now())
+    , updatedAt(fields.updatedAt ? *fields.updatedAt : Timestamp::now())
+{
+    fields.versions.reset();
+    apply(std::move(fields));
+}
+
 Song Song::createNew()
 {
     return Song(RecordId::generate(), {.title = u"שיר חדש"_s});
@@ -76,6 +87,19 @@ void Song::apply(const Changes &changes)
     applyChange(versionKeys, changes.versionKeys);
     applyChange(createdAt, changes.createdAt);
     applyChange(updatedAt, changes.updatedAt);
+}
+
+void Song::apply(Changes &&changes)
+{
+    applyChange(title, std::move(changes.title));
+    applyChange(artist, std::move(changes.artist));
+    applyChange(tags, std::move(changes.tags));
+    applyChange(versions, std::move(changes.versions));
+    applyChange(originalKey, std::move(changes.originalKey));
+    applyChange(scrollSpeed, std::move(changes.scrollSpeed));
+    applyChange(versionKeys, std::move(changes.versionKeys));
+    applyChange(createdAt, std::move(changes.createdAt));
+    applyChange(updatedAt, std::move(changes.updatedAt));
 }
 
 QString Song::keyOfVersion(const QString &versionName) const

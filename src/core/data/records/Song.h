@@ -46,6 +46,17 @@ public:
 
     explicit Song(QString id);
     Song(QString id, const Changes &fields);
+    Song(QString id, Changes &&fields);
+    // Every field empty and both dates invalid, for a reader that sets each
+    // field itself: the defaults above cost a clock reading per date.
+    struct Unset
+    {};
+    Song(Unset, QString songId)
+        : id(std::move(songId))
+        , createdAt(QDateTime())
+        , updatedAt(QDateTime())
+    {
+    }
 
     // A new song for the library: a fresh id and the title "שיר חדש".
     static Song createNew();
@@ -90,4 +101,5 @@ public:
 
 private:
     void apply(const Changes &changes);
+    void apply(Changes &&changes);
 };

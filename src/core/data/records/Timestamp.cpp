@@ -354,20 +354,44 @@ Timestamp Timestamp::now()
 
 Timestamp Timestamp::fromMicrosecondsSinceEpoch(qint64 microseconds, bool utc)
 {
-    return Timestamp(
-        QDateTime::fromMSecsSinceEpoch(floorDiv(microseconds, 1000), utc ? Qt::UTC : Qt::LocalTime),
-        static_cast<int>(floorMod(microseconds, 1000)));
+    Timestamp timestamp = fromMSecsSinceEpoch(floorDiv(microseconds, 1000), utc);
+    timestamp.m_microsecond = static_cast<int>(floorMod(microseconds, 1000));
+    return timestamp;
+}
+
+Timestamp Timestamp::fromMSecsSinceEpoch(qint64 milliseconds, bool utc)
+{
+    // Within 2^53 ms (285,000 years) of the epoch, every UTC and local
+    // instant makes a valid QDateTime; beyond it a local one can overflow
+    // when the zone's offset is added, and Qt decides.
+    constexpr qint64 kInstantRange = qint64(1) << 53;
+    if (milliseconds < -kInstantRange || milliseconds > kInstantRange)
+        return Timestamp(
+            QDateTime::fromMSecsSinceEpoch(milliseconds, utc ? Qt::UTC : Qt::LocalTime));
+    Timestamp timestamp;
+    timestamp.m_instant = true;
+    timestamp.m_milliseconds = milliseconds;
+    timestamp.m_utc = utc;
+    return timestamp;
+}
+
+QDateTime Timestamp::dateTime() const
+{
+    if (!m_instant)
+        return m_dateTime;
+    return QDateTime::fromMSecsSinceEpoch(m_milliseconds, m_utc ? Qt::UTC : Qt::LocalTime);
 }
 
 qint64 Timestamp::microsecondsSinceEpoch() const
 {
-    return m_dateTime.toMSecsSinceEpoch() * 1000 + m_microsecond;
+    return milliseconds() * 1000 + m_microsecond;
 }
 
 QString Timestamp::toIsoString() const
 {
-    const QDate date = m_dateTime.date();
-    const QTime time = m_dateTime.time();
+    const QDateTime dateTime = this->dateTime();
+    const QDate date = dateTime.date();
+    const QTime time = dateTime.time();
     const int year = isoYear(date.year());
     QString text;
     // Four digits as the song record has it, with a minus before a year

@@ -24,6 +24,9 @@ public:
     // The current local time, to the microsecond the system clock gives.
     static Timestamp now();
     static Timestamp fromMicrosecondsSinceEpoch(qint64 microseconds, bool utc = false);
+    // The same instant as QDateTime::fromMSecsSinceEpoch(ms, UTC or local)
+    // gives, as a box stores it.
+    static Timestamp fromMSecsSinceEpoch(qint64 milliseconds, bool utc);
 
     // Reads an ISO 8601 date or date-time:
     //   date      YYYY-MM-DD, YYYY-DDD (ordinal) or YYYY-Www-D (week), the
@@ -43,10 +46,10 @@ public:
     // leap second 60 and lower-case "t" or "z", gives none.
     static std::optional<Timestamp> fromIsoString(QStringView text);
 
-    const QDateTime &dateTime() const { return m_dateTime; }
+    QDateTime dateTime() const;
     int microsecond() const { return m_microsecond; }
-    bool isUtc() const { return m_dateTime.timeSpec() == Qt::UTC; }
-    bool isValid() const { return m_dateTime.isValid(); }
+    bool isUtc() const { return m_instant ? m_utc : m_dateTime.timeSpec() == Qt::UTC; }
+    bool isValid() const { return m_instant || m_dateTime.isValid(); }
     qint64 microsecondsSinceEpoch() const;
 
     // YYYY-MM-DDTHH:MM:SS.mmm, then three more digits when the microsecond
@@ -58,11 +61,27 @@ public:
     // The same instant, the same microsecond and the same UTC flag.
     friend bool operator==(const Timestamp &a, const Timestamp &b)
     {
-        return a.m_microsecond == b.m_microsecond && a.isUtc() == b.isUtc()
-            && a.m_dateTime == b.m_dateTime;
+        if (a.m_microsecond != b.m_microsecond || a.isUtc() != b.isUtc()
+            || a.isValid() != b.isValid())
+            return false;
+        // QDateTime's own rule: valid ones are equal at the same instant,
+        // invalid ones always.
+        return !a.isValid() || a.milliseconds() == b.milliseconds();
     }
 
 private:
+    Timestamp() = default;
+    qint64 milliseconds() const
+    {
+        return m_instant ? m_milliseconds : m_dateTime.toMSecsSinceEpoch();
+    }
+
+    // Either the instant alone (m_instant), or a QDateTime: one made from
+    // date and time fields, an invalid one, or one whose local time lies
+    // beyond the range the instant form is known to convert.
     QDateTime m_dateTime;
+    qint64 m_milliseconds = 0;
     int m_microsecond = 0;
+    bool m_instant = false;
+    bool m_utc = false;
 };

@@ -10,6 +10,11 @@ std::shared_ptr<Box> RepositoryBoxes::songs()
     return DatabaseManager::openBox(u"songs"_s, u"Song"_s);
 }
 
+void RepositoryBoxes::openSongsInBackground()
+{
+    DatabaseManager::openBoxInBackground(u"songs"_s, u"Song"_s);
+}
+
 std::shared_ptr<Box> RepositoryBoxes::playlists()
 {
     return DatabaseManager::openBox(u"playlists"_s, u"Playlist"_s);

@@ -17,6 +17,9 @@ class RepositoryBoxes
 {
 public:
     static std::shared_ptr<Box> songs();
+    // Starts reading the songs box on another thread, for a caller with
+    // other work to do before it needs the songs (the window being built).
+    static void openSongsInBackground();
     static std::shared_ptr<Box> playlists();
     static std::shared_ptr<Box> tags();
     static std::shared_ptr<Box> customChords();
