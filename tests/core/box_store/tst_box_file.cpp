@@ -310,6 +310,37 @@ private Q_SLOTS:
         QCOMPARE(f.read(u"songs.damaged-20261214-134501"_s), QByteArray("earlier"));
     }
 
+    // Opened on another thread, a box is the same box as one opened here:
+    // its repairs are told when it is taken, it takes writes, and closing
+    // waits for an opening under way and lets its lock go.
+    void openedInTheBackground()
+    {
+        StoreFixture f;
+        writeThreeFrames(f);
+        f.write(u"b.hive"_s, f.read(u"b.hive"_s) + "xx");
+        f.reopenStore();
+        QList<QString> told;
+        f.store->setRecoveryObserver([&](const BoxRecovery &r) { told.append(r.box); });
+        f.store->openBoxInBackground(u"B"_s);
+        f.store->openBoxInBackground(u"b"_s);
+        QVERIFY(f.store->isBoxOpen(u"b"_s));
+        QCOMPARE(told, QList<QString>{u"b"_s});
+        const auto box = f.store->openBox(u"b"_s);
+        QCOMPARE(keyStrings(box), (QStringList{u"one"_s, u"three"_s, u"two"_s}));
+        QCOMPARE(box->get(u"three"_s)->toString(), u"שלישי"_s);
+        box->put(u"four"_s, u"רביעי"_s);
+        // Open already: nothing more happens.
+        f.store->openBoxInBackground(u"b"_s);
+        QCOMPARE(f.store->openBox(u"b"_s), box);
+
+        f.store->closeAll();
+        f.store->openBoxInBackground(u"b"_s);
+        f.store->closeAll();
+        f.reopenStore();
+        QCOMPARE(f.store->openBox(u"b"_s)->get(u"four"_s)->toString(), u"רביעי"_s);
+        QCOMPARE(told.size(), 1);
+    }
+
     // Repairs made before anyone listened are handed over when someone
     // does, once; later ones as they happen.
     void recoveriesReachTheObserverOnce()

@@ -155,18 +155,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("said");
-        QTest::newRow("held by another store")
-            << u"held"_s
-            << u"The box \"songs\" is locked by another process: is Tunevault already running "
-               "with this data folder?"_s;
-        QTest::newRow("a folder where the lock file goes")
-            << u"folder"_s << u"The box \"songs\" cannot be locked: %1: Is a directory."_s;
+        QTest::addColumn<bool>("background");
+        // Opened on another thread, the failure is said when the box is
+        // taken, in the same words.
+        for (const bool background : {false, true}) {
+            const char *how = background ? ", opened in the background" : "";
+            QTest::addRow("held by another store%s", how)
+                << u"held"_s
+                << u"The box \"songs\" is locked by another process: is Tunevault already "
+                   "running with this data folder?"_s
+                << background;
+            QTest::addRow("a folder where the lock file goes%s", how)
+                << u"folder"_s << u"The box \"songs\" cannot be locked: %1: Is a directory."_s
+                << background;
+        }
     }
 
     void lockFailuresSayWhatHappened()
     {
         QFETCH(QString, cause);
         QFETCH(QString, said);
+        QFETCH(bool, background);
         QTemporaryDir dir;
         BoxStore holder, store;
         holder.init(dir.path());
@@ -175,6 +184,12 @@ private Q_SLOTS:
             holder.openBox(u"songs"_s);
         else
             QVERIFY(QDir().mkdir(dir.filePath(u"songs.lock"_s)));
+        if (background) {
+            store.openBoxInBackground(u"songs"_s);
+            // Asking what is open says nothing of it.
+            QVERIFY(!store.isBoxOpen(u"songs"_s));
+            store.openBoxInBackground(u"songs"_s);
+        }
         try {
             store.openBox(u"songs"_s);
             QFAIL("opened");

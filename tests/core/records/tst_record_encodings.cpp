@@ -14,6 +14,10 @@
 
 #include <QTest>
 
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -81,6 +85,92 @@ QList<QPair<int, QByteArray>> with(QList<QPair<int, QByteArray>> fields, int num
     fields = without(fields, number);
     fields.append({number, value});
     return fields;
+}
+
+// Songs in the shape the program writes them, each with something the
+// reader of that shape must get right.
+Song writtenShapeSong(int which)
+{
+    const OrderedStringMap many{{u"רגיל"_s, u"\uFEFF[Am]לה"_s}, {u"קל"_s, QString()},
+                                {u"English"_s, u"[C]la"_s},     {u"🎸"_s, u"x"_s},
+                                {QString(), u"nameless"_s},     {u"\uFEFFbom"_s, u"b"_s}};
+    switch (which) {
+    case 0:
+        return *sampleSong();
+    case 1: // everything empty that may be
+        return Song(u""_s, {.title = u""_s,
+                            .artist = u""_s,
+                            .tags = QStringList{},
+                            .versions = OrderedStringMap{},
+                            .originalKey = u""_s,
+                            .scrollSpeed = 0.0,
+                            .versionKeys = OrderedStringMap{},
+                            .createdAt = Timestamp::fromMSecsSinceEpoch(0, true),
+                            .updatedAt = Timestamp::fromMSecsSinceEpoch(-1, false)});
+    default: // many versions and keys, long names, dates far off
+        return Song(u"x"_s.repeated(200),
+                    {.title = u"שיר"_s.repeated(40),
+                     .artist = u"\uFEFFאמן"_s,
+                     .tags = QStringList{u"a"_s, u"a"_s, u"b"_s.repeated(100)},
+                     .versions = many,
+                     .originalKey = u"F#m"_s,
+                     .scrollSpeed = -1.5,
+                     .versionKeys = many,
+                     .createdAt = Timestamp(QDateTime::fromMSecsSinceEpoch(
+                         std::numeric_limits<qint64>::max(), Qt::LocalTime)),
+                     .updatedAt = Timestamp::fromMSecsSinceEpoch(qint64(1) << 54, true)});
+    }
+}
+
+// The same song with its fields written one by one, in the order given.
+QByteArray songFieldsInOrder(const ValueCodec &codec, const Song &song, const QList<int> &order)
+{
+    const auto map = [](const OrderedStringMap &entries) {
+        Bytes bytes;
+        bytes.stringMap(entries.entries());
+        return QByteArray(bytes);
+    };
+    QList<QPair<int, QByteArray>> fields;
+    for (const int number : order) {
+        switch (number) {
+        case 0:
+            fields.append({0, str(song.id)});
+            break;
+        case 1:
+            fields.append({1, str(song.title)});
+            break;
+        case 2:
+            fields.append({2, str(song.artist)});
+            break;
+        case 3:
+            fields.append({3, codec.encode(song.tags)});
+            break;
+        case 4:
+            fields.append({4, map(song.versions)});
+            break;
+        case 5:
+            fields.append({5, str(song.originalKey)});
+            break;
+        case 6:
+            fields.append({6, Bytes().dbl(song.scrollSpeed)});
+            break;
+        case 7:
+            fields.append({7, codec.encode(song.createdAt.dateTime())});
+            break;
+        case 8:
+            fields.append({8, codec.encode(song.updatedAt.dateTime())});
+            break;
+        case 9:
+            fields.append({9, map(song.versionKeys)});
+            break;
+        }
+    }
+    return songValue(fields);
+}
+
+QString jsonOf(const Song &song)
+{
+    return QString::fromStdString(song.toJson().dump());
 }
 
 } // namespace
@@ -312,6 +402,61 @@ private Q_SLOTS:
 
     // Optional fields that are null take their defaults; fields in any
     // order are accepted; field numbers a song does not have are skipped.
+    // A song as the program writes it is read by a shorter way than a song
+    // in any other shape (an older file's, a hand-made one's); both ways
+    // must give the same song, with texts kept in the file's image or not.
+    void writtenShapeReadsAsTheSameFieldsInAnyOrder_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("sample") << 0;
+        QTest::newRow("empty fields") << 1;
+        QTest::newRow("many versions, marks and far dates") << 2;
+    }
+
+    void writtenShapeReadsAsTheSameFieldsInAnyOrder()
+    {
+        QFETCH(int, which);
+        const ValueCodec codec;
+        const Song song = writtenShapeSong(which);
+        const QByteArray written = codec.encode(recordValue(std::make_shared<Song>(song)));
+        QCOMPARE(written, songFieldsInOrder(codec, song, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+
+        const auto direct = codec.decodeRecord<Song>(written);
+        const auto reordered = codec.decodeRecord<Song>(
+            songFieldsInOrder(codec, song, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+        QVERIFY(direct && reordered);
+        QCOMPARE(jsonOf(*direct), jsonOf(*reordered));
+        QVERIFY(direct->createdAt == reordered->createdAt);
+        QVERIFY(direct->updatedAt == reordered->updatedAt);
+        QCOMPARE(direct->createdAt.isValid(), reordered->createdAt.isValid());
+
+        RecordStoreFixture f;
+        f.write(u"songs.hive"_s, frame(u"k"_s, written));
+        const auto stored = std::dynamic_pointer_cast<const Song>(
+            f.store->openBox(u"songs"_s)->get(u"k"_s)->value<BoxRecordPtr>());
+        QVERIFY(stored);
+        QCOMPARE(stored->versions.hasStoredValues(), !song.versions.isEmpty());
+        QCOMPARE(jsonOf(*stored), jsonOf(*reordered));
+    }
+
+    // Cut anywhere, the written shape is refused as the long way refuses
+    // it, with the same message.
+    void writtenShapeCutShortIsRefused()
+    {
+        const ValueCodec codec;
+        const QByteArray written =
+            codec.encode(recordValue(std::make_shared<Song>(writtenShapeSong(2))));
+        for (qsizetype cut = 1; cut < written.size(); ++cut) {
+            try {
+                codec.decode(written.left(cut));
+                QFAIL(qPrintable(u"a song cut at byte %1 was read"_s.arg(cut)));
+            } catch (const BoxError &e) {
+                // Running out of bytes before the fields end.
+                QCOMPARE(e.message(), u"Not enough bytes available."_s);
+            }
+        }
+    }
+
     void songFieldsInAnyOrderWithUnknownOnes()
     {
         RecordStoreFixture f;

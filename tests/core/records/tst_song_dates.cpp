@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <ctime>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -297,6 +298,57 @@ private Q_SLOTS:
         // What was written reads back as the same moment.
         QCOMPARE(Timestamp::fromIsoString(written)->microsecondsSinceEpoch(),
                  t->microsecondsSinceEpoch());
+    }
+
+    // A timestamp made from an instant (as a box stores it) builds its
+    // QDateTime only when asked; it must answer every question as the
+    // QDateTime made at once would, in a zone with summer time too.
+    void instantAnswersAsItsDateTime_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<qint64>("ms");
+        const qint64 max = std::numeric_limits<qint64>::max();
+        const qint64 min = std::numeric_limits<qint64>::min();
+        const qint64 far = qint64(1) << 53;
+        for (const char *zone : {"UTC", "Asia/Jerusalem"}) {
+            for (const qint64 ms : {qint64(0), qint64(-1), qint64(1711672200000) /* 2024-03-29 */,
+                                    far, far + 1, -far, -far - 1, max, min, max - 3600000}) {
+                QTest::addRow("%s %lld", zone, static_cast<long long>(ms))
+                    << QByteArray(zone) << ms;
+            }
+        }
+    }
+
+    void instantAnswersAsItsDateTime()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(qint64, ms);
+        const QByteArray savedZone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        const auto restore = qScopeGuard([&] {
+            if (hadZone)
+                qputenv("TZ", savedZone);
+            else
+                qunsetenv("TZ");
+            tzset();
+        });
+
+        for (const bool utc : {true, false}) {
+            const QDateTime dateTime =
+                QDateTime::fromMSecsSinceEpoch(ms, utc ? Qt::UTC : Qt::LocalTime);
+            const Timestamp eager(dateTime);
+            const Timestamp instant = Timestamp::fromMSecsSinceEpoch(ms, utc);
+            QCOMPARE(instant.isValid(), dateTime.isValid());
+            QCOMPARE(instant.isUtc(), eager.isUtc());
+            QVERIFY(instant == eager);
+            QCOMPARE(instant.dateTime(), dateTime);
+            QCOMPARE(instant.dateTime().timeSpec(), dateTime.timeSpec());
+            QCOMPARE(instant.microsecondsSinceEpoch(), eager.microsecondsSinceEpoch());
+            if (dateTime.isValid())
+                QCOMPARE(instant.toIsoString(), eager.toIsoString());
+        }
     }
 
     void equalityNeedsTheSameFlagAndMicroseconds()

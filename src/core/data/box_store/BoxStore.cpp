@@ -88,6 +88,9 @@ void BoxStore::takePending(const QString &key)
         return;
     PendingOpen pending = std::move(it->second);
     m_pending.erase(it);
+    // The repairs first, as an opening here tells them before it returns or
+    // throws; the list is the opening thread's until it has finished.
+    pending.box.wait();
     for (const BoxRecovery &recovery : *pending.recoveries)
         recovered(recovery);
     // Throws what the opening threw, as openBox() would have.
