@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   # toolchain
   build-essential cmake ninja-build pkg-config
+  # the linker the build uses where it can: links in a quarter of the time
+  lld
   # CRC-32 of box frames
   zlib1g-dev
   # JSON whose objects keep their key order: song exchange files, shortcut texts

@@ -13,4 +13,6 @@ cd "$(dirname "$0")/.."
 ./scripts/fuzz.sh --ci
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTUNEVAULT_WERROR=ON >/dev/null
 cmake --build build/test
-ctest --test-dir build/test --output-on-failure "$@"
+# The tests are independent (each has its own temporary data folder and the
+# offscreen platform), so they run side by side, one per core.
+ctest --test-dir build/test --output-on-failure -j"$(nproc)" "$@"

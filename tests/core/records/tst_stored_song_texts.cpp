@@ -7,6 +7,7 @@
 #include "RecordsTestSupport.h"
 #include "data/records/Song.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <thread>
@@ -89,6 +90,31 @@ private Q_SLOTS:
 
         QVERIFY(song->versions.hasStoredValues());
         QCOMPARE(song->versions.value(u"v"_s), text);
+    }
+
+    // Another program cuts the file short while it is open. The texts not
+    // yet read are gone from the disk with it; reading one must not end the
+    // program (a bus error, on a mapped file), and the loss is said. Texts
+    // read before, and every other song, are as they were.
+    void fileCutShortUnderneathLosesOnlyItsUnreadTexts()
+    {
+        RecordStoreFixture f;
+        const QString text = u"[Em]שיר שנשמר\n"_s.repeated(2000); // pages of it
+        put(*f.store, songWithTexts(u"a"_s, {{u"v"_s, text}}));
+        put(*f.store, songWithTexts(u"b"_s, {{u"v"_s, text}}));
+        f.reopenStore();
+        const auto read = songIn(*f.store, u"a"_s);
+        const auto unread = songIn(*f.store, u"b"_s);
+        QCOMPARE(read->versions.value(u"v"_s), text);
+        QVERIFY(unread->versions.hasStoredValues());
+
+        QFile file(f.path(u"songs.hive"_s));
+        QVERIFY(file.resize(0));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"cut short by another program"_s));
+        // Gone whole, never a part of it.
+        QCOMPARE(unread->versions.value(u"v"_s), QString());
+        QCOMPARE(read->versions.value(u"v"_s), text);
+        QCOMPARE(unread->title, u"t"_s);
     }
 
     // A copy shares the stored texts; changing it decodes them first and

@@ -23,8 +23,10 @@
 // land after the mapped bytes, a torn tail is cut only after the last good
 // frame (no value refers to it), and compaction and repair replace the file
 // by a rename, which leaves the mapped file intact until it is unmapped.
-// What it cannot survive is another program truncating the file in place
-// while it is open, which the box's lock exists to prevent. On Windows, where
+// Another program truncating the file in place while it is open, which the
+// box's lock exists to prevent but cannot forbid, turns a read of the lost
+// pages into a bus error that would end the program: copy() reads a mapped
+// image under a guard that turns that into a failure instead. On Windows, where
 // a mapped file cannot be replaced by a rename, and where mapping fails, the
 // file is read into memory instead.
 class BoxFileImage
@@ -41,6 +43,11 @@ public:
 
     QByteArrayView bytes() const { return m_view; }
     bool isMapped() const { return m_mapped != nullptr; }
+
+    // Copies `range`, which lies in bytes(), into `out`. False, with `out`
+    // empty, when the system cannot give the bytes any more: the file was
+    // cut short under the mapping.
+    bool copy(QByteArrayView range, QByteArray &out) const;
 
     // Lets the system take back the resident pages of a mapped image; they
     // come back from its cache when read again. Nothing for a read image.
