@@ -4,9 +4,9 @@
 #include "RepairNotices.h"
 #include "app_info/AppInfo.h"
 #include "data/database/DatabaseManager.h"
-#include "data/repositories/RepositoryBoxes.h"
 #include "library/LibraryController.h"
 #include "state/AppState.h"
+#include "state/library/SongLibrary.h"
 #include "theme/AppTheme.h"
 #include "theme/ThemeController.h"
 #include "window/WindowControl.h"
@@ -78,7 +78,7 @@ QQuickWindow *FrameLoader::loadRootView(QQmlApplicationEngine &engine)
     // A large library takes a while to read, and building the window keeps
     // this thread busy for longer still: the songs box is read on another
     // thread meanwhile, and the library takes it once the first frame is up.
-    RepositoryBoxes::openSongsInBackground();
+    AppState::instance().library().prepareInBackground();
     // The stored theme and text scale must be in effect for the first
     // frame, whether or not the first screen happens to read a setting.
     ThemeController::instance()->follow(AppState::instance().settings());

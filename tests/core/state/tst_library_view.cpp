@@ -241,6 +241,74 @@ private Q_SLOTS:
         QCOMPARE(later.shownSongs().size(), 2);
     }
 
+    // At start-up the songs box is read, and the list and its index made,
+    // on another thread. The load takes them only when the box it opens is
+    // the one they were made from, unchanged; otherwise it reads afresh.
+    // Either way the library and the view are as after a plain load.
+    void preparedInTheBackground_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("nothing") << QString() << true;
+        QTest::newRow("a song saved") << u"save"_s << false;
+        QTest::newRow("the store closed") << u"close"_s << false;
+    }
+
+    void preparedInTheBackground()
+    {
+        QFETCH(QString, meanwhile);
+        store(song(u"b"_s, u"Beta"_s, u""_s));
+        store(song(u"a"_s, u"alpha"_s, u""_s));
+        DatabaseManager::closeAll();
+
+        library->prepareInBackground();
+        QStringList expected{u"a"_s, u"b"_s};
+        if (meanwhile == u"save"_s) {
+            store(song(u"c"_s, u"Gamma"_s, u""_s));
+            expected.append(u"c"_s);
+        } else if (meanwhile == u"close"_s) {
+            DatabaseManager::closeAll();
+        }
+        bool shownAtReset = false;
+        connect(library.get(), &SongLibrary::songsReset, this,
+                [&] { shownAtReset = view->shownSongs().size() == expected.size(); });
+        QSignalSpy resets(library.get(), &SongLibrary::songsReset);
+        load();
+        QVERIFY(shownAtReset);
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(idsOf(library->songs()), expected);
+        QCOMPARE(library->song(u"b"_s)->title, u"Beta"_s);
+        QVERIFY(!library->song(u"x"_s));
+        QCOMPARE(idsOf(view->shownSongs()).first(), u"b"_s); // 'B' < 'a'
+        // Only while the load tells of it.
+        QVERIFY(!library->takePreparedIndex());
+    }
+
+    // The library's own rule for what it takes: only during the load's
+    // reset, and only what was made from the box the load opened.
+    void preparedIndexOnlyFromTheSameBox_data() { preparedInTheBackground_data(); }
+
+    void preparedIndexOnlyFromTheSameBox()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, taken);
+        view.reset(); // nobody else takes it
+        store(song(u"a"_s, u"alpha"_s, u""_s));
+        DatabaseManager::closeAll();
+        library->prepareInBackground();
+        if (meanwhile == u"save"_s)
+            store(song(u"c"_s, u"Gamma"_s, u""_s));
+        else if (meanwhile == u"close"_s)
+            DatabaseManager::closeAll();
+        std::optional<SongSearchIndex> index;
+        connect(library.get(), &SongLibrary::songsReset, this,
+                [&] { index = library->takePreparedIndex(); });
+        load();
+        QCOMPARE(index.has_value(), taken);
+        if (index)
+            QCOMPARE(index->songs(), library->songs());
+    }
+
     // The view state recomputes at once, inside its own setter, and never
     // reads the store; a saved song keeps the view state.
     void viewStateRecomputesWithoutReadingTheStore()

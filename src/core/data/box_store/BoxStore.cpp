@@ -59,7 +59,8 @@ void BoxStore::recovered(const BoxRecovery &recovery)
         m_pendingRecoveries.push_back(recovery);
 }
 
-void BoxStore::openBoxInBackground(const QString &name, const QString &recordType)
+void BoxStore::openBoxInBackground(const QString &name, const QString &recordType,
+                                   OpenedInBackground then)
 {
     const QString key = name.toLower();
     if (m_boxes.contains(key) || m_pending.count(key) > 0)
@@ -76,8 +77,18 @@ void BoxStore::openBoxInBackground(const QString &name, const QString &recordTyp
     // The registry, the syncer (which locks) and the diagnostics (which
     // write whole lines to standard error) are safe from the other thread;
     // the registry is not changed while a box is open.
-    std::future<std::shared_ptr<Box>> box = std::async(
-        std::launch::async, [options = std::move(options)] { return Box::open(options); });
+    std::future<std::shared_ptr<Box>> box =
+        std::async(std::launch::async, [options = std::move(options), then = std::move(then)] {
+            std::shared_ptr<Box> opened = Box::open(options);
+            if (then) {
+                try {
+                    then(opened);
+                } catch (...) {
+                    // The caller's extra work only; the box is open.
+                }
+            }
+            return opened;
+        });
     m_pending.emplace(key, PendingOpen{recordType, std::move(box), std::move(recoveries)});
 }
 

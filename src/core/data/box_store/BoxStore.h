@@ -46,7 +46,15 @@ public:
     // For a box large enough that the caller has other work to do while it
     // is read: the application builds its window meanwhile. Nothing when
     // the box is open or being opened already.
-    void openBoxInBackground(const QString &name, const QString &recordType = {});
+    //
+    // `then`, when given, runs on that thread once the box is open, while
+    // the box is still the thread's alone: reading its values there takes
+    // that work off the caller's thread too. What it leaves for the caller
+    // is safe to read once openBox() has taken the box. What it throws is
+    // dropped.
+    using OpenedInBackground = std::function<void(const std::shared_ptr<const Box> &)>;
+    void openBoxInBackground(const QString &name, const QString &recordType = {},
+                             OpenedInBackground then = {});
     bool isBoxOpen(const QString &name) const;
     // The open box; throws BoxError when it is not open.
     std::shared_ptr<Box> box(const QString &name) const;

@@ -93,10 +93,12 @@ std::shared_ptr<Box> DatabaseManager::openBox(const QString &name, const QString
     return state().store.openBox(name, recordType);
 }
 
-void DatabaseManager::openBoxInBackground(const QString &name, const QString &recordType)
+void DatabaseManager::openBoxInBackground(
+    const QString &name, const QString &recordType,
+    std::function<void(const std::shared_ptr<const Box> &)> then)
 {
     initialize();
-    state().store.openBoxInBackground(name, recordType);
+    state().store.openBoxInBackground(name, recordType, std::move(then));
 }
 
 void DatabaseManager::setReadOnly(bool readOnly)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class Box;
@@ -25,7 +26,9 @@ public:
     static std::shared_ptr<Box> openBox(const QString &name, const QString &recordType = {});
     // Starts opening the box on another thread (see
     // BoxStore::openBoxInBackground); openBox takes it, or its error.
-    static void openBoxInBackground(const QString &name, const QString &recordType = {});
+    static void
+    openBoxInBackground(const QString &name, const QString &recordType = {},
+                        std::function<void(const std::shared_ptr<const Box> &)> then = {});
 
     // Closes every box (pending syncs reach the disk) and clears the
     // initialised flag and the read-only mode, so the next openBox reads the

@@ -10,9 +10,10 @@ std::shared_ptr<Box> RepositoryBoxes::songs()
     return DatabaseManager::openBox(u"songs"_s, u"Song"_s);
 }
 
-void RepositoryBoxes::openSongsInBackground()
+void RepositoryBoxes::openSongsInBackground(
+    std::function<void(const std::shared_ptr<const Box> &)> then)
 {
-    DatabaseManager::openBoxInBackground(u"songs"_s, u"Song"_s);
+    DatabaseManager::openBoxInBackground(u"songs"_s, u"Song"_s, std::move(then));
 }
 
 std::shared_ptr<Box> RepositoryBoxes::playlists()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class Box;
@@ -18,8 +19,9 @@ class RepositoryBoxes
 public:
     static std::shared_ptr<Box> songs();
     // Starts reading the songs box on another thread, for a caller with
-    // other work to do before it needs the songs (the window being built).
-    static void openSongsInBackground();
+    // other work to do before it needs the songs (the window being built);
+    // `then` runs there with the box (see BoxStore::openBoxInBackground).
+    static void openSongsInBackground(std::function<void(const std::shared_ptr<const Box> &)> then);
     static std::shared_ptr<Box> playlists();
     static std::shared_ptr<Box> tags();
     static std::shared_ptr<Box> customChords();

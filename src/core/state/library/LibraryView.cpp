@@ -65,7 +65,10 @@ void LibraryView::setSelectedIds(const QStringList &ids)
 
 void LibraryView::rebuildIndex()
 {
-    m_index = SongSearchIndex(m_library.songs());
+    // At start-up the library comes with its index made on the thread
+    // that read the songs.
+    std::optional<SongSearchIndex> prepared = m_library.takePreparedIndex();
+    m_index = prepared ? std::move(*prepared) : SongSearchIndex(m_library.songs());
     refilter();
 }
 

@@ -1,6 +1,8 @@
 #include "SongLibrary.h"
 
+#include "data/box_store/Box.h"
 #include "data/repositories/CustomChordRepository.h"
+#include "data/repositories/RepositoryBoxes.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
 #include "exchange/SongFileImport.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 SongLibrary::SongLibrary(QObject *parent)
     : QObject(parent)
@@ -34,14 +37,43 @@ void SongLibrary::ensureLoaded()
         loadLater();
 }
 
+void SongLibrary::prepareInBackground()
+{
+    auto prepared = std::make_shared<Prepared>();
+    m_prepared = prepared;
+    // Runs on the opening thread, before anything here can see the box.
+    RepositoryBoxes::openSongsInBackground([prepared](const std::shared_ptr<const Box> &box) {
+        prepared->songs = RepositoryBoxes::recordsOf<Song>(box->values());
+        prepared->index = SongSearchIndex(prepared->songs);
+        prepared->writeOffset = box->writeOffset();
+        prepared->box = box;
+    });
+}
+
+std::optional<SongSearchIndex> SongLibrary::takePreparedIndex()
+{
+    return std::exchange(m_preparedIndex, std::nullopt);
+}
+
 void SongLibrary::load()
 {
     m_loadPending = false;
     QList<std::shared_ptr<const Song>> songs;
     QList<std::shared_ptr<const Tag>> tags;
     QList<std::shared_ptr<const CustomChord>> chords;
+    std::optional<SongSearchIndex> index;
     try {
-        songs = SongRepository().getAll();
+        // Taking the box waits for its opening, and with it for what was
+        // prepared there: from here that is safe to read.
+        const std::shared_ptr<Box> box = RepositoryBoxes::songs();
+        const std::shared_ptr<Prepared> prepared = std::exchange(m_prepared, nullptr);
+        if (prepared && prepared->box.lock() == box
+            && prepared->writeOffset == box->writeOffset()) {
+            songs = std::move(prepared->songs);
+            index = std::move(prepared->index);
+        } else {
+            songs = SongRepository().getAll();
+        }
         tags = TagRepository().getAll();
         chords = CustomChordRepository().getAll();
     } catch (const std::exception &e) {
@@ -59,7 +91,9 @@ void SongLibrary::load()
     m_customChords = std::move(chords);
     // Status first: whoever follows the lists can then trust isReady().
     setStatus(Status::Ready, {});
+    m_preparedIndex = std::move(index);
     Q_EMIT songsReset();
+    m_preparedIndex.reset();
     Q_EMIT tagsChanged();
     Q_EMIT customChordsChanged();
 }
@@ -77,10 +111,6 @@ void SongLibrary::replaceSongs(QList<std::shared_ptr<const Song>> songs)
 {
     const qsizetype before = m_songs.size();
     m_songs = std::move(songs);
-    m_songsById.clear();
-    m_songsById.reserve(m_songs.size());
-    for (const auto &song : std::as_const(m_songs))
-        m_songsById.insert(song->id, song);
     Q_ASSERT(std::is_sorted(m_songs.cbegin(), m_songs.cend(),
                             [](const auto &a, const auto &b) { return a->id < b->id; }));
     if (m_songs.size() != before)
@@ -93,6 +123,12 @@ qsizetype SongLibrary::songPosition(const QString &id) const
         std::lower_bound(m_songs.cbegin(), m_songs.cend(), id,
                          [](const auto &song, const QString &key) { return song->id < key; });
     return it - m_songs.cbegin();
+}
+
+std::shared_ptr<const Song> SongLibrary::song(const QString &id) const
+{
+    const qsizetype at = songPosition(id);
+    return at < m_songs.size() && m_songs.at(at)->id == id ? m_songs.at(at) : nullptr;
 }
 
 std::shared_ptr<const Tag> SongLibrary::tag(const QString &id) const
@@ -111,10 +147,9 @@ void SongLibrary::putSong(const Song &song)
     if (at < m_songs.size() && m_songs.at(at)->id == song.id) {
         m_songs[at] = stored;
     } else {
-        m_songs.insert(at, stored);
+        m_songs.insert(at, std::move(stored));
         Q_EMIT songCountChanged();
     }
-    m_songsById.insert(song.id, std::move(stored));
 }
 
 void SongLibrary::dropSong(const QString &id)
@@ -122,7 +157,6 @@ void SongLibrary::dropSong(const QString &id)
     const qsizetype at = songPosition(id);
     if (at < m_songs.size() && m_songs.at(at)->id == id) {
         m_songs.removeAt(at);
-        m_songsById.remove(id);
         Q_EMIT songCountChanged();
     }
 }

@@ -4,6 +4,7 @@
 #include "data/records/Song.h"
 #include "data/records/Tag.h"
 #include "exchange/SongExchange.h"
+#include "state/library/SongSearchIndex.h"
 
 #include <QHash>
 #include <QList>
@@ -11,6 +12,9 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+
+class Box;
 
 // The library as the program holds it: every song, tag and custom chord,
 // loaded once from the store and kept in step with it. All writes of songs,
@@ -62,11 +66,21 @@ public:
     void loadLater();
     // loadLater(), unless the lists are read or about to be.
     void ensureLoaded();
+    // Starts reading the songs box on another thread and, there, turns it
+    // into the song list and its search index, so that the load() that
+    // follows finds them made (when the box has not changed meanwhile). For
+    // the start of the program, while its window is being built.
+    void prepareInBackground();
+    // The search index of songs(), when the load that is emitting
+    // songsReset found it made; none otherwise, or once taken. Valid only
+    // while songsReset is being emitted.
+    std::optional<SongSearchIndex> takePreparedIndex();
 
     const QList<std::shared_ptr<const Song>> &songs() const { return m_songs; }
+    // By a search of the id-ordered list.
     int songCount() const { return static_cast<int>(m_songs.size()); }
     // The song with this id, or null.
-    std::shared_ptr<const Song> song(const QString &id) const { return m_songsById.value(id); }
+    std::shared_ptr<const Song> song(const QString &id) const;
     const QList<std::shared_ptr<const Tag>> &tags() const { return m_tags; }
     std::shared_ptr<const Tag> tag(const QString &id) const;
     const QList<std::shared_ptr<const CustomChord>> &customChords() const { return m_customChords; }
@@ -118,7 +132,16 @@ private:
     QString m_error;
     bool m_loadPending = false;
     QList<std::shared_ptr<const Song>> m_songs;
-    QHash<QString, std::shared_ptr<const Song>> m_songsById;
+    // What prepareInBackground() made, for load() to take.
+    struct Prepared
+    {
+        std::weak_ptr<const Box> box;
+        qint64 writeOffset = -1;
+        QList<std::shared_ptr<const Song>> songs;
+        SongSearchIndex index;
+    };
+    std::shared_ptr<Prepared> m_prepared;
+    std::optional<SongSearchIndex> m_preparedIndex;
     QList<std::shared_ptr<const Tag>> m_tags;
     QList<std::shared_ptr<const CustomChord>> m_customChords;
 };
