@@ -173,22 +173,13 @@ void Box::load()
             while (nextDamage < read.damaged.size() && read.damaged[nextDamage].end <= frame.offset)
                 shift += read.damaged[nextDamage++].size();
             frame.offset -= shift;
-            auto it = m_entries.find(frame.key);
-            if (frame.isDeletion()) {
-                if (it != m_entries.end()) {
-                    ++m_obsolete;
-                    m_entries.erase(it);
-                }
-                continue;
-            }
-            if (it != m_entries.end()) {
-                ++m_obsolete;
-                it->second = Entry{std::move(*frame.value), frame.offset, frame.length};
-            } else {
-                m_entries.emplace(std::move(frame.key),
-                                  Entry{std::move(*frame.value), frame.offset, frame.length});
-            }
         }
+        // Keys come in table order, so each entry goes in at the table's end.
+        Q_ASSERT(m_entries.empty());
+        m_obsolete = BoxFileReader::settle(read.frames, [this](BoxFrame &live) {
+            m_entries.emplace_hint(m_entries.end(), std::move(live.key),
+                                   Entry{std::move(*live.value), live.offset, live.length});
+        });
         qint64 damagedBytes = 0;
         for (const DamagedRange &range : read.damaged)
             damagedBytes += range.size();

@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <numeric>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -123,7 +124,10 @@ std::optional<BoxFrame> BoxFileReader::decodeFrame(QByteArrayView file, qint64 o
         break;
     case kKeyString: {
         const quint8 n = reader.readU8();
-        out.key = BoxKey(reader.readUtf8(n));
+        const qsizetype at = reader.position();
+        QString key = reader.readUtf8(n);
+        reader.shareStringsEqualTo(frame.sliced(kLengthSize + at, n), key);
+        out.key = BoxKey(std::move(key));
         break;
     }
     default:
@@ -136,6 +140,49 @@ std::optional<BoxFrame> BoxFileReader::decodeFrame(QByteArrayView file, qint64 o
     if (exact && reader.remaining() > 0)
         return std::nullopt;
     return out;
+}
+
+int BoxFileReader::settle(std::vector<BoxFrame> &frames,
+                          const std::function<void(BoxFrame &)> &live)
+{
+    std::vector<quint32> order(frames.size());
+    std::iota(order.begin(), order.end(), 0u);
+    const auto byKey = [&frames](quint32 a, quint32 b) { return frames[a].key < frames[b].key; };
+    const auto middle = order.begin() + static_cast<std::ptrdiff_t>(order.size() / 2);
+    // Stable sorts and a stable merge keep equal keys in index order, which
+    // is file order: the first half holds the earlier frames.
+    if (frames.size() >= 4096) {
+        std::thread firstHalf([&] { std::stable_sort(order.begin(), middle, byKey); });
+        std::stable_sort(middle, order.end(), byKey);
+        firstHalf.join();
+    } else {
+        std::stable_sort(order.begin(), middle, byKey);
+        std::stable_sort(middle, order.end(), byKey);
+    }
+    std::inplace_merge(order.begin(), middle, order.end(), byKey);
+
+    int obsolete = 0;
+    for (size_t first = 0; first < order.size();) {
+        const BoxKey &key = frames[order[first]].key;
+        size_t end = first + 1;
+        while (end < order.size() && frames[order[end]].key == key)
+            ++end;
+        // A frame whose key was live before it makes one frame stale: the one
+        // it replaces or deletes.
+        BoxFrame *last = nullptr;
+        bool present = false;
+        for (size_t i = first; i < end; ++i) {
+            BoxFrame &frame = frames[order[i]];
+            if (present)
+                ++obsolete;
+            present = !frame.isDeletion();
+            last = present ? &frame : nullptr;
+        }
+        if (last)
+            live(*last);
+        first = end;
+    }
+    return obsolete;
 }
 
 int BoxFileReader::openingThreads()

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,17 @@ public:
     // reported in the result, with what was read before it.
     static Result readAll(const std::shared_ptr<const BoxFileImage> &image,
                           const RecordRegistry &registry, int threads);
+
+    // What a table of the frames holds, as a walk through the file in order
+    // would leave it: a put adds or replaces, a deletion removes. Calls
+    // `live` with each key's last frame when that is not a deletion, keys
+    // in table order (integers, then strings by UTF-16 code units), and
+    // returns how many frames a later frame of their key made stale.
+    //
+    // The frames are sorted by key rather than put into a tree one by one:
+    // the two halves sort on two threads, and a merge keeps each key's
+    // frames in file order. For a large box that costs half as much.
+    static int settle(std::vector<BoxFrame> &frames, const std::function<void(BoxFrame &)> &live);
 
     // How many threads opening a box reads with: two at most, since the
     // interface thread waits for the opening either way and the machines

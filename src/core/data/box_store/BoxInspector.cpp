@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <set>
-
 using namespace Qt::StringLiterals;
 
 BoxInspector::Report BoxInspector::inspect(const QString &folder, const QString &name,
@@ -39,24 +37,15 @@ BoxInspector::Report BoxInspector::inspect(const QString &folder, const QString 
     const QByteArrayView bytes = image->bytes();
     report.size = bytes.size();
 
-    const BoxFileReader::Result read =
+    BoxFileReader::Result read =
         BoxFileReader::readAll(image, registry, BoxFileReader::openingThreads());
-    std::set<BoxKey> live;
-    for (const BoxFrame &frame : read.frames) {
-        const bool present = live.count(frame.key) > 0;
-        if (present)
-            ++report.obsoleteFrames;
-        if (frame.isDeletion())
-            live.erase(frame.key);
-        else
-            live.insert(frame.key);
-    }
+    report.obsoleteFrames =
+        BoxFileReader::settle(read.frames, [&report](BoxFrame &) { ++report.liveKeys; });
     report.damaged = read.damaged;
     if (read.undecodable) {
         report.decodeError = read.undecodable->message;
         report.decodeErrorAt = read.undecodable->at;
     }
-    report.liveKeys = static_cast<int>(live.size());
     report.recovery = BoxRepair::describe(name, report.damaged, bytes.size());
 
     if (!report.damaged.empty() && report.decodeError.isEmpty()) {

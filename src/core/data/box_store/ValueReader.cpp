@@ -124,6 +124,10 @@ QString ValueReader::readUtf8(qsizetype byteCount)
 {
     need(byteCount);
     const QByteArrayView bytes = m_bytes.sliced(m_pos, byteCount);
+    if (!m_sharedText.isNull() && bytes.size() == m_sharedUtf8.size() && bytes == m_sharedUtf8) {
+        m_pos += byteCount;
+        return m_sharedText;
+    }
     // Strict: malformed UTF-8 is an error, never a replacement character.
     // Qt's own check is the judge of what is malformed, as it has always
     // been; the fast check only lets the well-formed majority pass first.

@@ -52,6 +52,15 @@ public:
     // error is the one readFields() would throw, at the same point.
     QMap<int, QVariant> readFields(std::initializer_list<int> textFields);
 
+    // A string the value holds with the same bytes as `utf8` comes back as
+    // `text` itself, decoded once: a record's id is most often the key of
+    // its frame.
+    void shareStringsEqualTo(QByteArrayView utf8, const QString &text)
+    {
+        m_sharedUtf8 = utf8;
+        m_sharedText = text;
+    }
+
     // Text whose UTF-8 is known to be well-formed, as readString() gives it.
     static QString decodeCheckedUtf8(QByteArrayView utf8);
 
@@ -83,4 +92,6 @@ private:
     const RecordRegistry &m_registry;
     std::shared_ptr<const BoxFileImage> m_image;
     int m_depth = 0;
+    QByteArrayView m_sharedUtf8;
+    QString m_sharedText;
 };
