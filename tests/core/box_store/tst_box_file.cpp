@@ -16,6 +16,7 @@
 #include <QtEndian>
 
 #include <csignal>
+#include <map>
 #include <mutex>
 #include <sys/resource.h>
 
@@ -339,6 +340,68 @@ private Q_SLOTS:
         f.reopenStore();
         QCOMPARE(f.store->openBox(u"b"_s)->get(u"four"_s)->toString(), u"רביעי"_s);
         QCOMPARE(told.size(), 1);
+    }
+
+    // The table a box builds from its frames, against a walk through them
+    // in file order: a put adds or replaces, a deletion removes, and a
+    // frame whose key was live before it makes one frame stale. Small
+    // sequences by hand, then long random ones on both sides of the size
+    // from which the sorting runs on two threads.
+    void tableFromFramesAsAWalkWouldLeaveIt_data()
+    {
+        QTest::addColumn<QString>("ops"); // key letter, then + (put) or - (delete)
+        QTest::addColumn<int>("random");  // frames of random ops instead
+        QTest::newRow("put") << u"a+"_s << 0;
+        QTest::newRow("delete of nothing") << u"a-"_s << 0;
+        QTest::newRow("put, delete") << u"a+a-"_s << 0;
+        QTest::newRow("delete of nothing, put") << u"a-a+"_s << 0;
+        QTest::newRow("put, put, delete, put") << u"a+a+a-a+"_s << 0;
+        QTest::newRow("keys interleaved") << u"b+a+b-a+c-b+"_s << 0;
+        QTest::newRow("random, one thread") << QString() << 3000;
+        QTest::newRow("random, two threads") << QString() << 20000;
+    }
+
+    void tableFromFramesAsAWalkWouldLeaveIt()
+    {
+        QFETCH(QString, ops);
+        QFETCH(int, random);
+        std::vector<BoxFrame> frames;
+        QRandomGenerator rng(16);
+        const auto add = [&frames](const BoxKey &key, bool put) {
+            const auto at = static_cast<qint64>(frames.size());
+            frames.push_back({key, put ? std::optional(QVariant(at)) : std::nullopt, at, 8});
+        };
+        for (qsizetype i = 0; i + 1 < ops.size(); i += 2)
+            add(BoxKey(QString(ops[i])), ops[i + 1] == u'+');
+        for (int i = 0; i < random; ++i) {
+            const quint32 n = rng.bounded(500u);
+            // Integer and string keys both, which sort integers first.
+            add(n % 3 == 0 ? BoxKey(n) : BoxKey(u"k%1"_s.arg(n)), rng.bounded(4) != 0);
+        }
+
+        std::map<BoxKey, qint64> walked;
+        int walkedStale = 0;
+        for (const BoxFrame &frame : frames) {
+            const auto it = walked.find(frame.key);
+            if (it != walked.end()) {
+                ++walkedStale;
+                walked.erase(it);
+            }
+            if (!frame.isDeletion())
+                walked.emplace(frame.key, frame.offset);
+        }
+
+        std::vector<std::pair<BoxKey, qint64>> settled;
+        const int stale = BoxFileReader::settle(frames, [&settled](BoxFrame &live) {
+            QCOMPARE(live.value->toLongLong(), live.offset);
+            settled.emplace_back(live.key, live.offset);
+        });
+        QCOMPARE(stale, walkedStale);
+        QCOMPARE(settled.size(), walked.size());
+        QVERIFY(std::equal(settled.cbegin(), settled.cend(), walked.cbegin(),
+                           [](const auto &a, const auto &b) {
+                               return a.first == b.first && a.second == b.second;
+                           }));
     }
 
     // Repairs made before anyone listened are handed over when someone
