@@ -89,7 +89,7 @@ void BoxStore::openBoxInBackground(const QString &name, const QString &recordTyp
             }
             return opened;
         });
-    m_pending.emplace(key, PendingOpen{recordType, std::move(box), std::move(recoveries)});
+    m_pending.emplace(key, PendingOpen{std::move(box), std::move(recoveries)});
 }
 
 void BoxStore::takePending(const QString &key)

@@ -17,10 +17,11 @@
 // hold. Box names are case-insensitive (lower-cased before any use).
 //
 // All calls come from one thread; only the opening started by
-// openBoxInBackground runs on another, and nothing else of the store sees the
-// box until the thread that asked for it takes it. Writes append synchronously to the
-// operating system (microseconds for a song-sized frame; see bench/), and a
-// DiskSyncer pushes them to the disk in the background.
+// openBoxInBackground runs on another, and nothing else of the store sees
+// the box until the thread that asked for it takes it. Writes append
+// synchronously to the operating system (microseconds for a song-sized
+// frame; see bench/), and a DiskSyncer pushes them to the disk in the
+// background.
 class BoxStore
 {
 public:
@@ -89,7 +90,6 @@ public:
 private:
     struct PendingOpen
     {
-        QString recordType;
         std::future<std::shared_ptr<Box>> box;
         // Repairs made while it opened, told when it is taken.
         std::shared_ptr<std::vector<BoxRecovery>> recoveries;

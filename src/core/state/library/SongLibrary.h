@@ -6,7 +6,6 @@
 #include "exchange/SongExchange.h"
 #include "state/library/SongSearchIndex.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
