@@ -11,8 +11,9 @@
 #       reach new code are then merged into the saved corpus (SECONDS 0: only
 #       merge).
 #   ./scripts/fuzz.sh --ci
-#       runs every input of every saved corpus once through its fuzzer;
-#       fails on any crash, leak or sanitizer report.
+#       runs every input of every saved corpus once through its fuzzer,
+#       built unoptimised into build/fuzz-replay; fails on any crash, leak
+#       or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,6 +44,14 @@ case " ${fuzzers[*]} " in
     ;;
 esac
 build=build/fuzz
+# Fuzzing wants speed per input; replaying the saved inputs once wants only
+# the checks, and an unoptimised build compiles in half the time. Line
+# tables are all a report's stack trace needs.
+optimise=-O1
+if ((ci)); then
+  build=build/fuzz-replay
+  optimise=-O0
+fi
 saved=fuzz/corpus/$name
 scratch=$build/corpus/$name
 artifacts=$build/artifacts
@@ -59,7 +68,7 @@ cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE= \
   -DBUILD_TESTING=OFF \
   -DTUNEVAULT_FUZZ=ON \
-  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link -g -O1" \
+  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link -gline-tables-only $optimise" \
   >/dev/null
 cmake --build "$build" --target "${fuzzers[@]/%/_fuzzer}"
 fuzzer=$build/bin/${name}_fuzzer
