@@ -11,6 +11,26 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Sets the process's zone until the returned guard goes.
+auto inZone(const QByteArray &zone)
+{
+    const QByteArray savedZone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    return qScopeGuard([savedZone, hadZone] {
+        if (hadZone)
+            qputenv("TZ", savedZone);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+}
+
+} // namespace
+
 class TestSongDates : public QObject
 {
     Q_OBJECT
@@ -275,17 +295,7 @@ private Q_SLOTS:
         QFETCH(QString, input);
         QFETCH(QString, written);
         QFETCH(QString, instant);
-        const QByteArray savedZone = qgetenv("TZ");
-        const bool hadZone = qEnvironmentVariableIsSet("TZ");
-        qputenv("TZ", zone);
-        tzset();
-        const auto restore = qScopeGuard([&] {
-            if (hadZone)
-                qputenv("TZ", savedZone);
-            else
-                qunsetenv("TZ");
-            tzset();
-        });
+        const auto restore = inZone(zone);
 
         const std::optional<Timestamp> t = Timestamp::fromIsoString(input);
         QVERIFY2(t.has_value(), qPrintable(input));
@@ -323,17 +333,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, zone);
         QFETCH(qint64, ms);
-        const QByteArray savedZone = qgetenv("TZ");
-        const bool hadZone = qEnvironmentVariableIsSet("TZ");
-        qputenv("TZ", zone);
-        tzset();
-        const auto restore = qScopeGuard([&] {
-            if (hadZone)
-                qputenv("TZ", savedZone);
-            else
-                qunsetenv("TZ");
-            tzset();
-        });
+        const auto restore = inZone(zone);
 
         for (const bool utc : {true, false}) {
             const QDateTime dateTime =
