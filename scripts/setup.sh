@@ -34,6 +34,9 @@ PACKAGES=(
   xvfb xauth imagemagick
   # songbook tests read the PDFs back (pdftotext, pdffonts, pdftoppm)
   poppler-utils
+  # the backup and restore tests kill the command-line companion at each of
+  # its file system calls in turn (strace -e inject=...:signal=KILL)
+  strace
 )
 
 missing=()

@@ -20,6 +20,8 @@ int BackupCommand::run(CliApp::Context &context)
     const QString folder = DatabaseManager::dataFolder();
 
     const DatabaseBackup::Outcome outcome = DatabaseBackup::backup(folder, context.args.first());
+    if (!outcome.recoveryNote.isEmpty())
+        CliStreams::write(context.err, outcome.recoveryNote + u'\n');
     if (outcome.files.isEmpty())
         throw std::runtime_error(
             u"backup: no box files in %1"_s.arg(QDir::toNativeSeparators(folder)).toStdString());
@@ -40,10 +42,13 @@ CliApp::Command BackupCommand::command()
         u"backup FOLDER"_s,
         u"copy every box file of the data folder into FOLDER"_s,
         u"Copies every box file of the data folder into FOLDER, made with its parents\n"
-        u"when missing, byte for byte, replacing files of the same name. Each box is\n"
-        u"copied under its lock, so a copy is never caught in the middle of a write: a\n"
-        u"box that a running Tunevault holds is refused and the others are copied.\n"
-        u"Prints one line per box file.\n"
+        u"when missing, byte for byte. The copies are written into a new folder beside\n"
+        u"FOLDER, each read back and checked, and then that folder takes FOLDER's place\n"
+        u"in one step: FOLDER holds the new backup whole, or the previous one. Each box\n"
+        u"is copied under its lock, so a copy is never caught in the middle of a write;\n"
+        u"a box that a running Tunevault holds is refused, and then the previous backup\n"
+        u"stays. A damaged box stops the backup (run `check --repair` first). FOLDER\n"
+        u"must be empty or an earlier backup. Prints one line per box file.\n"
         u"\n"
         u"Exit status: 0 when every box was copied, 1 when a box was refused, 2 on error."_s,
         run,

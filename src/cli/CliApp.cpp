@@ -2,6 +2,7 @@
 
 #include "CliStreams.h"
 #include "app_info/AppInfo.h"
+#include "data/database/DatabaseManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -83,13 +84,22 @@ QString CliApp::commandIn(const QStringList &args)
 int CliApp::run(const QStringList &args, QIODevice &in, QIODevice &out, QIODevice &err) const
 {
     QString commandName;
+    // Said whatever the command's outcome: the folder was changed before it
+    // ran.
+    const auto tellRecovery = [&err] {
+        const QString note = DatabaseManager::takeRestoreRecoveryNote();
+        if (!note.isEmpty())
+            CliStreams::write(err, note + u'\n');
+    };
     try {
         const int code = dispatch(args, in, out, err, commandName);
+        tellRecovery();
         // Output that did not arrive fails the run, whatever the command
         // found: scripts must not take a cut-off export for a whole one.
         CliStreams::finish(out);
         return code;
     } catch (const std::exception &e) {
+        tellRecovery();
         return fail(err, QString::fromUtf8(e.what()));
     } catch (...) {
         // Anything else would end the process without the one-line reason

@@ -1,12 +1,13 @@
 #include "RestoreCommand.h"
 
 #include "CliStreams.h"
-#include "data/box_store/BoxFormat.h"
 #include "data/box_store/BoxStore.h"
+#include "data/database/BoxTable.h"
 #include "data/database/DatabaseBackup.h"
 #include "data/database/DatabaseManager.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -21,10 +22,16 @@ int RestoreCommand::run(CliApp::Context &context)
         throw std::runtime_error(
             u"restore: no folder at %1"_s.arg(QDir::toNativeSeparators(source.path()))
                 .toStdString());
+    // The boxes of a backup by their names: any entry of such a name is
+    // picked, so one that cannot be read (a folder, a link to nothing)
+    // refuses the restore rather than being left out of it. Other files are
+    // not part of a backup.
     QStringList picked;
-    const QString pattern = u"*"_s + QLatin1StringView(BoxFormat::kDataSuffix);
-    for (const QString &name : source.entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name))
-        picked.append(source.filePath(name));
+    for (const QString &boxName : BoxTable::names()) {
+        const QFileInfo entry(source.filePath(BoxTable::fileNameOf(boxName)));
+        if (entry.exists() || entry.isSymLink())
+            picked.append(entry.filePath());
+    }
     if (picked.isEmpty())
         throw std::runtime_error(
             u"restore: no box files in %1"_s.arg(QDir::toNativeSeparators(source.path()))
@@ -53,11 +60,13 @@ CliApp::Command RestoreCommand::command()
         u"restore"_s,
         u"restore FOLDER"_s,
         u"put the box files of FOLDER back into the data folder"_s,
-        u"Puts the box files of FOLDER (its *.hive files, as a backup holds them) back\n"
-        u"into the data folder, replacing those boxes; boxes not in FOLDER stay as they\n"
-        u"are. Only Tunevault's own box names are accepted, and every file is read whole\n"
-        u"and checked first (every frame's checksum, every record). When any file is\n"
-        u"refused, nothing is restored; otherwise every file is put in place, or none.\n"
+        u"Puts the box files of FOLDER (Tunevault's own box names, as a backup holds\n"
+        u"them) back into the data folder, replacing those boxes; boxes not in FOLDER\n"
+        u"stay as they are. Every file is read whole and checked first (every frame's\n"
+        u"checksum, every record). When any file is refused (damaged, or a name that\n"
+        u"leads to no file), nothing is restored; otherwise every file is put in place,\n"
+        u"or none, even when the restore is cut short: the next opening of the data\n"
+        u"folder puts the earlier boxes back and says so.\n"
         u"Prints one line per file.\n"
         u"\n"
         u"Refuses a data folder that a running Tunevault holds.\n"

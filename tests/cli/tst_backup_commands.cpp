@@ -5,6 +5,7 @@
 #include "BackupCommand.h"
 #include "CliApp.h"
 #include "RestoreCommand.h"
+#include "data/database/DatabaseBackup.h"
 #include "data/database/DatabaseManager.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
@@ -139,6 +140,41 @@ private Q_SLOTS:
         QCOMPARE(bytesOf(QDir(data()).filePath(u"songs.hive"_s)), songsBefore);
     }
 
+    // An entry of a backup named like a box that leads to no file refuses
+    // the restore: restoring the rest would bring songs back without their
+    // tags. Once it was skipped without a word.
+    void aBoxTheBackupCannotListRestoresNothing_data()
+    {
+        QTest::addColumn<bool>("asFolder"); // else: a link to nothing
+        QTest::newRow("a link to nothing") << false;
+        QTest::newRow("a folder named like a box") << true;
+    }
+
+    void aBoxTheBackupCannotListRestoresNothing()
+    {
+        QFETCH(bool, asFolder);
+        QCOMPARE(cli(data(), {u"backup"_s, backup()}).code, 0);
+        const QString tags = QDir(backup()).filePath(u"tags.hive"_s);
+        QVERIFY(QFile::remove(tags));
+        if (asFolder)
+            QVERIFY(QDir().mkpath(tags));
+        else
+            QVERIFY(QFile::link(dir->filePath(u"gone.hive"_s), tags));
+        DatabaseManager::setDataFolderOverride(data());
+        SongRepository().remove(u"a"_s);
+        DatabaseManager::closeAll();
+        const QByteArray songsBefore = bytesOf(QDir(data()).filePath(u"songs.hive"_s));
+
+        const Run run = cli(data(), {u"restore"_s, backup()});
+
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.lines.size(), 2);
+        QVERIFY2(run.lines[1].startsWith(u"tags.hive: refused: "_s)
+                     && run.lines[1].contains(asFolder ? u"a folder"_s : u"does not exist"_s),
+                 qPrintable(run.lines[1]));
+        QCOMPARE(bytesOf(QDir(data()).filePath(u"songs.hive"_s)), songsBefore);
+    }
+
     void errorsExitTwoWithOneLine_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -190,10 +226,17 @@ private Q_SLOTS:
         QVERIFY(holder.waitForReadyRead(10000));
         QCOMPARE(holder.readLine().trimmed(), QByteArray("open"));
 
-        const Run saved = cli(data(), {u"backup"_s, dir->filePath(u"second"_s)});
+        // A backup without the songs is no backup: nothing is written, and
+        // an earlier backup in that folder stays whole.
+        const Run saved = cli(data(), {u"backup"_s, backup()});
         QCOMPARE(saved.code, 1);
-        QVERIFY2(saved.lines.contains(u"tags.hive: copied"_s), qPrintable(saved.lines.join(u'|')));
-        QVERIFY(!QFile::exists(dir->filePath(u"second/songs.hive"_s)));
+        QVERIFY2(
+            saved.lines.contains(u"tags.hive: refused: "_s + DatabaseBackup::notBackedUpProblem()),
+            qPrintable(saved.lines.join(u'|')));
+        QVERIFY(QFile::exists(QDir(backup()).filePath(u"songs.hive"_s)));
+        QVERIFY(!QFile::exists(dir->filePath(u"second"_s)));
+        QCOMPARE(cli(data(), {u"backup"_s, dir->filePath(u"second"_s)}).code, 1);
+        QVERIFY(!QFile::exists(dir->filePath(u"second"_s)));
 
         const QByteArray tagsBefore = bytesOf(QDir(data()).filePath(u"tags.hive"_s));
         const Run restored = cli(data(), {u"restore"_s, backup()});

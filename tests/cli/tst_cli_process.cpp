@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -236,6 +237,106 @@ private Q_SLOTS:
         QFile back(exported);
         QVERIFY(back.open(QIODevice::ReadOnly));
         QCOMPARE(QJsonDocument::fromJson(back.readAll()).array().size(), imported);
+    }
+
+    // A restore the disk cannot take (a full disk; the file-size limit)
+    // fails with the system's reason and exit 2, and the library is as it
+    // was: no box replaced by a short or empty file, no working file left.
+    // A box small enough to sit in a write buffer once failed only at the
+    // flush, which went unchecked: "restored", exit 0, an empty songs box.
+    void restoreOntoAFullDiskKeepsTheLibrary_data()
+    {
+        QTest::addColumn<bool>("fullDisk"); // else: the file-size limit
+        QTest::newRow("ulimit -f") << false;
+        QTest::newRow("full disk") << true;
+    }
+
+    void restoreOntoAFullDiskKeepsTheLibrary()
+    {
+        QFETCH(bool, fullDisk);
+        const auto writeSongs = [&](const QString &name, int count) {
+            QStringList elements;
+            for (int i = 0; i < count; ++i)
+                elements.append(
+                    u"{\"id\":\"%1%2\",\"title\":\"%1\",\"versions\":{\"a\":\"%3\"}}"_s.arg(name)
+                        .arg(i)
+                        .arg(QString(2000, u'x')));
+            const QString file = dir->filePath(name + u".json"_s);
+            QFile f(file);
+            f.open(QIODevice::WriteOnly);
+            f.write((u"["_s + elements.join(u',') + u"]"_s).toUtf8());
+            return file;
+        };
+        const QString backupSource = dir->filePath(u"source"_s);
+        const QString backup = dir->filePath(u"backup"_s);
+        const QString small = writeSongs(u"old"_s, 1);
+        for (const QStringList &args :
+             {QStringList{u"--data-dir"_s, backupSource, u"import"_s, writeSongs(u"new"_s, 5)},
+              QStringList{u"--data-dir"_s, backupSource, u"backup"_s, backup}}) {
+            Child child;
+            child.args = args;
+            QCOMPARE(runCli(child, dir->path()).exitCode, 0);
+        }
+        const QString data = dir->filePath(u"data"_s);
+        QVERIFY(QDir().mkpath(data));
+        const QString exported = dir->filePath(u"exported.json"_s);
+        const QString listing = dir->filePath(u"listing"_s);
+
+        Outcome run;
+        if (fullDisk) {
+            QProcess shell;
+            shell.start(
+                u"unshare"_s,
+                {u"-rm"_s, u"sh"_s, u"-c"_s,
+                 u"mount -t tmpfs -o size=128k tmpfs \"$1\" || exit 77; "
+                 u"\"$2\" --data-dir \"$1\" import \"$3\" >/dev/null || exit 78; "
+                 u"dd if=/dev/zero of=\"$1/filler\" bs=4k 2>/dev/null; "
+                 u"\"$2\" --data-dir \"$1\" restore \"$4\"; rc=$?; "
+                 u"\"$2\" --data-dir \"$1\" export > \"$5\"; ls -a \"$1\" > \"$6\"; exit $rc"_s,
+                 u"sh"_s, data, QStringLiteral(TUNEVAULT_CLI), small, backup, exported, listing});
+            if (!shell.waitForStarted(10000))
+                QSKIP("unshare is not available: no full disk to test on");
+            QVERIFY(shell.waitForFinished(60000));
+            const QByteArray shellErr = shell.readAllStandardError();
+            if (shell.exitCode() == 77 || shellErr.startsWith("unshare:"))
+                QSKIP("this machine cannot mount a small tmpfs for the test");
+            run = {shell.exitCode(), shell.exitStatus(), shell.readAllStandardOutput(),
+                   QString::fromUtf8(shellErr)};
+        } else {
+            Child importer;
+            importer.args = QStringList{u"--data-dir"_s, data, u"import"_s, small};
+            QCOMPARE(runCli(importer, dir->path()).exitCode, 0);
+            Child child;
+            child.args = QStringList{u"--data-dir"_s, data, u"restore"_s, backup};
+            child.fileSizeLimit = 4096;
+            run = runCli(child, dir->path());
+            Child exporter;
+            exporter.args = QStringList{u"--data-dir"_s, data, u"export"_s, u"--out"_s, exported};
+            QCOMPARE(runCli(exporter, dir->path()).exitCode, 0);
+            QFile out(listing);
+            out.open(QIODevice::WriteOnly);
+            out.write(QDir(data)
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                          .join(u'\n')
+                          .toUtf8());
+        }
+
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(fullDisk ? u"No space left on device"_s : u"File too large"_s),
+                 qPrintable(run.err));
+        QVERIFY2(!run.out.contains("restored"), run.out.constData());
+        QFile back(exported);
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        const QJsonArray songs = QJsonDocument::fromJson(back.readAll()).array();
+        QCOMPARE(songs.size(), 1);
+        QCOMPARE(songs.first().toObject().value(u"title"_s).toString(), u"old"_s);
+        QFile names(listing);
+        QVERIFY(names.open(QIODevice::ReadOnly));
+        const QByteArray entries = names.readAll();
+        QVERIFY2(!entries.contains(".incoming") && !entries.contains(".previous")
+                     && !entries.contains("journal"),
+                 entries.constData());
     }
 };
 

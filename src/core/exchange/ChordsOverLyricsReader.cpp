@@ -192,7 +192,7 @@ const QRegularExpression &labelPattern()
     return pattern;
 }
 
-std::optional<Label> labelOf(const QString &line)
+std::optional<Label> sheetLabelOf(const QString &line)
 {
     static const QRegularExpression bracketed(uR"(^\s*\[([^\[\]]+)\]$)"_s);
     if (line.trimmed().startsWith(u'[')) {
@@ -270,7 +270,7 @@ SheetLine classify(const QString &text)
         line.fields = *fields;
         return line;
     }
-    if (auto label = labelOf(text)) {
+    if (auto label = sheetLabelOf(text)) {
         if (label->needsColumnsKept) {
             line.label = label;
             return line; // lyrics after a label, placed as one line

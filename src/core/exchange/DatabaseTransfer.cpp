@@ -2,6 +2,7 @@
 
 #include "TransferUi.h"
 #include "data/box_store/BoxStore.h"
+#include "data/database/BoxTable.h"
 #include "data/database/DatabaseBackup.h"
 #include "data/database/DatabaseManager.h"
 
@@ -26,7 +27,7 @@ struct OpenBoxes
     {
         OpenBoxes open;
         if (DatabaseManager::isInitialized()) {
-            for (const QString &name : DatabaseBackup::boxNames()) {
+            for (const QString &name : BoxTable::names()) {
                 if (DatabaseManager::store().isBoxOpen(name))
                     open.names.append(name);
             }
@@ -37,14 +38,10 @@ struct OpenBoxes
 
     void reopen() const
     {
-        static const QHash<QString, QString> recordTypes{{u"songs"_s, u"Song"_s},
-                                                         {u"playlists"_s, u"Playlist"_s},
-                                                         {u"tags"_s, u"Tag"_s},
-                                                         {u"custom_chords"_s, u"CustomChord"_s},
-                                                         {u"book_templates"_s, u"BookTemplate"_s}};
         for (const QString &name : names) {
+            const BoxTable::Entry *kind = BoxTable::find(name);
             try {
-                DatabaseManager::openBox(name, recordTypes.value(name));
+                DatabaseManager::openBox(name, kind ? kind->recordType : QString());
             } catch (const std::exception &) {
                 // The next read or write of that box reports it to whoever asked.
             }
@@ -126,37 +123,37 @@ void DatabaseTransfer::importDatabase(TransferUi &ui, std::function<void()> relo
         [&ui, reload = std::move(reload)](bool confirmed) {
             if (!confirmed)
                 return;
-            ui.chooseOpenFiles(u"בחר קבצי .hive לייבוא"_s, [&ui, reload](
-                                                               std::optional<QStringList> picked) {
-                if (!picked || picked->isEmpty())
-                    return;
-                const QString importError = u"שגיאה בייבוא: "_s;
-                try {
-                    // The store's set-up brings the record encodings the
-                    // check reads with; they outlive the closing below.
-                    DatabaseManager::initialize();
-                    const QString folder = DatabaseManager::getDatabasePath();
-                    const OpenBoxes open = OpenBoxes::close();
-                    DatabaseBackup::Outcome outcome;
-                    try {
-                        outcome = DatabaseBackup::restore(folder, *picked,
-                                                          DatabaseManager::store().registry());
-                    } catch (...) {
-                        open.reopen();
-                        throw;
-                    }
-                    if (outcome.anyRefused()) {
-                        open.reopen();
-                        report(ui, importError + isolated(refusals(outcome)));
+            ui.chooseOpenFiles(
+                u"בחר קבצי .hive לייבוא"_s, [&ui, reload](std::optional<QStringList> picked) {
+                    if (!picked || picked->isEmpty())
                         return;
+                    const QString importError = u"שגיאה בייבוא: "_s;
+                    try {
+                        // The store's set-up brings the record encodings the
+                        // check reads with; they outlive the closing below.
+                        DatabaseManager::initialize();
+                        const QString folder = DatabaseManager::getDatabasePath();
+                        const OpenBoxes open = OpenBoxes::close();
+                        DatabaseBackup::Outcome outcome;
+                        try {
+                            outcome = DatabaseBackup::restore(folder, *picked,
+                                                              DatabaseManager::store().registry());
+                        } catch (...) {
+                            open.reopen();
+                            throw;
+                        }
+                        if (outcome.anyRefused()) {
+                            open.reopen();
+                            report(ui, importError + isolated(refusals(outcome)));
+                            return;
+                        }
+                        open.reopen();
+                        if (reload)
+                            reload();
+                        report(ui, u"יובאו %1 קבצים. הספרייה נטענה מחדש."_s.arg(outcome.copied()));
+                    } catch (const std::exception &e) {
+                        report(ui, importError + isolated(QString::fromUtf8(e.what())));
                     }
-                    open.reopen();
-                    if (reload)
-                        reload();
-                    report(ui, u"יובאו %1 קבצים. הפעל מחדש את האפליקציה."_s.arg(outcome.copied()));
-                } catch (const std::exception &e) {
-                    report(ui, importError + isolated(QString::fromUtf8(e.what())));
-                }
-            });
+                });
         });
 }

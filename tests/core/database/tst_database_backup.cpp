@@ -149,20 +149,94 @@ private Q_SLOTS:
         QCOMPARE(bytesOf(file), QByteArray("x"));
     }
 
-    void backupRefusesABoxHeldElsewhereAndCopiesTheRest()
+    // A box another process holds refuses the whole backup: the previous
+    // backup stays as it was rather than giving way to one without songs.
+    void backupRefusesABoxHeldElsewhereAndKeepsThePreviousBackup()
     {
+        const QString target = dir->filePath(u"backup"_s);
+        DatabaseBackup::backup(data(), target);
+        const QMap<QString, QByteArray> previous = snapshot(target);
+        DatabaseManager::setDataFolderOverride(data());
+        TagRepository().save(Tag(u"t2"_s, u"חדשה"_s));
+        DatabaseManager::closeAll();
+
         FileLock held(QDir(data()).filePath(u"songs.lock"_s));
         FileLock::Failure failure{};
         QString error;
         QVERIFY(held.tryLock(&failure, &error));
-
-        const QString target = dir->filePath(u"backup"_s);
         const DatabaseBackup::Outcome outcome = DatabaseBackup::backup(data(), target);
 
-        QCOMPARE(outcome.copied(), 3);
+        QCOMPARE(outcome.copied(), 0);
         QVERIFY(outcome.anyRefused());
-        QVERIFY(!QFile::exists(QDir(target).filePath(u"songs.hive"_s)));
-        QVERIFY(QFile::exists(QDir(target).filePath(u"tags.hive"_s)));
+        for (const DatabaseBackup::FileOutcome &file : outcome.files) {
+            if (file.fileName == u"songs.hive"_s)
+                QVERIFY2(file.problem.contains(u"locked by another process"_s),
+                         qPrintable(file.problem));
+            else
+                QCOMPARE(file.problem, DatabaseBackup::notBackedUpProblem());
+        }
+        QCOMPARE(snapshot(target), previous);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{u"backup"_s, u"tunevault_data"_s}));
+    }
+
+    // A backup holds the boxes of the library it was made from and nothing
+    // else: neither a stray file of the data folder named like a box, nor a
+    // box an earlier backup into the same folder had and this library lacks.
+    void backupReplacesTheWholePreviousBackup()
+    {
+        const QString target = dir->filePath(u"backup"_s);
+        QDir().mkpath(target);
+        writeBytes(QDir(target).filePath(u"playlists.hive"_s), "an older library's playlists");
+        writeBytes(QDir(target).filePath(u"songs.lock"_s), "");
+        writeBytes(QDir(data()).filePath(u"stray.hive"_s), "not one of the boxes");
+
+        DatabaseBackup::backup(data(), target);
+
+        QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{u"custom_chords.hive"_s, u"settings.hive"_s, u"songs.hive"_s,
+                              u"tags.hive"_s}));
+    }
+
+    // Nothing is copied from a damaged box: the backup stops, names the box
+    // and the repair, and the previous backup stays.
+    void backupOfADamagedBoxStopsNamingIt()
+    {
+        const QString target = dir->filePath(u"backup"_s);
+        DatabaseBackup::backup(data(), target);
+        const QMap<QString, QByteArray> previous = snapshot(target);
+        QByteArray songs = bytesOf(QDir(data()).filePath(u"songs.hive"_s));
+        songs[songs.size() / 2] = char(songs[songs.size() / 2] ^ 0x20);
+        writeBytes(QDir(data()).filePath(u"songs.hive"_s), songs);
+
+        try {
+            DatabaseBackup::backup(data(), target);
+            QFAIL("a damaged box was backed up");
+        } catch (const BoxError &e) {
+            QVERIFY2(e.message().contains(u"\"songs\""_s) && e.message().contains(u"damaged"_s)
+                         && e.message().contains(u"check --repair"_s),
+                     qPrintable(e.message()));
+        }
+        QCOMPARE(snapshot(target), previous);
+    }
+
+    // A folder holding anything but box files is not a backup to replace:
+    // the user who names their documents folder loses nothing.
+    void backupRefusesAFolderThatIsNotABackup()
+    {
+        const QString target = dir->filePath(u"documents"_s);
+        QDir().mkpath(QDir(target).filePath(u"photos"_s));
+        writeBytes(QDir(target).filePath(u"letter.txt"_s), "keep me");
+        const QMap<QString, QByteArray> before = snapshot(target);
+
+        try {
+            DatabaseBackup::backup(data(), target);
+            QFAIL("a backup replaced a folder of other files");
+        } catch (const BoxError &e) {
+            QVERIFY2(e.message().contains(u"not part of a backup"_s), qPrintable(e.message()));
+        }
+        QCOMPARE(snapshot(target), before);
+        QVERIFY(QFileInfo(QDir(target).filePath(u"photos"_s)).isDir());
     }
 
     void backupWithoutADataFolderFails()
@@ -274,6 +348,57 @@ private Q_SLOTS:
 
         QVERIFY_THROWS_EXCEPTION(BoxError, restore({QDir(other()).filePath(u"songs.hive"_s)}));
         QCOMPARE(snapshot(data()), before);
+    }
+
+    // What a restore cut short before its journal leaves (its new boxes
+    // written beside the old ones, links to the old ones) is removed at the
+    // next opening, which says so; the boxes are the old ones.
+    void theNextOpeningRemovesWhatARestoreLeftBehind()
+    {
+        seed(other(), u"גיבוי"_s);
+        const QDir folder(data());
+        writeBytes(folder.filePath(u".songs.hive.incoming"_s),
+                   bytesOf(QDir(other()).filePath(u"songs.hive"_s)));
+        QVERIFY(QFile::copy(folder.filePath(u"tags.hive"_s),
+                            folder.filePath(u".tags.hive.previous"_s)));
+        writeBytes(folder.filePath(u".restore-journal.draft"_s), "songs replaces\n");
+
+        QCOMPARE(songTitles(data()), (QStringList{u"שיר 1"_s, u"שיר 2"_s}));
+        QVERIFY(DatabaseManager::takeRestoreRecoveryNote().contains(u"Removed"_s));
+        QVERIFY(DatabaseManager::takeRestoreRecoveryNote().isEmpty());
+        QCOMPARE(folder.entryList({u".*"_s}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // With the journal there, old and new boxes may stand side by side: the
+    // next opening puts every journalled box back as it was before the
+    // restore, a box the restore added is removed, and the user is told.
+    void theNextOpeningUndoesAJournalledRestore()
+    {
+        seed(other(), u"גיבוי"_s);
+        const QDir folder(data());
+        const QByteArray oldSongs = bytesOf(folder.filePath(u"songs.hive"_s));
+        const QByteArray oldTags = bytesOf(folder.filePath(u"tags.hive"_s));
+        // Killed after the songs were replaced, before the tags were: the
+        // tags' new box still waits beside the old one.
+        QVERIFY(QFile::rename(folder.filePath(u"songs.hive"_s),
+                              folder.filePath(u".songs.hive.previous"_s)));
+        writeBytes(folder.filePath(u"songs.hive"_s),
+                   bytesOf(QDir(other()).filePath(u"songs.hive"_s)));
+        QVERIFY(QFile::copy(folder.filePath(u"tags.hive"_s),
+                            folder.filePath(u".tags.hive.previous"_s)));
+        writeBytes(folder.filePath(u".tags.hive.incoming"_s),
+                   bytesOf(QDir(other()).filePath(u"tags.hive"_s)));
+        writeBytes(folder.filePath(u"playlists.hive"_s), "added by the restore");
+        writeBytes(folder.filePath(u".restore-journal"_s),
+                   "songs replaces\ntags replaces\nplaylists adds\n");
+
+        QCOMPARE(songTitles(data()), (QStringList{u"שיר 1"_s, u"שיר 2"_s}));
+        const QString note = DatabaseManager::takeRestoreRecoveryNote();
+        QVERIFY2(note.contains(u"undone"_s) && note.contains(u"songs.hive"_s), qPrintable(note));
+        QCOMPARE(bytesOf(folder.filePath(u"songs.hive"_s)), oldSongs);
+        QCOMPARE(bytesOf(folder.filePath(u"tags.hive"_s)), oldTags);
+        QVERIFY(!QFile::exists(folder.filePath(u"playlists.hive"_s)));
+        QCOMPARE(folder.entryList({u".*"_s}, QDir::Files | QDir::Hidden), QStringList());
     }
 
     void aFailedReplacementPutsTheEarlierBoxesBack()

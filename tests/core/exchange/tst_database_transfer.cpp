@@ -156,7 +156,7 @@ private Q_SLOTS:
         FakeTransferUi ui;
         ui.openFiles = QStringList{QDir(backup()).filePath(u"songs.hive"_s)};
         import(ui);
-        QCOMPARE(ui.snacks, QStringList{u"יובאו 1 קבצים. הפעל מחדש את האפליקציה."_s});
+        QCOMPARE(ui.snacks, QStringList{u"יובאו 1 קבצים. הספרייה נטענה מחדש."_s});
         QCOMPARE(titlesOf(state->library()), QStringList{u"גיבוי"_s});
         QVERIFY(state->settings().isDark());
         // The store is open again and takes writes.
@@ -171,7 +171,7 @@ private Q_SLOTS:
                                    QDir(backup()).filePath(u"settings.hive"_s)};
         QSignalSpy themeChanged(&state->settings(), &Settings::themeModeChanged);
         import(ui);
-        QCOMPARE(ui.snacks, QStringList{u"יובאו 2 קבצים. הפעל מחדש את האפליקציה."_s});
+        QCOMPARE(ui.snacks, QStringList{u"יובאו 2 קבצים. הספרייה נטענה מחדש."_s});
         QVERIFY(!state->settings().isDark());
         QCOMPARE(themeChanged.size(), 1);
     }

@@ -1,6 +1,10 @@
 #include "BoxFiles.h"
 
+#include "BoxError.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -47,6 +51,32 @@ void syncDirectory(const QString &dir)
         ::fsync(fd);
         ::close(fd);
     }
+#else
+    Q_UNUSED(dir);
+#endif
+}
+
+void replaceDurably(const QString &from, const QString &to)
+{
+    QString error;
+    if (!replaceFile(from, to, &error))
+        throw BoxError(u"cannot rename %1 to %2: %3"_s.arg(QDir::toNativeSeparators(from),
+                                                           QDir::toNativeSeparators(to), error));
+    syncFolder(QFileInfo(to).absolutePath());
+}
+
+void syncFolder(const QString &dir)
+{
+#ifndef Q_OS_WIN
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const QString reason = lastSystemError();
+        if (fd >= 0)
+            ::close(fd);
+        throw BoxError(
+            u"cannot sync the folder %1: %2"_s.arg(QDir::toNativeSeparators(dir), reason));
+    }
+    ::close(fd);
 #else
     Q_UNUSED(dir);
 #endif

@@ -17,6 +17,14 @@ bool replaceFile(const QString &from, const QString &to, QString *error);
 // reach the disk.
 void syncDirectory(const QString &dir);
 
+// Throwing forms, for writers that must stop at the first failure: a
+// BoxError naming the files and the system's reason.
+// Renames `from` over `to` and makes the rename durable (syncs the folder
+// of `to`).
+void replaceDurably(const QString &from, const QString &to);
+// Syncs a folder's entries to the disk, checked.
+void syncFolder(const QString &dir);
+
 // Flushes Qt's buffer and pushes the file to the disk. False with the reason
 // in *error; a full disk often shows only here, at the flush.
 bool syncFile(QFile &file, QString *error);

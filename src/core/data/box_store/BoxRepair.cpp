@@ -3,6 +3,7 @@
 #include "BoxError.h"
 #include "BoxFiles.h"
 #include "BoxFormat.h"
+#include "DurableFile.h"
 #include "StoreLogging.h"
 
 #include <QDir>
@@ -39,31 +40,15 @@ BoxRecovery BoxRepair::describe(const QString &box, const std::vector<DamagedRan
 
 namespace {
 
-// Writes `ranges` of `file`, in order, to a new file that did not exist
-// before, and syncs it. On failure the partial file is removed.
+// Writes `ranges` of `file`, in order, to a new file and syncs it. On
+// failure the partial file is removed.
 void writeNewFile(const QString &path, QByteArrayView file,
                   const std::vector<std::pair<qint64, qint64>> &ranges, bool mustBeNew)
 {
-    QFile out(path);
-    const QIODevice::OpenMode mode =
-        QIODevice::WriteOnly | (mustBeNew ? QIODevice::NewOnly : QIODevice::Truncate);
-    if (!out.open(mode))
-        throw BoxError(u"cannot create %1: %2"_s.arg(path, out.errorString()));
-    QString error;
-    for (const auto &[begin, end] : ranges) {
-        const QByteArrayView bytes = file.sliced(begin, end - begin);
-        if (out.write(bytes.data(), bytes.size()) != bytes.size()) {
-            error = out.errorString();
-            break;
-        }
-    }
-    if (error.isEmpty())
-        BoxFiles::syncFile(out, &error);
-    out.close();
-    if (!error.isEmpty()) {
-        QFile::remove(path);
-        throw BoxError(u"cannot write %1: %2"_s.arg(path, error));
-    }
+    DurableFile out(path, mustBeNew ? DurableFile::Mode::New : DurableFile::Mode::Replace);
+    for (const auto &[begin, end] : ranges)
+        out.write(file.sliced(begin, end - begin));
+    out.finish();
 }
 
 } // namespace

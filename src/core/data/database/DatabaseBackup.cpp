@@ -1,32 +1,28 @@
 #include "DatabaseBackup.h"
 
+#include "BoxTable.h"
 #include "data/box_store/BoxError.h"
 #include "data/box_store/BoxFileReader.h"
+#include "data/box_store/BoxFiles.h"
 #include "data/box_store/BoxFormat.h"
-#include "data/box_store/BoxRecord.h"
+#include "data/box_store/DurableFile.h"
 #include "data/box_store/FileLock.h"
-#include "data/records/BookTemplate.h"
-#include "data/records/CustomChord.h"
-#include "data/records/Playlist.h"
-#include "data/records/Song.h"
-#include "data/records/Tag.h"
+#include "data/box_store/RecordRegistry.h"
+#include "data/records/RecordEncodings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <system_error>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
+#ifdef Q_OS_LINUX
+#include <cstdio>
 #include <fcntl.h>
-#include <unistd.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -41,6 +37,10 @@ const QLatin1StringView kLockSuffix(BoxFormat::kLockSuffix);
 // a box.
 const QString kIncomingSuffix = u".incoming"_s;
 const QString kPreviousSuffix = u".previous"_s;
+// Present from just before the first box is replaced until the last one is:
+// while it is there, the folder may hold old and new boxes side by side.
+const QString kJournal = u".restore-journal"_s;
+const QString kJournalDraft = u".restore-journal.draft"_s;
 
 std::filesystem::path fsPath(const QString &path)
 {
@@ -48,33 +48,19 @@ std::filesystem::path fsPath(const QString &path)
                                  reinterpret_cast<const char16_t *>(path.utf16() + path.size()));
 }
 
-QString systemMessage(const std::error_code &error)
+QString native(const QString &path)
 {
-    return QString::fromLocal8Bit(error.message());
+    return QDir::toNativeSeparators(path);
 }
 
-void syncFile(QFile &file)
+const RecordRegistry &programRegistry()
 {
-    file.flush();
-#ifdef Q_OS_WIN
-    _commit(file.handle());
-#else
-    ::fsync(file.handle());
-#endif
-}
-
-// A rename is durable only once the directory entry reaches the disk.
-void syncDirectory(const QString &dir)
-{
-#ifndef Q_OS_WIN
-    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    Q_UNUSED(dir);
-#endif
+    static const RecordRegistry registry = [] {
+        RecordRegistry r;
+        RecordEncodings::registerAll(r);
+        return r;
+    }();
+    return registry;
 }
 
 // The lock of one box, taken as the store takes it. A lock file this run
@@ -119,48 +105,42 @@ private:
     FileLock m_lock;
 };
 
-// Whether a live value belongs in the named box: records of the box's own
-// kind, texts in "shortcuts", plain values in "settings". A file of another
-// box renamed, or a box of some other program, fails here even when every
-// frame is sound.
-bool holdsItsOwnKind(const QString &boxName, const QVariant &value)
+// Reads a box file whole; the bytes, or the problem in *problem. A name
+// that leads to no regular file (a folder, a link to nothing, a device) is
+// a problem, never skipped.
+QByteArray readBoxFile(const QString &path, QString *problem)
 {
-    const auto record = value.value<BoxRecordPtr>();
-    if (boxName == u"songs"_s)
-        return std::dynamic_pointer_cast<const Song>(record) != nullptr;
-    if (boxName == u"playlists"_s)
-        return std::dynamic_pointer_cast<const Playlist>(record) != nullptr;
-    if (boxName == u"tags"_s)
-        return std::dynamic_pointer_cast<const Tag>(record) != nullptr;
-    if (boxName == u"custom_chords"_s)
-        return std::dynamic_pointer_cast<const CustomChord>(record) != nullptr;
-    if (boxName == u"book_templates"_s)
-        return std::dynamic_pointer_cast<const BookTemplate>(record) != nullptr;
-    if (boxName == u"shortcuts"_s)
-        return value.metaType() == QMetaType::fromType<QString>();
-    return record == nullptr; // settings
-}
-
-// Reads a picked file whole and checks it as a box of `boxName`; the bytes,
-// or the problem in *problem.
-QByteArray readCheckedBox(const QString &path, const QString &boxName,
-                          const RecordRegistry &registry, QString *problem)
-{
-    if (!QFileInfo(path).isFile()) {
-        *problem = u"not a file"_s;
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists()) {
+        *problem = u"a link to %1, which does not exist"_s.arg(native(info.symLinkTarget()));
+        return {};
+    }
+    if (info.isDir()) {
+        *problem = u"a folder, not a file"_s;
+        return {};
+    }
+    if (!info.isFile()) {
+        *problem = info.exists() ? u"not a regular file"_s : u"not a file"_s;
         return {};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *problem = u"cannot be read: %1"_s.arg(file.errorString());
+        *problem = u"cannot be read: %1"_s.arg(BoxFiles::lastSystemError());
         return {};
     }
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    if (file.error() != QFileDevice::NoError || bytes.size() != file.size()) {
         *problem = u"cannot be read: %1"_s.arg(file.errorString());
         return {};
     }
+    return bytes;
+}
 
+// Checks the bytes of a box file as a box of `kind`: every frame sound and
+// decodable, every live value of the box's own kind. Empty when it is.
+QString checkBoxBytes(const QByteArray &bytes, const BoxTable::Entry &kind,
+                      const RecordRegistry &registry)
+{
     BoxFileReader reader(bytes, registry);
     std::map<BoxKey, QVariant> live;
     try {
@@ -171,57 +151,185 @@ QByteArray readCheckedBox(const QString &path, const QString &boxName,
                 live[frame->key] = *frame->value;
         }
     } catch (const BoxError &e) {
-        *problem =
-            u"a frame at byte %1 does not decode: %2"_s.arg(reader.position()).arg(e.message());
-        return {};
+        return u"a frame at byte %1 does not decode: %2"_s.arg(reader.position()).arg(e.message());
     }
     // A backup must read back whole: damage anywhere, in the middle as much
     // as a torn tail, refuses the file.
-    if (!reader.damaged().empty()) {
-        *problem =
-            u"damaged from byte %1 of %2"_s.arg(reader.damaged().front().begin).arg(bytes.size());
-        return {};
-    }
+    if (!reader.damaged().empty())
+        return u"damaged from byte %1 of %2"_s.arg(reader.damaged().front().begin)
+            .arg(bytes.size());
     for (const auto &[key, value] : live) {
-        if (!holdsItsOwnKind(boxName, value)) {
-            *problem = u"holds a value that does not belong in the box \"%1\""_s.arg(boxName);
-            return {};
-        }
+        if (!kind.holds(value))
+            return u"holds a value that does not belong in the box \"%1\""_s.arg(kind.name);
     }
-    return bytes;
+    return {};
 }
 
-void writeDurably(const QString &path, const QByteArray &bytes)
+QString workingPath(const QDir &data, const QString &boxName, const QString &suffix)
 {
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
-        const QString reason = out.errorString();
-        out.close();
-        QFile::remove(path);
-        throw BoxError(u"cannot write %1: %2"_s.arg(QDir::toNativeSeparators(path), reason));
+    return data.filePath(u"."_s + BoxTable::fileNameOf(boxName) + suffix);
+}
+
+bool isRestoreWorkingFile(const QString &name)
+{
+    if (name == kJournal || name == kJournalDraft)
+        return true;
+    for (const QString &box : BoxTable::names()) {
+        if (name == u"."_s + BoxTable::fileNameOf(box) + kIncomingSuffix
+            || name == u"."_s + BoxTable::fileNameOf(box) + kPreviousSuffix)
+            return true;
     }
-    syncFile(out);
-    out.close();
+    return false;
+}
+
+// Takes the lock of every box of the folder; false with the reason when
+// another process holds one (it has the folder in use).
+bool lockAll(const QString &dataFolder, std::vector<std::unique_ptr<BoxLock>> *locks,
+             QString *reason)
+{
+    for (const QString &boxName : BoxTable::names()) {
+        auto lock = std::make_unique<BoxLock>(dataFolder, boxName);
+        if (!lock->tryLock(boxName, reason))
+            return false;
+        locks->push_back(std::move(lock));
+    }
+    return true;
+}
+
+void removeFile(const QString &path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(fsPath(path), ignored);
+}
+
+struct JournalEntry
+{
+    QString boxName;
+    bool hadPrevious = false;
+};
+
+QList<JournalEntry> readJournal(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw BoxError(u"cannot read %1: %2"_s.arg(native(path), file.errorString()));
+    QList<JournalEntry> entries;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> fields = line.split(' ');
+        const QString boxName = QString::fromUtf8(fields.value(0));
+        if (fields.size() != 2 || !BoxTable::find(boxName)
+            || (fields[1] != "replaces" && fields[1] != "adds"))
+            throw BoxError(u"%1 is not a restore journal of Tunevault"_s.arg(native(path)));
+        entries.append({boxName, fields[1] == "replaces"});
+    }
+    return entries;
+}
+
+// Puts every box the journal names back as it was before the restore: the
+// kept previous file renamed over it, or the box removed where there was
+// none. Each step can be repeated, so a crash in the middle of this is
+// finished by the next call.
+void rollBack(const QDir &data, const QList<JournalEntry> &entries)
+{
+    for (const JournalEntry &entry : entries) {
+        const QString current = data.filePath(BoxTable::fileNameOf(entry.boxName));
+        const QString previous = workingPath(data, entry.boxName, kPreviousSuffix);
+        if (entry.hadPrevious) {
+            // Gone means already put back.
+            if (QFileInfo::exists(previous))
+                BoxFiles::replaceDurably(previous, current);
+        } else {
+            removeFile(current);
+        }
+        removeFile(workingPath(data, entry.boxName, kIncomingSuffix));
+    }
+    BoxFiles::syncFolder(data.path());
+}
+
+// The working files of a restore that is not under way: removed.
+QStringList removeWorkingFiles(const QDir &data)
+{
+    QStringList removed;
+    for (const QString &name : data.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name != kJournal && isRestoreWorkingFile(name)) {
+            removeFile(data.filePath(name));
+            removed.append(name);
+        }
+    }
+    if (!removed.isEmpty())
+        BoxFiles::syncFolder(data.path());
+    return removed;
+}
+
+// The folder a backup is written into before it replaces the target, and
+// where the previous backup waits to be removed after the swap.
+QString stagingPathOf(const QString &target)
+{
+    const QFileInfo info(target);
+    return QDir(info.absolutePath()).filePath(u"."_s + info.fileName() + u".incoming"_s);
+}
+
+// A folder a backup may replace: empty, or holding box files of a backup
+// (this version's or an earlier one's, which also copied lock files). The
+// user naming the wrong folder must never lose what else it holds.
+QString whyNotABackup(const QString &folder)
+{
+    const QDir dir(folder);
+    for (const QFileInfo &entry :
+         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString name = entry.fileName();
+        const bool boxFile =
+            name.endsWith(kDataSuffix) || name.endsWith(kLockSuffix) || name.endsWith(u".hivec"_s);
+        if (!boxFile || !entry.isFile() || entry.isSymLink())
+            return name;
+    }
+    return {};
+}
+
+// Swaps two folders' names in one step where the system can (Linux), so
+// that no moment exists without a backup at the target's name. False with
+// errno set when it cannot.
+bool exchangeFolders(const QString &a, const QString &b)
+{
+#if defined(Q_OS_LINUX) && defined(RENAME_EXCHANGE)
+    return ::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD,
+                       QFile::encodeName(b).constData(), RENAME_EXCHANGE)
+        == 0;
+#else
+    Q_UNUSED(a);
+    Q_UNUSED(b);
+    errno = ENOSYS;
+    return false;
+#endif
 }
 
 } // namespace
 
-const QStringList &DatabaseBackup::boxNames()
+QStringList DatabaseBackup::boxNames()
 {
-    static const QStringList names{u"songs"_s,         u"playlists"_s, u"tags"_s,
-                                   u"custom_chords"_s, u"shortcuts"_s, u"settings"_s,
-                                   u"book_templates"_s};
-    return names;
+    return BoxTable::names();
 }
 
 QString DatabaseBackup::fileNameOf(const QString &boxName)
 {
-    return boxName + kDataSuffix;
+    return BoxTable::fileNameOf(boxName);
+}
+
+QString DatabaseBackup::journalFileName()
+{
+    return kJournal;
 }
 
 QString DatabaseBackup::notRestoredProblem()
 {
     return u"not restored, since another picked file was refused"_s;
+}
+
+QString DatabaseBackup::notBackedUpProblem()
+{
+    return u"not backed up, since another box was refused; the previous backup stays"_s;
 }
 
 int DatabaseBackup::Outcome::copied() const
@@ -246,36 +354,105 @@ DatabaseBackup::Outcome DatabaseBackup::backup(const QString &dataFolder,
 {
     const QDir data(dataFolder);
     if (!data.exists())
-        throw BoxError(u"no data folder at %1"_s.arg(QDir::toNativeSeparators(dataFolder)));
+        throw BoxError(u"no data folder at %1"_s.arg(native(dataFolder)));
+    // The folder must hold one library, not the two halves of a restore.
+    const QString recoveryNote = finishInterruptedRestore(dataFolder);
     const QFileInfo target(targetFolder);
     if (target.exists() && !target.isDir())
-        throw BoxError(u"%1 is a file, not a folder"_s.arg(QDir::toNativeSeparators(targetFolder)));
-    if (!QDir().mkpath(targetFolder))
+        throw BoxError(u"%1 is a file, not a folder"_s.arg(native(targetFolder)));
+    if (target.exists()) {
+        const QString stranger = whyNotABackup(targetFolder);
+        if (!stranger.isEmpty())
+            throw BoxError(u"%1 holds %2, which is not part of a backup; choose an empty folder "
+                           "or an earlier backup"_s.arg(native(targetFolder), stranger));
+    }
+    const QString parent = target.absolutePath();
+    if (!QDir().mkpath(parent))
         throw BoxError(
-            u"cannot create the folder %1"_s.arg(QDir::toNativeSeparators(targetFolder)));
+            u"cannot create the folder %1: %2"_s.arg(native(parent), BoxFiles::lastSystemError()));
+
+    // A staging folder left by a backup that was cut short holds nothing
+    // anybody needs: either a backup that never replaced the target or the
+    // one it replaced.
+    const QString staging = stagingPathOf(targetFolder);
+    QDir(staging).removeRecursively();
+    if (!QDir().mkdir(staging))
+        throw BoxError(
+            u"cannot create the folder %1: %2"_s.arg(native(staging), BoxFiles::lastSystemError()));
+    const auto dropStaging = [&] { QDir(staging).removeRecursively(); };
 
     Outcome outcome;
-    const QStringList files =
-        data.entryList({u"*"_s + kDataSuffix}, QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString &fileName : files) {
-        const QString boxName = fileName.chopped(kDataSuffix.size());
-        BoxLock lock(dataFolder, boxName);
-        QString reason;
-        if (!lock.tryLock(boxName, &reason)) {
-            outcome.files.append({fileName, reason});
-            continue;
+    outcome.recoveryNote = recoveryNote;
+    try {
+        for (const BoxTable::Entry &kind : BoxTable::entries()) {
+            const QString fileName = BoxTable::fileNameOf(kind.name);
+            const QString source = data.filePath(fileName);
+            const QFileInfo info(source);
+            if (!info.exists() && !info.isSymLink())
+                continue; // a box never used
+            BoxLock lock(dataFolder, kind.name);
+            QString reason;
+            if (!lock.tryLock(kind.name, &reason)) {
+                outcome.files.append({fileName, reason});
+                continue;
+            }
+            QString problem;
+            const QByteArray bytes = readBoxFile(source, &problem);
+            if (problem.isEmpty())
+                problem = checkBoxBytes(bytes, kind, programRegistry());
+            if (!problem.isEmpty())
+                throw BoxError(u"the box \"%1\" (%2) is %3; nothing was backed up. Repair it "
+                               "first: `tunevault-cli check --repair` keeps the damaged bytes "
+                               "in a file beside it and cuts them out"_s.arg(
+                                   kind.name, native(source), problem));
+            const QString copy = QDir(staging).filePath(fileName);
+            DurableFile::writeWhole(copy, bytes);
+            // What was written is read back, not trusted.
+            QString readBack;
+            if (readBoxFile(copy, &readBack) != bytes)
+                throw BoxError(u"the copy %1 does not read back as written%2"_s.arg(
+                    native(copy), readBack.isEmpty() ? QString() : u": "_s + readBack));
+            outcome.files.append({fileName, {}});
         }
-        QFile in(data.filePath(fileName));
-        if (!in.open(QIODevice::ReadOnly))
-            throw BoxError(u"cannot read %1: %2"_s.arg(fileName, in.errorString()));
-        const QByteArray bytes = in.readAll();
-        // One file at a time, whole or not at all: an earlier copy of the same
-        // box stays until the new one is complete.
-        QSaveFile out(QDir(targetFolder).filePath(fileName));
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-            throw BoxError(u"cannot write %1: %2"_s.arg(QDir::toNativeSeparators(out.fileName()),
-                                                        out.errorString()));
-        outcome.files.append({fileName, {}});
+        if (outcome.anyRefused()) {
+            for (FileOutcome &file : outcome.files) {
+                if (file.problem.isEmpty())
+                    file.problem = notBackedUpProblem();
+            }
+            dropStaging();
+            return outcome;
+        }
+        if (outcome.files.isEmpty()) {
+            dropStaging();
+            return outcome;
+        }
+        BoxFiles::syncFolder(staging);
+
+        // The swap: the target holds the previous backup up to this rename
+        // and the new one from it on.
+        if (!QFileInfo::exists(targetFolder)) {
+            BoxFiles::replaceDurably(staging, targetFolder);
+        } else if (exchangeFolders(staging, targetFolder)) {
+            BoxFiles::syncFolder(parent);
+            dropStaging(); // the previous backup
+        } else {
+            // No one-step swap here: the previous backup is moved aside
+            // first and removed only once the new one has its place.
+            const QString previous = staging + u".previous"_s;
+            QDir(previous).removeRecursively();
+            BoxFiles::replaceDurably(targetFolder, previous);
+            try {
+                BoxFiles::replaceDurably(staging, targetFolder);
+            } catch (...) {
+                QString ignored;
+                BoxFiles::replaceFile(previous, targetFolder, &ignored);
+                throw;
+            }
+            QDir(previous).removeRecursively();
+        }
+    } catch (...) {
+        dropStaging();
+        throw;
     }
     return outcome;
 }
@@ -300,17 +477,20 @@ DatabaseBackup::Outcome DatabaseBackup::restore(const QString &dataFolder,
         const QString boxName = fileName.toLower().endsWith(kDataSuffix)
                                   ? fileName.toLower().chopped(kDataSuffix.size())
                                   : QString();
+        const BoxTable::Entry *kind = BoxTable::find(boxName);
         QString problem;
         QByteArray bytes;
-        if (!boxNames().contains(boxName)) {
+        if (!kind) {
             QStringList known;
-            for (const QString &name : boxNames())
-                known.append(fileNameOf(name));
+            for (const QString &name : BoxTable::names())
+                known.append(BoxTable::fileNameOf(name));
             problem = u"not a box file of Tunevault (%1)"_s.arg(known.join(u", "_s));
         } else if (seen.contains(boxName)) {
             problem = u"picked twice"_s;
         } else {
-            bytes = readCheckedBox(path, boxName, registry, &problem);
+            bytes = readBoxFile(path, &problem);
+            if (problem.isEmpty())
+                problem = checkBoxBytes(bytes, *kind, registry);
         }
         seen.insert(boxName, 1);
         outcome.files.append({fileName, problem});
@@ -328,85 +508,120 @@ DatabaseBackup::Outcome DatabaseBackup::restore(const QString &dataFolder,
         return outcome;
 
     if (!QDir().mkpath(dataFolder))
-        throw BoxError(
-            u"cannot create the data folder %1"_s.arg(QDir::toNativeSeparators(dataFolder)));
+        throw BoxError(u"cannot create the data folder %1"_s.arg(native(dataFolder)));
 
     // Every box of the folder, not only the picked ones: a program that has
     // any box open has the folder in use, and a restore under it would mix
     // old and new boxes.
     std::vector<std::unique_ptr<BoxLock>> locks;
-    for (const QString &boxName : boxNames()) {
-        auto lock = std::make_unique<BoxLock>(dataFolder, boxName);
-        QString reason;
-        if (!lock->tryLock(boxName, &reason))
-            throw BoxError(reason);
-        locks.push_back(std::move(lock));
-    }
+    QString held;
+    if (!lockAll(dataFolder, &locks, &held))
+        throw BoxError(held);
 
     const QDir data(dataFolder);
-    const auto working = [&](const QString &boxName, const QString &suffix) {
-        return data.filePath(u"."_s + fileNameOf(boxName) + suffix);
-    };
-    const auto cleanUp = [&](const QString &suffix) {
-        for (const Picked &picked : accepted)
-            QFile::remove(working(picked.boxName, suffix));
-    };
+    // A restore cut short earlier is undone before this one starts, so the
+    // journal below speaks of this restore alone.
+    if (QFileInfo::exists(data.filePath(kJournal)))
+        rollBack(data, readJournal(data.filePath(kJournal)));
+    removeFile(data.filePath(kJournal));
+    removeWorkingFiles(data);
 
-    // Every new box complete and on the disk before the first one replaces
-    // anything.
+    QList<JournalEntry> journal;
     try {
+        // Every new box complete and on the disk before anything is replaced.
         for (const Picked &picked : accepted)
-            writeDurably(working(picked.boxName, kIncomingSuffix), picked.bytes);
+            DurableFile::writeWhole(workingPath(data, picked.boxName, kIncomingSuffix),
+                                    picked.bytes);
+        // Each current box kept under a second name (a hard link: no copy
+        // of the bytes), for putting back.
+        for (const Picked &picked : accepted) {
+            const QString current = data.filePath(BoxTable::fileNameOf(picked.boxName));
+            const QString previous = workingPath(data, picked.boxName, kPreviousSuffix);
+            bool kept = false;
+            if (QFileInfo(current).isFile()) {
+                std::error_code error;
+                std::filesystem::create_hard_link(fsPath(current), fsPath(previous), error);
+                if (error) {
+                    QString problem;
+                    const QByteArray bytes = readBoxFile(current, &problem);
+                    if (!problem.isEmpty())
+                        throw BoxError(u"cannot keep a copy of %1 while restoring: %2"_s.arg(
+                            native(current), problem));
+                    DurableFile::writeWhole(previous, bytes);
+                }
+                kept = true;
+            }
+            journal.append({picked.boxName, kept});
+        }
+        BoxFiles::syncFolder(dataFolder);
+
+        QByteArray text;
+        for (const JournalEntry &entry : journal)
+            text += entry.boxName.toUtf8() + (entry.hadPrevious ? " replaces\n" : " adds\n");
+        DurableFile::writeWhole(data.filePath(kJournalDraft), text);
+        BoxFiles::replaceDurably(data.filePath(kJournalDraft), data.filePath(kJournal));
     } catch (...) {
-        cleanUp(kIncomingSuffix);
+        removeWorkingFiles(data);
         throw;
     }
 
-    // Then one rename per box; the boxes replaced so far are put back if a
-    // later rename fails, so the folder holds all the new boxes or none.
-    QList<bool> hadPrevious;
+    // One rename per box. A failure puts back the boxes replaced so far, as
+    // the next opening would after a crash here.
     for (const Picked &picked : accepted) {
-        const QString current = data.filePath(fileNameOf(picked.boxName));
-        std::error_code error;
-        bool kept = false;
-        if (QFileInfo(current).isFile()) {
-            QFile::remove(working(picked.boxName, kPreviousSuffix));
-            std::filesystem::create_hard_link(
-                fsPath(current), fsPath(working(picked.boxName, kPreviousSuffix)), error);
-            kept = !error;
-            if (!kept && !QFile::copy(current, working(picked.boxName, kPreviousSuffix))) {
-                cleanUp(kIncomingSuffix);
-                cleanUp(kPreviousSuffix);
-                throw BoxError(u"cannot keep a copy of %1 while restoring"_s.arg(
-                    QDir::toNativeSeparators(current)));
+        try {
+            BoxFiles::replaceDurably(workingPath(data, picked.boxName, kIncomingSuffix),
+                                     data.filePath(BoxTable::fileNameOf(picked.boxName)));
+        } catch (const BoxError &e) {
+            try {
+                rollBack(data, journal);
+                removeFile(data.filePath(kJournal));
+                removeWorkingFiles(data);
+            } catch (const BoxError &) {
+                // The journal stays, and the next opening puts the boxes back.
             }
-            kept = true;
+            throw BoxError(u"cannot put %1 in place: %2"_s.arg(BoxTable::fileNameOf(picked.boxName),
+                                                               e.message()));
         }
-        hadPrevious.append(kept);
     }
-    for (qsizetype i = 0; i < accepted.size(); ++i) {
-        const QString boxName = accepted[i].boxName;
-        std::error_code error;
-        std::filesystem::rename(fsPath(working(boxName, kIncomingSuffix)),
-                                fsPath(data.filePath(fileNameOf(boxName))), error);
-        if (!error)
-            continue;
-        for (qsizetype j = 0; j < i; ++j) {
-            const QString back = accepted[j].boxName;
-            std::error_code ignored;
-            if (hadPrevious[j])
-                std::filesystem::rename(fsPath(working(back, kPreviousSuffix)),
-                                        fsPath(data.filePath(fileNameOf(back))), ignored);
-            else
-                QFile::remove(data.filePath(fileNameOf(back)));
-        }
-        cleanUp(kIncomingSuffix);
-        cleanUp(kPreviousSuffix);
-        syncDirectory(dataFolder);
-        throw BoxError(
-            u"cannot put %1 in place: %2"_s.arg(fileNameOf(boxName), systemMessage(error)));
-    }
-    cleanUp(kPreviousSuffix);
-    syncDirectory(dataFolder);
+    // Done: without the journal the new boxes are the folder's.
+    if (!QFile::remove(data.filePath(kJournal)))
+        throw BoxError(u"cannot finish the restore: %1"_s.arg(BoxFiles::lastSystemError()));
+    BoxFiles::syncFolder(dataFolder);
+    removeWorkingFiles(data);
     return outcome;
+}
+
+QString DatabaseBackup::finishInterruptedRestore(const QString &dataFolder)
+{
+    const QDir data(dataFolder);
+    QStringList found;
+    for (const QString &name : data.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (isRestoreWorkingFile(name))
+            found.append(name);
+    }
+    if (found.isEmpty())
+        return {};
+
+    std::vector<std::unique_ptr<BoxLock>> locks;
+    QString held;
+    if (!lockAll(dataFolder, &locks, &held))
+        return {}; // the folder is in use: its holder has done this already
+
+    if (found.contains(kJournal)) {
+        const QList<JournalEntry> journal = readJournal(data.filePath(kJournal));
+        rollBack(data, journal);
+        if (!QFile::remove(data.filePath(kJournal)))
+            throw BoxError(u"cannot remove %1: %2"_s.arg(native(data.filePath(kJournal)),
+                                                         BoxFiles::lastSystemError()));
+        BoxFiles::syncFolder(dataFolder);
+        removeWorkingFiles(data);
+        QStringList boxes;
+        for (const JournalEntry &entry : journal)
+            boxes.append(BoxTable::fileNameOf(entry.boxName));
+        return u"A restore was cut short before it finished; it was undone, and %1 are as "
+               "they were before it."_s.arg(boxes.join(u", "_s));
+    }
+    const QStringList removed = removeWorkingFiles(data);
+    return u"Removed what a restore cut short left in the data folder (%1); the boxes were "
+           "not changed."_s.arg(removed.join(u", "_s));
 }

@@ -18,19 +18,28 @@ class RecordRegistry;
 // underneath it.
 //
 // A restore never lets a picked path reach the data folder: only the base
-// name counts, and only the box names of boxNames() are accepted. Every picked file is
-// read whole and checked (every frame's checksum, every record decodes, the
-// records are of the box's kind) before anything is replaced, and then all
-// of them replace their boxes or none does.
+// name counts, and only the boxes of BoxTable are accepted. Every picked
+// file is read whole and checked (every frame's checksum, every record
+// decodes, the records are of the box's kind) before anything is replaced,
+// and then all of them replace their boxes or none does, even across a
+// crash: a journal in the data folder, written before the first box is
+// replaced, lets the next opening of the folder put the old boxes back
+// (finishInterruptedRestore).
+//
+// A backup is as whole: it is written into a new folder beside the target,
+// every file read back and checked, and only then swapped in for the
+// target, so the target holds the new backup or the previous one.
 class DatabaseBackup
 {
 public:
     DatabaseBackup() = delete;
 
-    // The boxes a backup holds and a restore accepts, by name.
-    static const QStringList &boxNames();
+    // The boxes a backup holds and a restore accepts, by name (BoxTable's).
+    static QStringList boxNames();
     // "songs" -> "songs.hive".
     static QString fileNameOf(const QString &boxName);
+    // The restore's journal in the data folder.
+    static QString journalFileName();
 
     struct FileOutcome
     {
@@ -41,17 +50,24 @@ public:
     struct Outcome
     {
         QList<FileOutcome> files; // in the order given (restore) or by name (backup)
+        // What was undone of a restore cut short, before the backup read the
+        // folder (see finishInterruptedRestore); usually "".
+        QString recoveryNote;
 
         int copied() const;
         bool anyRefused() const;
     };
 
-    // Copies every box file of `dataFolder` into `targetFolder` (made with its
-    // parents when missing), byte for byte, replacing files of the same
-    // name. A box whose lock is held elsewhere is refused and listed with the
-    // reason; the others are still copied. Throws BoxError when there is no
-    // data folder, when `targetFolder` names a file or cannot be made, and
-    // when a copy cannot be written (copies made before stay).
+    // Copies every box file of `dataFolder` (the boxes of BoxTable, no other
+    // file) into a new folder beside `targetFolder`, reads each copy back,
+    // and swaps that folder in for `targetFolder` (made with its parents when
+    // missing). A box whose lock is held elsewhere is refused and listed with
+    // the reason, and then nothing is swapped in: the previous backup stays
+    // whole. Throws BoxError when there is no data folder, when
+    // `targetFolder` names a file or a folder holding anything but box files,
+    // when a box of the data folder is damaged (named, with the repair that
+    // keeps its damaged bytes), and when a copy cannot be written or read
+    // back; `targetFolder` is then as it was.
     static Outcome backup(const QString &dataFolder, const QString &targetFolder);
 
     // Puts the picked box files into `dataFolder`. When any picked file is
@@ -65,4 +81,16 @@ public:
 
     // What restore() says of a good file that waited on a refused one.
     static QString notRestoredProblem();
+    // What backup() says of a box it read while another was refused.
+    static QString notBackedUpProblem();
+
+    // Puts the boxes of a restore that was cut short (a crash, a kill, a
+    // power cut) back as they were before it, and removes the working files
+    // of a restore. Every opening of the data folder calls this before it
+    // reads a box. Returns what it did, for the user, or "" when there was
+    // nothing to do (the usual case, found by one listing of the folder).
+    // When another process holds a box of the folder, that process is the
+    // one running and nothing is touched. Throws BoxError when the boxes
+    // cannot be put back.
+    static QString finishInterruptedRestore(const QString &dataFolder);
 };

@@ -1,6 +1,7 @@
 #include "DatabaseManager.h"
 
 #include "CoreLogging.h"
+#include "DatabaseBackup.h"
 #include "data/box_store/BoxError.h"
 #include "data/box_store/BoxFormat.h"
 #include "data/box_store/BoxStore.h"
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -21,6 +24,7 @@ struct State
     BoxStore store;
     bool initialized = false;
     QString folderOverride;
+    QString recoveryNote;
 };
 
 State &state()
@@ -76,6 +80,13 @@ void DatabaseManager::initialize()
         return;
     // A folder that may only be read is not created either.
     const QString folder = s.store.isReadOnly() ? dataFolder() : getDatabasePath();
+    if (QFileInfo(folder).isDir()) {
+        const QString note = DatabaseBackup::finishInterruptedRestore(folder);
+        if (!note.isEmpty()) {
+            qCWarning(lcStore).noquote() << note;
+            s.recoveryNote = note;
+        }
+    }
     try {
         s.store.init(folder);
     } catch (const BoxError &) {
@@ -85,6 +96,11 @@ void DatabaseManager::initialize()
     RecordEncodings::registerAll(s.store);
     s.initialized = true;
     qCDebug(lcStore) << "data folder" << QDir::toNativeSeparators(folder);
+}
+
+QString DatabaseManager::takeRestoreRecoveryNote()
+{
+    return std::exchange(state().recoveryNote, QString());
 }
 
 std::shared_ptr<Box> DatabaseManager::openBox(const QString &name, const QString &recordType)

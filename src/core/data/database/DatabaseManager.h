@@ -15,9 +15,15 @@ class BoxStore;
 class DatabaseManager
 {
 public:
-    // Resolves and creates the data folder and sets up the store. Does
-    // nothing once it has succeeded (until closeAll). Throws BoxError.
+    // Resolves and creates the data folder and sets up the store, after
+    // undoing a restore that was cut short (DatabaseBackup::
+    // finishInterruptedRestore), so no box is read while the folder may mix
+    // old and new boxes. Does nothing once it has succeeded (until
+    // closeAll). Throws BoxError.
     static void initialize();
+    // What the last initialize() found and undid of an interrupted restore,
+    // for the user; "" when nothing. Cleared by reading it.
+    static QString takeRestoreRecoveryNote();
     static bool isInitialized();
 
     // The open box, opening it on first use (initialising first if needed).

@@ -1,43 +1,51 @@
 #include "RepositoryBoxes.h"
 
 #include "data/box_store/Box.h"
+#include "data/database/BoxTable.h"
 #include "data/database/DatabaseManager.h"
 
-using namespace Qt::StringLiterals;
+namespace RepositoryBoxesFiles {
+
+std::shared_ptr<Box> openEntry(const BoxTable::Entry &entry)
+{
+    return DatabaseManager::openBox(entry.name, entry.recordType);
+}
+
+} // namespace RepositoryBoxesFiles
 
 std::shared_ptr<Box> RepositoryBoxes::songs()
 {
-    return DatabaseManager::openBox(u"songs"_s, u"Song"_s);
+    return RepositoryBoxesFiles::openEntry(BoxTable::songs());
 }
 
 void RepositoryBoxes::openSongsInBackground(
     std::function<void(const std::shared_ptr<const Box> &)> then)
 {
-    DatabaseManager::openBoxInBackground(u"songs"_s, u"Song"_s, std::move(then));
+    DatabaseManager::openBoxInBackground(BoxTable::songs().name, BoxTable::songs().recordType,
+                                         std::move(then));
 }
 
 std::shared_ptr<Box> RepositoryBoxes::playlists()
 {
-    return DatabaseManager::openBox(u"playlists"_s, u"Playlist"_s);
+    return RepositoryBoxesFiles::openEntry(BoxTable::playlists());
 }
 
 std::shared_ptr<Box> RepositoryBoxes::tags()
 {
-    return DatabaseManager::openBox(u"tags"_s, u"Tag"_s);
+    return RepositoryBoxesFiles::openEntry(BoxTable::tags());
 }
 
 std::shared_ptr<Box> RepositoryBoxes::customChords()
 {
-    return DatabaseManager::openBox(u"custom_chords"_s, u"CustomChord"_s);
+    return RepositoryBoxesFiles::openEntry(BoxTable::customChords());
 }
 
 std::shared_ptr<Box> RepositoryBoxes::bookTemplates()
 {
-    return DatabaseManager::openBox(u"book_templates"_s, u"BookTemplate"_s);
+    return RepositoryBoxesFiles::openEntry(BoxTable::bookTemplates());
 }
 
 std::shared_ptr<Box> RepositoryBoxes::shortcuts()
 {
-    // JSON texts, not records.
-    return DatabaseManager::openBox(u"shortcuts"_s);
+    return RepositoryBoxesFiles::openEntry(BoxTable::shortcuts());
 }
