@@ -5,6 +5,7 @@
 #include "ScratchMount.h"
 #include "data/box_store/FileLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTest>
@@ -162,8 +163,8 @@ private Q_SLOTS:
             const char *how = background ? ", opened in the background" : "";
             QTest::addRow("held by another store%s", how)
                 << u"held"_s
-                << u"The box \"songs\" is locked by another process: is Tunevault already "
-                   "running with this data folder?"_s
+                << u"The box \"songs\" is locked by another process (%2): is Tunevault "
+                   "already running with this data folder?"_s
                 << background;
             QTest::addRow("a folder where the lock file goes%s", how)
                 << u"folder"_s << u"The box \"songs\" cannot be locked: %1: Is a directory."_s
@@ -194,9 +195,70 @@ private Q_SLOTS:
             store.openBox(u"songs"_s);
             QFAIL("opened");
         } catch (const BoxError &e) {
-            QCOMPARE(e.message(), said.contains(u"%1"_s) ? said.arg(
-                                      QDir::toNativeSeparators(dir.filePath(u"songs.lock"_s)))
-                                                         : said);
+            // The holder is named by what it wrote into the lock file.
+            const QString holderName =
+                u"tst_box_lock, process %1"_s.arg(QCoreApplication::applicationPid());
+            QCOMPARE(e.message(),
+                     said.contains(u"%1"_s)
+                         ? said.arg(QDir::toNativeSeparators(dir.filePath(u"songs.lock"_s)))
+                         : QString(said).replace(u"%2"_s, holderName));
+        }
+    }
+
+    // The files a box writes stop being its own: someone deleted its lock
+    // file (and a second program may now hold a new one), removed or renamed
+    // the data folder, or put another file in its place. The next write is
+    // refused with the reason, and so is every later one and any compaction,
+    // rather than writing into a file nobody will read or erasing what the
+    // other program wrote.
+    void writesStopWhenTheFilesAreNoLongerTheBoxs_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("lock file deleted") << u"unlock"_s << u"lock file"_s;
+        QTest::newRow("data folder renamed") << u"rename"_s << u"is gone"_s;
+        QTest::newRow("data folder removed") << u"remove"_s << u"is gone"_s;
+        QTest::newRow("box file replaced") << u"replace"_s << u"was replaced"_s;
+    }
+
+    void writesStopWhenTheFilesAreNoLongerTheBoxs()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, said);
+        QTemporaryDir parent;
+        const QString folder = parent.filePath(u"data"_s);
+        BoxStore store;
+        store.init(folder);
+        const auto box = store.openBox(u"songs"_s);
+        for (int i = 0; i < 10; ++i)
+            box->put(BoxKey(i), u"first"_s);
+
+        if (change == u"unlock"_s)
+            QVERIFY(QFile::remove(QDir(folder).filePath(u"songs.lock"_s)));
+        else if (change == u"rename"_s)
+            QVERIFY(QDir().rename(folder, parent.filePath(u"renamed"_s)));
+        else if (change == u"remove"_s)
+            QVERIFY(QDir(folder).removeRecursively());
+        else
+            QVERIFY(QFile::remove(QDir(folder).filePath(u"songs.hive"_s))
+                    && QFile(QDir(folder).filePath(u"songs.hive"_s)).open(QIODevice::WriteOnly));
+
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                box->put(BoxKey(100), u"second"_s);
+                QFAIL("a write went into a file that is no longer the box's");
+            } catch (const BoxError &e) {
+                QVERIFY2(e.message().contains(said) && e.message().contains(u"\"songs\""_s),
+                         qPrintable(e.message()));
+            }
+        }
+        QVERIFY_THROWS_EXCEPTION(BoxError, box->compact());
+        if (change == u"rename"_s) {
+            // What was written before stays where the folder went.
+            BoxStore moved;
+            moved.init(parent.filePath(u"renamed"_s));
+            store.closeAll();
+            QCOMPARE(moved.openBox(u"songs"_s)->size(), 10);
         }
     }
 

@@ -316,6 +316,7 @@ void Box::write(const QList<Change> &changes)
         throw BoxError(u"The box \"%1\" is open for reading only."_s.arg(m_name));
     if (!m_writeBlocked.isEmpty())
         throw BoxError(m_writeBlocked);
+    ensureStillOurs();
 
     // Encode everything first: a value the store cannot write fails the call
     // before anything has changed.
@@ -410,6 +411,29 @@ void Box::write(const QList<Change> &changes)
     compactAfterWrite();
 }
 
+void Box::ensureStillOurs()
+{
+    // The file first: with the folder gone, the lock file is gone too, and
+    // the folder is what the user needs to hear of.
+    QString problem;
+    if (!BoxFiles::isSameFile(m_append, dataPath())) {
+        problem =
+            QFileInfo::exists(dataPath())
+                ? u"its file %1 was replaced by another"_s.arg(QDir::toNativeSeparators(dataPath()))
+                : u"its file %1 is gone: the data folder was removed or renamed"_s.arg(
+                    QDir::toNativeSeparators(dataPath()));
+    } else if (m_lock.isLocked() && !m_lock.isStillNamed()) {
+        problem = u"its lock file %1 was deleted or replaced, so another program may be "
+                  "writing the same box"_s.arg(QDir::toNativeSeparators(m_lock.path()));
+    }
+    if (problem.isEmpty())
+        return;
+    m_writeBlocked = u"Tunevault stopped writing the box \"%1\": %2. Nothing more is "
+                     "written to it until Tunevault is started again."_s.arg(m_name, problem);
+    qCWarning(lcStore).noquote() << m_writeBlocked;
+    throw BoxError(m_writeBlocked);
+}
+
 void Box::compactAfterWrite()
 {
     if (!shouldCompact() || m_obsolete < m_compactionRetryAt)
@@ -435,6 +459,11 @@ void Box::compact()
     ensureOpen();
     if (m_readOnly)
         throw BoxError(u"The box \"%1\" is open for reading only."_s.arg(m_name));
+    if (!m_writeBlocked.isEmpty())
+        throw BoxError(m_writeBlocked);
+    // A compaction writes the table, not the file: if anyone else has
+    // appended to the file, their frames would be lost.
+    ensureStillOurs();
     if (m_obsolete == 0)
         return;
 

@@ -118,6 +118,13 @@ private:
     void closeDataFile();
     void write(const QList<Change> &changes);
     void compactAfterWrite();
+    // Before anything is written: the lock file must still be the one this
+    // box locked (else another process may have been let in and be writing
+    // the same file), and the data file must still be the one at the box's
+    // path (else the folder was removed or renamed, and writes would land in
+    // a file nobody will read again). Otherwise every later write is refused
+    // and this throws BoxError with the reason.
+    void ensureStillOurs();
     void ensureOpen() const;
     bool shouldCompact() const;
     QString path(const char *suffix) const;

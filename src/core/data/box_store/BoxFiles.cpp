@@ -15,6 +15,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -79,6 +80,31 @@ void syncFolder(const QString &dir)
     ::close(fd);
 #else
     Q_UNUSED(dir);
+#endif
+}
+
+bool isSameFile(const QFile &file, const QString &path)
+{
+#ifdef Q_OS_WIN
+    HANDLE held = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    HANDLE named = CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), 0,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (named == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION a = {};
+    BY_HANDLE_FILE_INFORMATION b = {};
+    const bool same = GetFileInformationByHandle(held, &a) && GetFileInformationByHandle(named, &b)
+                   && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber
+                   && a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    CloseHandle(named);
+    return same;
+#else
+    struct stat held = {};
+    struct stat named = {};
+    return ::fstat(file.handle(), &held) == 0
+        && ::stat(QFile::encodeName(path).constData(), &named) == 0 && held.st_dev == named.st_dev
+        && held.st_ino == named.st_ino;
 #endif
 }
 

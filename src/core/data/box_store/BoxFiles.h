@@ -29,6 +29,10 @@ void syncFolder(const QString &dir);
 // in *error; a full disk often shows only here, at the flush.
 bool syncFile(QFile &file, QString *error);
 
+// Whether the open `file` is the file now at `path` (same device and
+// inode, or file index on Windows).
+bool isSameFile(const QFile &file, const QString &path);
+
 // The system's description of the last error of the calling thread.
 QString lastSystemError();
 

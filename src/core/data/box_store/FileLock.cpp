@@ -1,5 +1,6 @@
 #include "FileLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,13 +47,47 @@ void FileLock::setBeforeLockHook(std::function<void(const QString &path)> hook)
     beforeLockHook() = std::move(hook);
 }
 
+namespace FileLockHolder {
+
+// "tunevault 4242": what the holder writes into its lock file.
+QByteArray describeSelf()
+{
+    QString name = QCoreApplication::instance() ? QCoreApplication::applicationName() : QString();
+    if (name.isEmpty())
+        name = u"a program"_s;
+    return name.simplified().toUtf8() + ' ' + QByteArray::number(QCoreApplication::applicationPid())
+         + '\n';
+}
+
+// "tunevault, process 4242", or "" when the file names nobody (an older
+// version's lock, or a holder that has not written it yet).
+QString describeHolder(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(file.read(256)).trimmed();
+    const qsizetype space = text.lastIndexOf(u' ');
+    if (space <= 0 || text.contains(u'\n'))
+        return {};
+    bool isNumber = false;
+    const qint64 pid = text.mid(space + 1).toLongLong(&isNumber);
+    if (!isNumber || pid <= 0)
+        return {};
+    return u"%1, process %2"_s.arg(text.left(space)).arg(pid);
+}
+
+} // namespace FileLockHolder
+
 QString FileLock::explain(const QString &what, const QString &path, Failure failure,
                           const QString &detail)
 {
     switch (failure) {
-    case Failure::HeldElsewhere:
-        return u"%1 is locked by another process: is Tunevault already running with this data "
-               "folder?"_s.arg(what);
+    case Failure::HeldElsewhere: {
+        const QString holder = FileLockHolder::describeHolder(path);
+        return u"%1 is locked by another process%2: is Tunevault already running with this data "
+               "folder?"_s.arg(what, holder.isEmpty() ? QString() : u" ("_s + holder + u")"_s);
+    }
     case Failure::FolderReadOnly:
         return u"%1 cannot be opened for writing: the folder %2 cannot be written (%3)."_s.arg(
             what, QDir::toNativeSeparators(QFileInfo(path).absolutePath()), detail);
@@ -141,6 +176,11 @@ void FileLock::unlock()
     m_handle = kNoHandle;
 }
 
+bool FileLock::isStillNamed() const
+{
+    return isLocked() && sameFile(m_handle, m_path);
+}
+
 void FileLock::removeAndUnlock()
 {
     if (!isLocked())
@@ -199,6 +239,13 @@ bool FileLock::tryLock(Failure *failure, QString *detail)
             continue;
         }
         m_handle = fd;
+        // Who holds it, for whoever is refused; the lock does not depend on
+        // it, so a failure here is no failure of the lock.
+        const QByteArray holder = FileLockHolder::describeSelf();
+        if (::ftruncate(fd, 0) == 0) {
+            [[maybe_unused]] const ssize_t written =
+                ::pwrite(fd, holder.constData(), static_cast<size_t>(holder.size()), 0);
+        }
         return true;
     }
     *failure = Failure::Other;
@@ -213,6 +260,11 @@ void FileLock::unlock()
     ::flock(m_handle, LOCK_UN);
     ::close(m_handle);
     m_handle = kNoHandle;
+}
+
+bool FileLock::isStillNamed() const
+{
+    return isLocked() && sameFile(m_handle, QFile::encodeName(m_path));
 }
 
 void FileLock::removeAndUnlock()

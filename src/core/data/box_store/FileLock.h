@@ -9,6 +9,9 @@
 // with the process, so a lock file left behind by a crash never blocks the
 // next start; only a live process holding it does.
 //
+// The holder writes its program name and process id into the file, so that
+// a refused lock can say who holds it.
+//
 // A lock file is only ever deleted by the process holding its lock, before
 // it lets go (removeAndUnlock). Whoever opened the file just before that
 // then locks a file that no longer has a name, so tryLock checks after
@@ -39,10 +42,16 @@ public:
     // Deletes the file while the lock is still held, then releases it.
     void removeAndUnlock();
     bool isLocked() const { return m_handle != kNoHandle; }
+    // Whether the file this lock holds still has its name. False once
+    // someone deleted or replaced the lock file: a second process can then
+    // lock a new file of the same name and believe it alone writes the
+    // box. The holder asks before each write.
+    bool isStillNamed() const;
     QString path() const { return m_path; }
 
     // The sentence a user reads when opening `what` (e.g. `The box "songs"`)
-    // failed to take this lock.
+    // failed to take this lock; it names the holder (the program and its
+    // process id, which the holder writes into the lock file).
     static QString explain(const QString &what, const QString &path, Failure failure,
                            const QString &detail);
 
