@@ -1,6 +1,8 @@
 #include "ExportCommand.h"
 
 #include "CliStreams.h"
+#include "data/box_store/BoxError.h"
+#include "data/box_store/DurableFile.h"
 #include "data/database/DatabaseManager.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
@@ -8,7 +10,6 @@
 #include "exchange/SongExchange.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -77,10 +78,13 @@ int ExportCommand::run(CliApp::Context &context)
         CliStreams::write(context.out, QByteArrayView(bytes));
         return CliApp::kExitOk;
     }
-    // All or nothing: a half-written export must not replace a good one.
-    QSaveFile file(out);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        fail(u"export: cannot write %1: %2"_s.arg(out, file.errorString()));
+    // All or nothing: a half-written export must not replace a good one,
+    // and a device or folder at the path is refused.
+    try {
+        DurableFile::writeUserFile(out, bytes);
+    } catch (const BoxError &e) {
+        fail(u"export: "_s + e.message());
+    }
     return CliApp::kExitOk;
 }
 
@@ -95,7 +99,9 @@ CliApp::Command ExportCommand::command()
         u"Tunevault's own export writes: a JSON array with tags by name. --format\n"
         u"chordpro writes ChordPro for other chord programs: one {new_song} block a\n"
         u"song, with its title, artist, key, sections and every version (tags and\n"
-        u"scroll speed are not written). To FILE with --out, else to standard output."_s,
+        u"scroll speed are not written). To FILE with --out, else to standard output.\n"
+        u"FILE is replaced only once the new one is whole; a named pipe is written\n"
+        u"into, and a folder or a device is refused."_s,
         run,
     };
 }

@@ -14,8 +14,12 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -337,6 +341,63 @@ private Q_SLOTS:
         QVERIFY2(!entries.contains(".incoming") && !entries.contains(".previous")
                      && !entries.contains("journal"),
                  entries.constData());
+    }
+
+    // --out names a file. A folder or something that is no file (a device,
+    // here a socket, which takes the same path without risking a real
+    // device) is refused and left as it was: as root, --out /dev/full once
+    // replaced the device with a regular file and said nothing.
+    void exportRefusesWhatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("folder") << u"folder"_s << u"is a folder"_s;
+        QTest::newRow("socket") << u"socket"_s << u"not a regular file"_s;
+    }
+
+    void exportRefusesWhatIsNotAFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        const QString target = dir->filePath(u"target"_s);
+        if (kind == u"folder"_s) {
+            QVERIFY(QDir().mkdir(target));
+        } else {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray name = QFile::encodeName(target);
+            QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+            QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+            ::close(fd);
+        }
+        Child child;
+        child.args = {u"--data-dir"_s, dir->filePath(u"data"_s), u"export"_s, u"--out"_s, target};
+        const Outcome run = runCli(child, dir->path());
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        const QFileInfo after(target);
+        QVERIFY(kind == u"folder"_s ? after.isDir() : !after.isFile() && after.exists());
+    }
+
+    // A named pipe is written into, as other tools do, and stays a pipe.
+    void exportWritesIntoANamedPipe()
+    {
+        const QString fifo = dir->filePath(u"pipe"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcess reader;
+        reader.start(u"cat"_s, {fifo});
+        QVERIFY(reader.waitForStarted());
+        Child child;
+        child.args = {u"--data-dir"_s, dir->filePath(u"data"_s), u"export"_s, u"--out"_s, fifo};
+        const Outcome run = runCli(child, dir->path());
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(reader.waitForFinished(10000));
+        QCOMPARE(reader.readAllStandardOutput(), QByteArray("[]"));
+        struct stat status = {};
+        QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
     }
 };
 

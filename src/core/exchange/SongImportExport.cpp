@@ -5,6 +5,8 @@
 #include "ExchangeUi.h"
 #include "SongExchange.h"
 #include "SongFileImport.h"
+#include "data/box_store/BoxError.h"
+#include "data/box_store/DurableFile.h"
 #include "data/repositories/TagRepository.h"
 #include "state/library/SongLibrary.h"
 #include "text/BidiText.h"
@@ -40,13 +42,13 @@ void SongImportExport::exportSongsToJson(const QList<std::shared_ptr<const Song>
             // The kind the user chose is the name's extension.
             const QByteArray chosen =
                 SongFileImport::isChordProName(*path) ? ChordProWriter::exportBytes(songs) : json;
-            QFile file(*path);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                || file.write(chosen) != chosen.size() || !file.flush()) {
+            try {
+                DurableFile::writeUserFile(*path, chosen);
+            } catch (const BoxError &e) {
                 // Reported, not thrown: an exception from a
                 // dialog's answer would end the program.
-                qCWarning(lcStore) << "export not written to" << *path << ":" << file.errorString();
-                ui.reportFailure(u"שגיאה בייצוא: "_s + BidiText::isolate(file.errorString()));
+                qCWarning(lcStore).noquote() << "export not written:" << e.message();
+                ui.reportFailure(u"שגיאה בייצוא: "_s + BidiText::isolate(e.message()));
                 done(false);
                 return;
             }

@@ -3,8 +3,10 @@
 #include "BoxError.h"
 #include "BoxFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -13,6 +15,7 @@
 #else
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -160,4 +163,66 @@ void DurableFile::writeWhole(const QString &path, QByteArrayView bytes, Mode mod
     DurableFile file(path, mode);
     file.write(bytes);
     file.finish();
+}
+
+void DurableFile::writeUserFile(const QString &path, QByteArrayView bytes)
+{
+    QString target = path;
+    const QFileInfo named(path);
+    if (named.isSymLink() && named.exists())
+        target = named.canonicalFilePath();
+    const QFileInfo info(target);
+    if (info.isDir())
+        throw BoxError(u"%1 is a folder, not a file"_s.arg(QDir::toNativeSeparators(path)));
+#ifndef Q_OS_WIN
+    struct stat status = {};
+    if (::stat(QFile::encodeName(target).constData(), &status) == 0) {
+        if (S_ISFIFO(status.st_mode)) {
+            int fd = -1;
+            do {
+                fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CLOEXEC);
+            } while (fd < 0 && errno == EINTR);
+            if (fd < 0)
+                throw BoxError(u"cannot write %1: %2"_s.arg(QDir::toNativeSeparators(path),
+                                                            BoxFiles::lastSystemError()));
+            const char *data = bytes.data();
+            qsizetype left = bytes.size();
+            while (left > 0) {
+                const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+                if (written < 0 && errno == EINTR)
+                    continue;
+                if (written < 0) {
+                    const QString reason = BoxFiles::lastSystemError();
+                    ::close(fd);
+                    throw BoxError(
+                        u"cannot write %1: %2"_s.arg(QDir::toNativeSeparators(path), reason));
+                }
+                data += written;
+                left -= written;
+            }
+            ::close(fd);
+            return;
+        }
+        if (!S_ISREG(status.st_mode))
+            throw BoxError(u"%1 is not a regular file (a device or a socket); nothing was "
+                           "written to it"_s.arg(QDir::toNativeSeparators(path)));
+    }
+#endif
+    const QString draft =
+        QDir(info.absolutePath())
+            .filePath(
+                u".%1.%2.draft"_s.arg(info.fileName()).arg(QCoreApplication::applicationPid()));
+    {
+        DurableFile file(draft, Mode::Replace);
+        file.write(bytes);
+        file.finish();
+    }
+    if (info.exists())
+        QFile::setPermissions(draft, info.permissions());
+    try {
+        BoxFiles::replaceDurably(draft, target);
+    } catch (...) {
+        QFile::remove(draft);
+        throw;
+    }
 }

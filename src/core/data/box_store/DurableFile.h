@@ -36,6 +36,15 @@ public:
     // The whole file in one go.
     static void writeWhole(const QString &path, QByteArrayView bytes, Mode mode = Mode::Replace);
 
+    // A file the user named (an export, --out): written beside the target
+    // and renamed over it, so a failure leaves the earlier file whole; a
+    // link is followed and its target replaced. A named pipe is written
+    // into as it is, as other tools do, never replaced by a file. A folder
+    // or a device at the path is refused: replacing /dev/full (as root) or a
+    // terminal with a regular file is never what was meant. Throws
+    // BoxError naming the file and the reason.
+    static void writeUserFile(const QString &path, QByteArrayView bytes);
+
 private:
     [[noreturn]] void fail(const QString &step, const QString &reason);
 
