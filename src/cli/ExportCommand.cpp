@@ -2,6 +2,8 @@
 
 #include "CliStreams.h"
 #include "data/box_store/BoxError.h"
+#include "data/box_store/BoxRecovery.h"
+#include "data/box_store/BoxStore.h"
 #include "data/box_store/DurableFile.h"
 #include "data/database/DatabaseManager.h"
 #include "data/repositories/SongRepository.h"
@@ -10,12 +12,16 @@
 #include "exchange/SongExchange.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Songs were written, but a damaged box kept some from being read.
+constexpr int kExitSkipped = 1;
 
 [[noreturn]] void fail(const QString &message)
 {
@@ -57,6 +63,12 @@ int ExportCommand::run(CliApp::Context &context)
         DatabaseManager::setDataFolderOverride(context.dataDir);
     // An export only reads, so it works on a backup on read-only media too.
     DatabaseManager::setReadOnly(true);
+    // Damage is read past, never repaired here: what was skipped is said
+    // below, per box, and fails the export.
+    std::vector<BoxRecovery> skipped;
+    DatabaseManager::store().setDiagnostics([](const QString &) {});
+    DatabaseManager::store().setRecoveryObserver(
+        [&skipped](const BoxRecovery &recovery) { skipped.push_back(recovery); });
     const SongRepository songs;
     QList<std::shared_ptr<const Song>> chosen;
     if (ids.isEmpty()) {
@@ -72,11 +84,33 @@ int ExportCommand::run(CliApp::Context &context)
     const QByteArray bytes = format == u"chordpro"_s
                                ? ChordProWriter::exportBytes(chosen)
                                : SongExchange::exportBytes(chosen, TagRepository().getAll());
+    QHash<QString, int> readCounts;
+    for (const BoxRecovery &recovery : skipped) {
+        if (DatabaseManager::store().isBoxOpen(recovery.box))
+            readCounts.insert(recovery.box, DatabaseManager::store().box(recovery.box)->size());
+    }
+    DatabaseManager::store().setRecoveryObserver({});
     DatabaseManager::closeAll();
+    const int exitCode = skipped.empty() ? CliApp::kExitOk : kExitSkipped;
+    const auto tellSkipped = [&] {
+        for (const BoxRecovery &recovery : skipped) {
+            const int frames = recovery.framesLost;
+            CliStreams::write(
+                context.err,
+                u"%1: %2 %1 read, %3%4 damaged frame%5 (%6 bytes) skipped; run `tunevault-cli "
+                "check --repair`\n"_s.arg(recovery.box)
+                    .arg(readCounts.value(recovery.box))
+                    .arg(recovery.framesLostExact ? QString() : u"at least "_s)
+                    .arg(frames)
+                    .arg(frames == 1 ? QString() : u"s"_s)
+                    .arg(recovery.bytesCut));
+        }
+    };
 
     if (out.isEmpty()) {
         CliStreams::write(context.out, QByteArrayView(bytes));
-        return CliApp::kExitOk;
+        tellSkipped();
+        return exitCode;
     }
     // All or nothing: a half-written export must not replace a good one,
     // and a device or folder at the path is refused.
@@ -85,7 +119,8 @@ int ExportCommand::run(CliApp::Context &context)
     } catch (const BoxError &e) {
         fail(u"export: "_s + e.message());
     }
-    return CliApp::kExitOk;
+    tellSkipped();
+    return exitCode;
 }
 
 CliApp::Command ExportCommand::command()
@@ -101,7 +136,12 @@ CliApp::Command ExportCommand::command()
         u"song, with its title, artist, key, sections and every version (tags and\n"
         u"scroll speed are not written). To FILE with --out, else to standard output.\n"
         u"FILE is replaced only once the new one is whole; a named pipe is written\n"
-        u"into, and a folder or a device is refused."_s,
+        u"into, and a folder or a device is refused.\n"
+        u"\n"
+        u"A damaged box is read past, not repaired: standard error names the box and\n"
+        u"what was skipped, and the exit status is 1.\n"
+        u"Exit status: 0 when every song was read, 1 when something was skipped, 2 on\n"
+        u"error."_s,
         run,
     };
 }

@@ -11,8 +11,12 @@
 #include "exchange/SongExchange.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,6 +93,37 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         QVERIFY(bytes.indexOf("\"id\": \"b\"") < bytes.indexOf("\"id\": \"a\""));
+    }
+
+    // A damaged songs box: the songs that read are exported, and standard
+    // error names the box and what was skipped, with the repair to run;
+    // exit 1, the file untouched. It once exited 0 with a song missing and
+    // "Recovering corrupted box." although nothing was recovered.
+    void exportOfADamagedBoxSaysWhatWasSkipped()
+    {
+        DatabaseManager::setDataFolderOverride(dir->path());
+        SongRepository().save(Song(u"c"_s, {.title = u"שלישי"_s}));
+        DatabaseManager::closeAll();
+        QFile box(QDir(dir->path()).filePath(u"songs.hive"_s));
+        QVERIFY(box.open(QIODevice::ReadWrite));
+        QByteArray bytes = box.readAll();
+        const qsizetype middle = bytes.indexOf(u"ראשון"_s.toUtf8());
+        QVERIFY(middle > 0);
+        bytes[middle] = char(bytes[middle] ^ 0x01);
+        box.seek(0);
+        box.write(bytes);
+        box.close();
+
+        const Run run = cli(dir->path(), {u"export"_s});
+
+        QCOMPARE(run.code, 1);
+        const QRegularExpression said(u"^songs: 2 songs read, 1 damaged frame \\(\\d+ bytes\\) "
+                                      "skipped; run `tunevault-cli check --repair`\n$"_s);
+        QVERIFY2(said.match(run.err).hasMatch(), qPrintable(run.err));
+        const QJsonArray songs = QJsonDocument::fromJson(run.out).array();
+        QCOMPARE(songs.size(), 2);
+        QVERIFY(box.open(QIODevice::ReadOnly));
+        QCOMPARE(box.readAll(), bytes);
     }
 
     void exportOfAnUnknownIdFails()

@@ -155,10 +155,17 @@ void Box::load()
         if (read.undecodable)
             throw BoxError(read.undecodable->message);
         if (!read.damaged.empty()) {
-            m_diagnostics(u"Recovering corrupted box."_s);
+            if (!m_readOnly)
+                m_diagnostics(u"Recovering corrupted box."_s);
             const BoxRecovery recovery =
                 m_readOnly ? BoxRepair::describe(m_name, read.damaged, bytes.size())
                            : BoxRepair::repair(m_homeDir, m_name, bytes, read.damaged);
+            // Read as it is, nothing was recovered: the line says what was
+            // skipped instead.
+            if (m_readOnly)
+                m_diagnostics(u"Box \"%1\": %2 damaged bytes skipped in reading; nothing was "
+                              "changed."_s.arg(m_name)
+                                  .arg(recovery.bytesCut));
             if (m_recovered)
                 m_recovered(recovery);
         }
