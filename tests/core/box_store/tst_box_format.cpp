@@ -214,9 +214,6 @@ private Q_SLOTS:
         QTest::newRow("string past frame")
             << hex("01 01 6B 04 FF 00 00 00 61") << u"Not enough bytes available."_s;
         QTest::newRow("key past frame") << hex("01 09 6B") << u"Not enough bytes available."_s;
-        QTest::newRow("unknown record type")
-            << hex("01 01 6B 2A 00")
-            << u"Cannot read, unknown typeId: 42. Did you forget to register an adapter?"_s;
         QTest::newRow("unassigned type byte")
             << hex("01 01 6B 0D")
             << u"Cannot read, unknown typeId: 13. Did you forget to register an adapter?"_s;
@@ -255,6 +252,42 @@ private Q_SLOTS:
         QCOMPARE(f.read(u"b.hive"_s), file);
         QVERIFY(f.diagnostics.isEmpty());
         QVERIFY(!QFile::exists(f.path(u"b.lock"_s)));
+    }
+
+    // A record of a type this version does not know, as a newer version
+    // writes it: the box opens without it, and it stays in the file, through
+    // compactions, until its key is written again. One such frame once
+    // locked the user out of the whole box.
+    void recordsOfAnUnknownTypeAreKeptAndSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("keyAndValue");
+        QTest::newRow("record type 10") << hex("01 01 6B 2A 00 07 08");
+        QTest::newRow("inside a list") << hex("01 01 6B 0A 01 00 00 00 2A 00");
+    }
+
+    void recordsOfAnUnknownTypeAreKeptAndSkipped()
+    {
+        QFETCH(QByteArray, keyAndValue);
+        StoreFixture f;
+        const QByteArray foreign = frameAround(keyAndValue);
+        f.write(u"b.hive"_s, frameAround(hex("01 01 61 04 01 00 00 00 78")) + foreign);
+
+        const auto box = f.store->openBox(u"b"_s);
+        QCOMPARE(box->keys(), QList<BoxKey>{BoxKey(u"a"_s)});
+        QVERIFY(!box->get(BoxKey(u"k"_s)));
+        QVERIFY(f.diagnostics.isEmpty());
+        for (int i = 0; i < 100; ++i)
+            box->put(BoxKey(u"a"_s), QString::number(i));
+        box->compact();
+        QVERIFY(f.read(u"b.hive"_s).contains(foreign));
+
+        f.store->closeAll();
+        const auto reopened = f.store->openBox(u"b"_s);
+        QCOMPARE(reopened->get(BoxKey(u"a"_s)), QVariant(u"99"_s));
+        reopened->put(BoxKey(u"k"_s), u"mine now"_s);
+        reopened->compact();
+        QVERIFY(!f.read(u"b.hive"_s).contains(foreign));
+        QCOMPARE(reopened->get(BoxKey(u"k"_s)), QVariant(u"mine now"_s));
     }
 
     // Nesting a list a million deep must fail cleanly, not blow the stack.

@@ -184,6 +184,11 @@ void Box::load()
         // Keys come in table order, so each entry goes in at the table's end.
         Q_ASSERT(m_entries.empty());
         m_obsolete = BoxFileReader::settle(read.frames, [this](BoxFrame &live) {
+            if (live.foreign) {
+                m_foreign.emplace_hint(m_foreign.end(), std::move(live.key),
+                                       Entry{QVariant(), live.offset, live.length});
+                return;
+            }
             m_entries.emplace_hint(m_entries.end(), std::move(live.key),
                                    Entry{std::move(*live.value), live.offset, live.length});
         });
@@ -212,6 +217,7 @@ void Box::load()
     } catch (...) {
         m_open = false;
         m_entries.clear();
+        m_foreign.clear();
         closeDataFile();
         // Deleted while still ours: see FileLock.
         m_lock.removeAndUnlock();
@@ -366,7 +372,13 @@ void Box::write(const QList<Change> &changes)
     std::vector<Undo> undo;
     undo.reserve(planned.size());
     const int obsoleteBefore = m_obsolete;
+    std::vector<std::pair<BoxKey, Entry>> foreignReplaced;
     for (const Planned &p : planned) {
+        if (auto foreign = m_foreign.find(p.key); foreign != m_foreign.end()) {
+            foreignReplaced.emplace_back(*foreign);
+            m_foreign.erase(foreign);
+            ++m_obsolete;
+        }
         auto it = m_entries.find(p.key);
         std::optional<Entry> before;
         if (it != m_entries.end())
@@ -404,6 +416,8 @@ void Box::write(const QList<Change> &changes)
             else
                 m_entries.erase(it->key);
         }
+        for (auto &[key, entry] : foreignReplaced)
+            m_foreign.insert_or_assign(key, entry);
         m_obsolete = obsoleteBefore;
         throw BoxError(u"Cannot write to the box \"%1\": %2"_s.arg(m_name, reason));
     }
@@ -475,8 +489,10 @@ void Box::compact()
         return;
 
     std::vector<std::pair<qint64, std::map<BoxKey, Entry>::iterator>> live;
-    live.reserve(m_entries.size());
+    live.reserve(m_entries.size() + m_foreign.size());
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+        live.emplace_back(it->second.offset, it);
+    for (auto it = m_foreign.begin(); it != m_foreign.end(); ++it)
         live.emplace_back(it->second.offset, it);
     std::sort(live.begin(), live.end(),
               [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -517,7 +533,7 @@ void Box::compact()
         newOffset += length;
     }
     // Only live frames were copied, each once.
-    Q_ASSERT(newOffsets.size() == m_entries.size());
+    Q_ASSERT(newOffsets.size() == m_entries.size() + m_foreign.size());
     Q_ASSERT(newOffset <= m_writeOffset);
     // The copy must be on the disk before it replaces the original; a full
     // disk often shows only now, when Qt's buffer is flushed.
@@ -563,6 +579,7 @@ void Box::close()
         return;
     m_open = false;
     m_entries.clear();
+    m_foreign.clear();
     if (m_syncer && m_syncToken >= 0)
         m_syncer->detach(m_syncToken);
     m_syncToken = -1;

@@ -141,6 +141,11 @@ private:
     QThread *m_userThread = nullptr;
 
     std::map<BoxKey, Entry> m_entries;
+    // Keys whose last frame holds a record of a type this version does not
+    // know: never read, but copied by compaction like a live entry, so a
+    // newer version's records survive this one. A write of the key replaces
+    // it.
+    std::map<BoxKey, Entry> m_foreign;
     int m_obsolete = 0;
     qint64 m_writeOffset = 0;
     QFile m_read;

@@ -21,3 +21,12 @@ public:
 private:
     QString m_message;
 };
+
+// A value of a record type this version has no encoding for: written by a
+// newer Tunevault (or another program). Its frame is sound; it is only
+// unreadable here.
+class UnknownRecordTypeError : public BoxError
+{
+public:
+    using BoxError::BoxError;
+};

@@ -135,8 +135,18 @@ std::optional<BoxFrame> BoxFileReader::decodeFrame(QByteArrayView file, qint64 o
     }
     // Bytes after the value are ignored, as every reader of the format has
     // done; refusing them could lock users out of their own files.
-    if (reader.remaining() > 0)
-        out.value = reader.readValue();
+    if (reader.remaining() > 0) {
+        try {
+            out.value = reader.readValue();
+        } catch (const UnknownRecordTypeError &) {
+            // At a guessed offset it is no proof of a frame; in the walk the
+            // bytes are as written, by a version that knew the type.
+            if (exact)
+                throw;
+            out.foreign = true;
+            return out;
+        }
+    }
     if (exact && reader.remaining() > 0)
         return std::nullopt;
     return out;

@@ -303,6 +303,10 @@ QVariant ValueReader::readValue()
             return QVariant::fromValue(record);
         }
     }
+    if (type >= kRecordTypeOffset)
+        throw UnknownRecordTypeError(
+            u"a record of type %1, which this version of Tunevault does not know"_s.arg(
+                type - kRecordTypeOffset));
     throw BoxError(
         u"Cannot read, unknown typeId: %1. Did you forget to register an adapter?"_s.arg(type));
 }

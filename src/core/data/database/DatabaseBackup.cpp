@@ -145,7 +145,9 @@ QString checkBoxBytes(const QByteArray &bytes, const BoxTable::Entry &kind,
     std::map<BoxKey, QVariant> live;
     try {
         while (std::optional<BoxFrame> frame = reader.next()) {
-            if (frame->isDeletion())
+            // A record of a type this version does not know cannot be
+            // checked for its kind; it is kept as it is.
+            if (frame->isDeletion() || frame->foreign)
                 live.erase(frame->key);
             else
                 live[frame->key] = *frame->value;
