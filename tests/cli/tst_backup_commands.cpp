@@ -112,8 +112,8 @@ private Q_SLOTS:
 
         const Run restored = cli(data(), {u"restore"_s, backup()});
         QCOMPARE(restored.code, 0);
-        QCOMPARE(restored.lines,
-                 (QStringList{u"songs.hive: restored"_s, u"tags.hive: restored"_s}));
+        QCOMPARE(restored.lines, (QStringList{u"songs.hive: restored (2 songs; before: 1)"_s,
+                                              u"tags.hive: restored (1 tags; before: 1)"_s}));
         QCOMPARE(songIds(data()), (QStringList{u"a"_s, u"b"_s}));
     }
 
@@ -173,6 +173,32 @@ private Q_SLOTS:
                      && run.lines[1].contains(asFolder ? u"a folder"_s : u"does not exist"_s),
                  qPrintable(run.lines[1]));
         QCOMPARE(bytesOf(QDir(data()).filePath(u"songs.hive"_s)), songsBefore);
+    }
+
+    // A backup that would empty the library, or cut it to less than half,
+    // is most often the wrong one: the restore is refused until --yes says
+    // it is meant, and the line says what it would have replaced.
+    void aMuchSmallerBackupWaitsForYes()
+    {
+        const QString empty = dir->filePath(u"empty-library"_s);
+        DatabaseManager::setDataFolderOverride(empty);
+        SongRepository().save(Song(u"x"_s, {.title = u"x"_s}));
+        SongRepository().remove(u"x"_s);
+        DatabaseManager::closeAll();
+        QCOMPARE(cli(empty, {u"backup"_s, backup()}).code, 0);
+        const QByteArray songsBefore = bytesOf(QDir(data()).filePath(u"songs.hive"_s));
+
+        const Run refused = cli(data(), {u"restore"_s, backup()});
+        QCOMPARE(refused.code, 1);
+        QVERIFY2(refused.lines.value(0).startsWith(u"songs.hive: refused: would replace 2 songs "
+                                                   "with 0"_s),
+                 qPrintable(refused.lines.join(u'|')));
+        QCOMPARE(bytesOf(QDir(data()).filePath(u"songs.hive"_s)), songsBefore);
+
+        const Run restored = cli(data(), {u"restore"_s, u"--yes"_s, backup()});
+        QCOMPARE(restored.code, 0);
+        QCOMPARE(restored.lines.value(0), u"songs.hive: restored (0 songs; before: 2)"_s);
+        QCOMPARE(songIds(data()), QStringList());
     }
 
     void errorsExitTwoWithOneLine_data()

@@ -3,6 +3,8 @@
 #include "UserMessages.h"
 #include "data/box_store/BoxRecovery.h"
 #include "data/box_store/BoxStore.h"
+#include "data/database/DatabaseManager.h"
+#include "text/BidiText.h"
 
 #include <QDir>
 
@@ -12,6 +14,12 @@ void RepairNotices::watch(BoxStore &store)
 {
     store.setRecoveryObserver(
         [](const BoxRecovery &recovery) { UserMessages::instance()->report(describe(recovery)); });
+    // A restore cut short was undone when the data folder was opened, before
+    // any box was read; the user hears of it once the window can say it.
+    const QString restoreNote = DatabaseManager::takeRestoreRecoveryNote();
+    if (!restoreNote.isEmpty())
+        UserMessages::instance()->report(u"שחזור מסד נתונים שנקטע באמצע טופל: "_s
+                                         + BidiText::isolate(restoreNote));
 }
 
 QString RepairNotices::describe(const BoxRecovery &recovery)

@@ -9,7 +9,8 @@ struct BoxRecovery;
 // file: what was lost and where the damaged bytes were kept, so they can be
 // handed to someone who can read them. It goes through UserMessages like
 // every other report. Repairs made before the window existed (the settings
-// box opens first) are told as soon as watching starts.
+// box opens first) are told as soon as watching starts, and so is a restore
+// cut short that the opening of the data folder undid.
 class RepairNotices
 {
 public:

@@ -116,44 +116,77 @@ void DatabaseTransfer::exportDatabase(TransferUi &ui)
         });
 }
 
+namespace DatabaseTransferRestore {
+
+// Puts the picked files in place with the store's boxes closed; a much
+// smaller box than the one it replaces is asked about first (once), since
+// most often the wrong backup was picked.
+void restorePicked(TransferUi &ui, const std::function<void()> &reload, const QStringList &picked,
+                   bool allowShrinking)
+{
+    const QString importError = u"שגיאה בייבוא: "_s;
+    try {
+        // The store's set-up brings the record encodings the check reads
+        // with; they outlive the closing below.
+        DatabaseManager::initialize();
+        const QString folder = DatabaseManager::getDatabasePath();
+        const OpenBoxes open = OpenBoxes::close();
+        DatabaseBackup::Outcome outcome;
+        try {
+            outcome = DatabaseBackup::restore(folder, picked, DatabaseManager::store().registry(),
+                                              allowShrinking);
+        } catch (...) {
+            open.reopen();
+            throw;
+        }
+        open.reopen();
+        QStringList shrinking;
+        bool otherwiseRefused = false;
+        for (const DatabaseBackup::FileOutcome &file : outcome.files) {
+            if (file.shrinks)
+                shrinking.append(
+                    u"%1: %2 → %3"_s.arg(file.fileName).arg(file.recordsBefore).arg(file.records));
+            else if (!file.problem.isEmpty()
+                     && file.problem != DatabaseBackup::notRestoredProblem())
+                otherwiseRefused = true;
+        }
+        if (!shrinking.isEmpty() && !otherwiseRefused) {
+            ui.confirm(
+                u"ייבוא מסד נתונים"_s,
+                u"הגיבוי שנבחר קטן בהרבה מהנתונים הקיימים (%1). האם לייבא אותו בכל זאת?"_s.arg(
+                    isolated(shrinking.join(u", "_s))),
+                u"ייבא"_s, [&ui, reload, picked](bool confirmed) {
+                    if (confirmed)
+                        restorePicked(ui, reload, picked, true);
+                });
+            return;
+        }
+        if (outcome.anyRefused()) {
+            report(ui, importError + isolated(refusals(outcome)));
+            return;
+        }
+        if (reload)
+            reload();
+        report(ui, u"יובאו %1 קבצים. הספרייה נטענה מחדש."_s.arg(outcome.copied()));
+    } catch (const std::exception &e) {
+        report(ui, importError + isolated(QString::fromUtf8(e.what())));
+    }
+}
+
+} // namespace DatabaseTransferRestore
+
 void DatabaseTransfer::importDatabase(TransferUi &ui, std::function<void()> reload)
 {
-    ui.confirm(
-        u"ייבוא מסד נתונים"_s, u"פעולה זו תחליף את כל הנתונים הקיימים. האם להמשיך?"_s, u"ייבא"_s,
-        [&ui, reload = std::move(reload)](bool confirmed) {
-            if (!confirmed)
-                return;
-            ui.chooseOpenFiles(
-                u"בחר קבצי .hive לייבוא"_s, [&ui, reload](std::optional<QStringList> picked) {
-                    if (!picked || picked->isEmpty())
-                        return;
-                    const QString importError = u"שגיאה בייבוא: "_s;
-                    try {
-                        // The store's set-up brings the record encodings the
-                        // check reads with; they outlive the closing below.
-                        DatabaseManager::initialize();
-                        const QString folder = DatabaseManager::getDatabasePath();
-                        const OpenBoxes open = OpenBoxes::close();
-                        DatabaseBackup::Outcome outcome;
-                        try {
-                            outcome = DatabaseBackup::restore(folder, *picked,
-                                                              DatabaseManager::store().registry());
-                        } catch (...) {
-                            open.reopen();
-                            throw;
-                        }
-                        if (outcome.anyRefused()) {
-                            open.reopen();
-                            report(ui, importError + isolated(refusals(outcome)));
-                            return;
-                        }
-                        open.reopen();
-                        if (reload)
-                            reload();
-                        report(ui, u"יובאו %1 קבצים. הספרייה נטענה מחדש."_s.arg(outcome.copied()));
-                    } catch (const std::exception &e) {
-                        report(ui, importError + isolated(QString::fromUtf8(e.what())));
-                    }
-                });
-        });
+    ui.confirm(u"ייבוא מסד נתונים"_s, u"פעולה זו תחליף את כל הנתונים הקיימים. האם להמשיך?"_s,
+               u"ייבא"_s, [&ui, reload = std::move(reload)](bool confirmed) {
+                   if (!confirmed)
+                       return;
+                   ui.chooseOpenFiles(u"בחר קבצי .hive לייבוא"_s,
+                                      [&ui, reload](std::optional<QStringList> picked) {
+                                          if (!picked || picked->isEmpty())
+                                              return;
+                                          DatabaseTransferRestore::restorePicked(ui, reload,
+                                                                                 *picked, false);
+                                      });
+               });
 }

@@ -32,6 +32,7 @@ class FakeTransferUi : public TransferUi
 {
 public:
     bool confirmAnswer = true;
+    QList<bool> answers; // the answers to the questions in turn; then confirmAnswer
     std::optional<QString> savePath;
     std::optional<QStringList> openFiles;
     bool shown = true;
@@ -43,7 +44,7 @@ public:
                  std::function<void(bool)> done) override
     {
         asked.append(title + u" / "_s + confirmText);
-        done(confirmAnswer);
+        done(answers.isEmpty() ? confirmAnswer : answers.takeFirst());
     }
     void chooseSavePath(const QString &title, const QString &suggestedName,
                         std::function<void(std::optional<QString>)> done) override
@@ -174,6 +175,38 @@ private Q_SLOTS:
         QCOMPARE(ui.snacks, QStringList{u"יובאו 2 קבצים. הספרייה נטענה מחדש."_s});
         QVERIFY(!state->settings().isDark());
         QCOMPARE(themeChanged.size(), 1);
+    }
+
+    // A backup much smaller than the library (here 1 song for 11) is most
+    // often the wrong one: a second question says so with the counts, and
+    // only a yes to it restores.
+    void aMuchSmallerBackupIsAskedAboutAgain_data()
+    {
+        QTest::addColumn<bool>("secondAnswer");
+        QTest::newRow("declined") << false;
+        QTest::newRow("confirmed") << true;
+    }
+
+    void aMuchSmallerBackupIsAskedAboutAgain()
+    {
+        QFETCH(bool, secondAnswer);
+        for (int i = 0; i < 10; ++i)
+            state->library().saveSong(Song(u"more%1"_s.arg(i), {.title = u"עוד"_s}));
+        FakeTransferUi ui;
+        ui.answers = {true, secondAnswer};
+        ui.openFiles = QStringList{QDir(backup()).filePath(u"songs.hive"_s)};
+        import(ui);
+
+        QCOMPARE(ui.asked, (QStringList{u"ייבוא מסד נתונים / ייבא"_s, u"בחר קבצי .hive לייבוא"_s,
+                                        u"ייבוא מסד נתונים / ייבא"_s}));
+        if (secondAnswer) {
+            QCOMPARE(ui.snacks, QStringList{u"יובאו 1 קבצים. הספרייה נטענה מחדש."_s});
+            QCOMPARE(titlesOf(state->library()), QStringList{u"גיבוי"_s});
+        } else {
+            QVERIFY(ui.snacks.isEmpty());
+            QCOMPARE(state->library().songs().size(), 11);
+            QCOMPARE(SongRepository().getAll().size(), 11);
+        }
     }
 
     void aDamagedBoxIsRefusedByNameAndTheLibraryStays()

@@ -139,7 +139,7 @@ QByteArray readBoxFile(const QString &path, QString *problem)
 // Checks the bytes of a box file as a box of `kind`: every frame sound and
 // decodable, every live value of the box's own kind. Empty when it is.
 QString checkBoxBytes(const QByteArray &bytes, const BoxTable::Entry &kind,
-                      const RecordRegistry &registry)
+                      const RecordRegistry &registry, int *liveCount = nullptr)
 {
     BoxFileReader reader(bytes, registry);
     std::map<BoxKey, QVariant> live;
@@ -164,7 +164,43 @@ QString checkBoxBytes(const QByteArray &bytes, const BoxTable::Entry &kind,
         if (!kind.holds(value))
             return u"holds a value that does not belong in the box \"%1\""_s.arg(kind.name);
     }
+    if (liveCount)
+        *liveCount = static_cast<int>(live.size());
     return {};
+}
+
+// How many values a box file of the data folder holds, as far as it reads;
+// -1 when there is no such file.
+int liveCountOf(const QString &path, const RecordRegistry &registry)
+{
+    if (!QFileInfo(path).isFile())
+        return -1;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    // The reader looks into the bytes: they must outlive it.
+    const QByteArray bytes = file.readAll();
+    BoxFileReader reader(bytes, registry);
+    std::map<BoxKey, bool> live;
+    try {
+        while (std::optional<BoxFrame> frame = reader.next()) {
+            if (frame->isDeletion())
+                live.erase(frame->key);
+            else
+                live[frame->key] = true;
+        }
+    } catch (const BoxError &) {
+        // What was read up to the frame that does not decode.
+    }
+    return static_cast<int>(live.size());
+}
+
+// A restore that would leave a box with far fewer values than it has:
+// emptied, or cut to less than half of ten or more. Most often the wrong
+// backup picked.
+bool shrinksMuch(int before, int after)
+{
+    return (before > 0 && after == 0) || (before >= 10 && after * 2 < before);
 }
 
 QString workingPath(const QDir &data, const QString &boxName, const QString &suffix)
@@ -403,10 +439,10 @@ DatabaseBackup::Outcome DatabaseBackup::backup(const QString &dataFolder,
             if (problem.isEmpty())
                 problem = checkBoxBytes(bytes, kind, programRegistry());
             if (!problem.isEmpty())
-                throw BoxError(u"the box \"%1\" (%2) is %3; nothing was backed up. Repair it "
-                               "first: `tunevault-cli check --repair` keeps the damaged bytes "
-                               "in a file beside it and cuts them out"_s.arg(
-                                   kind.name, native(source), problem));
+                throw BoxError(u"the box \"%1\" cannot be backed up (%2: %3), so nothing was "
+                               "backed up. If it is damaged, repair it first: `tunevault-cli "
+                               "check --repair` keeps the damaged bytes in a file beside it and "
+                               "cuts them out"_s.arg(kind.name, native(source), problem));
             const QString copy = QDir(staging).filePath(fileName);
             DurableFile::writeWhole(copy, bytes);
             // What was written is read back, not trusted.
@@ -461,12 +497,13 @@ DatabaseBackup::Outcome DatabaseBackup::backup(const QString &dataFolder,
 
 DatabaseBackup::Outcome DatabaseBackup::restore(const QString &dataFolder,
                                                 const QStringList &pickedFiles,
-                                                const RecordRegistry &registry)
+                                                const RecordRegistry &registry, bool allowShrinking)
 {
     struct Picked
     {
         QString boxName;
         QByteArray bytes;
+        qsizetype file; // its place in outcome.files
     };
 
     Outcome outcome;
@@ -489,15 +526,17 @@ DatabaseBackup::Outcome DatabaseBackup::restore(const QString &dataFolder,
             problem = u"not a box file of Tunevault (%1)"_s.arg(known.join(u", "_s));
         } else if (seen.contains(boxName)) {
             problem = u"picked twice"_s;
-        } else {
+        }
+        int records = -1;
+        if (kind && problem.isEmpty()) {
             bytes = readBoxFile(path, &problem);
             if (problem.isEmpty())
-                problem = checkBoxBytes(bytes, *kind, registry);
+                problem = checkBoxBytes(bytes, *kind, registry, &records);
         }
         seen.insert(boxName, 1);
-        outcome.files.append({fileName, problem});
+        outcome.files.append({fileName, problem, records});
         if (problem.isEmpty())
-            accepted.append({boxName, bytes});
+            accepted.append({boxName, bytes, outcome.files.size() - 1});
     }
     if (outcome.anyRefused()) {
         for (FileOutcome &file : outcome.files) {
@@ -521,6 +560,26 @@ DatabaseBackup::Outcome DatabaseBackup::restore(const QString &dataFolder,
         throw BoxError(held);
 
     const QDir data(dataFolder);
+    // What each box holds now, for the user to weigh what the restore
+    // replaces; a much smaller box waits for an explicit yes.
+    for (const Picked &picked : accepted) {
+        FileOutcome &file = outcome.files[picked.file];
+        file.recordsBefore =
+            liveCountOf(data.filePath(BoxTable::fileNameOf(picked.boxName)), registry);
+        file.shrinks = !allowShrinking && shrinksMuch(file.recordsBefore, file.records);
+        if (file.shrinks)
+            file.problem = u"would replace %1 %2 with %3; nothing was restored (confirm to "
+                           "restore it anyway)"_s.arg(file.recordsBefore)
+                               .arg(picked.boxName)
+                               .arg(file.records);
+    }
+    if (outcome.anyRefused()) {
+        for (FileOutcome &file : outcome.files) {
+            if (file.problem.isEmpty())
+                file.problem = notRestoredProblem();
+        }
+        return outcome;
+    }
     // A restore cut short earlier is undone before this one starts, so the
     // journal below speaks of this restore alone.
     if (QFileInfo::exists(data.filePath(kJournal)))

@@ -45,6 +45,12 @@ public:
     {
         QString fileName; // the base name, as picked or as found in the data folder
         QString problem;  // empty when the file was copied
+        int records = -1; // the values the picked box holds (restore; -1: unknown)
+        // The values the box it replaces holds; -1 when there was none.
+        int recordsBefore = -1;
+        // Refused only because the box would be emptied or cut to less than
+        // half (restore without allowShrinking).
+        bool shrinks = false;
     };
 
     struct Outcome
@@ -75,9 +81,12 @@ public:
     // records of another kind), nothing is replaced and every other file is
     // listed as not restored. Throws BoxError when a box of the data folder
     // is held by another process, or when the files cannot be put in place;
-    // the data folder is then as it was.
+    // the data folder is then as it was. Each file's outcome says how many
+    // values the box held and holds. Without `allowShrinking`, a box that
+    // would be emptied or cut to less than half (of ten or more) refuses the
+    // restore: the caller asks first.
     static Outcome restore(const QString &dataFolder, const QStringList &pickedFiles,
-                           const RecordRegistry &registry);
+                           const RecordRegistry &registry, bool allowShrinking = true);
 
     // What restore() says of a good file that waited on a refused one.
     static QString notRestoredProblem();
