@@ -321,6 +321,25 @@ private Q_SLOTS:
         QCOMPARE(songTitles(data()), (QStringList{u"שיר 1"_s, u"שיר 2"_s}));
     }
 
+    // A file far larger than any library is refused by its size, before it
+    // is read into memory (a sparse file: nothing is written to the disk).
+    void restoreRefusesAFileAboveTheSizeLimit()
+    {
+        const QString huge = dir->filePath(u"picked/songs.hive"_s);
+        QDir().mkpath(dir->filePath(u"picked"_s));
+        QFile file(huge);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(DatabaseBackup::kMaxBoxFileSize + 1));
+        file.close();
+        const QMap<QString, QByteArray> before = snapshot(data());
+
+        const DatabaseBackup::Outcome outcome = restore({huge});
+
+        QVERIFY2(outcome.files.value(0).problem.contains(u"larger than 1024 MiB"_s),
+                 qPrintable(outcome.files.value(0).problem));
+        QCOMPARE(snapshot(data()), before);
+    }
+
     void restoreTakesTheBaseNameOnly()
     {
         seed(other(), u"גיבוי"_s);

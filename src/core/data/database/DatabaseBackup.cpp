@@ -123,6 +123,15 @@ QByteArray readBoxFile(const QString &path, QString *problem)
         *problem = info.exists() ? u"not a regular file"_s : u"not a file"_s;
         return {};
     }
+    // A box is read whole and checked in memory: a file far larger than any
+    // library (a wrong pick, a file grown without end) is refused before it
+    // is read.
+    if (info.size() > DatabaseBackup::kMaxBoxFileSize) {
+        *problem = u"larger than %1 MiB (%2 bytes), which no box of Tunevault is"_s
+                       .arg(DatabaseBackup::kMaxBoxFileSize / (1024 * 1024))
+                       .arg(info.size());
+        return {};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *problem = u"cannot be read: %1"_s.arg(BoxFiles::lastSystemError());

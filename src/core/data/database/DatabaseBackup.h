@@ -34,6 +34,11 @@ class DatabaseBackup
 public:
     DatabaseBackup() = delete;
 
+    // The largest box file a backup copies or a restore takes: each is read
+    // whole into memory and checked there. A library of 20,000 songs is
+    // about 50 MB.
+    static constexpr qint64 kMaxBoxFileSize = qint64(1024) * 1024 * 1024;
+
     // The boxes a backup holds and a restore accepts, by name (BoxTable's).
     static QStringList boxNames();
     // "songs" -> "songs.hive".
