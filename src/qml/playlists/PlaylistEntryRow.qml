@@ -114,8 +114,10 @@ ItemDelegate {
                     color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.65)
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignLeft
-                    Layout.maximumWidth: implicitWidth
-                    Layout.fillWidth: true
+                    // Its own width, giving way only when the row is narrow.
+                    Layout.preferredWidth: implicitWidth
+                    Layout.minimumWidth: Math.min(implicitWidth, 60)
+                    Layout.fillWidth: false
                 }
                 Label {
                     objectName: "entryNote"

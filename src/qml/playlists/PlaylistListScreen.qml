@@ -19,7 +19,6 @@ ScreenPage {
             objectName: "playlistOrderButton"
             text: Playlists.newestFirst ? "החדשות תחילה" : "א-ב"
             font.pixelSize: 15 * Theme.textScale
-            Material.foreground: Theme.onPrimary
             ToolTip.visible: hovered
             ToolTip.text: "סדר הרשימות"
             ToolTip.delay: 500
