@@ -74,8 +74,8 @@ void PlaylistLibrary::takeOutSongs(const QStringList &songIds)
 {
     if (songIds.isEmpty())
         return;
-    // Not read yet (or the last read failed): the store is the truth to
-    // take them out of.
+    // Not read yet (or the last read failed): read first, so that what is
+    // held afterwards is what is stored.
     if (m_status != Status::Ready)
         load();
     if (m_status != Status::Ready)
@@ -84,10 +84,11 @@ void PlaylistLibrary::takeOutSongs(const QStringList &songIds)
         return std::any_of(songIds.cbegin(), songIds.cend(),
                            [&](const QString &id) { return playlist.songIds.contains(id); });
     };
-    // A copy: store() replaces entries of the list as it goes.
-    const auto playlists = m_playlists;
     try {
-        for (const auto &playlist : playlists) {
+        // The stored records, which are the ones held here whenever
+        // nothing wrote the box behind this object's back; should something
+        // have, the store's record is the one to keep, less the songs.
+        for (const auto &playlist : PlaylistRepository().getAll()) {
             if (holds(*playlist))
                 store(withoutSongs(*playlist, songIds));
         }
