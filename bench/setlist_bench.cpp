@@ -4,7 +4,9 @@
 // 400-ms animation, sections built on the way, until the last section is
 // at its place), next to a baseline from the same run: drawing one song of
 // the set on its own (a chord sheet built and its first frame drawn), and,
-// for scale, opening the stage view of that song.
+// for scale, opening the stage view of that song. The same set with a set
+// key and a note for every song is opened in each run too, against the set
+// without them (goal: within 1.5 ×).
 //
 //   QT_QPA_PLATFORM=offscreen bench_setlist [--runs N] [--songs N]
 //
@@ -46,6 +48,7 @@ namespace {
 
 constexpr double kFrameBudgetMs = 1000.0 / 60;
 const QString kSetId = u"5e700000-0000-4000-8000-00000000be4c"_s;
+const QString kKeyedSetId = u"5e700000-0000-4000-8000-00000000be4d"_s;
 
 std::unique_ptr<QQuickItem> place(QQmlEngine &engine, QQuickWindow *window, const QString &qml)
 {
@@ -89,6 +92,18 @@ int main(int argc, char *argv[])
         ids.append(song.id);
     }
     PlaylistRepository().save(Playlist(kSetId, {.name = u"ערב שירה"_s, .songIds = ids}));
+    // Every song moved (by 1 to 11 semitones up or down, none left as
+    // written) and given a note.
+    QMap<QString, int> keys;
+    OrderedStringMap notes;
+    for (int i = 0; i < ids.size(); ++i) {
+        keys.insert(ids.at(i), (i % 11 + 1) * (i % 2 == 0 ? 1 : -1));
+        notes.insert(ids.at(i), u"קאפו %1, מתחילים בפזמון"_s.arg(i % 5));
+    }
+    PlaylistRepository().save(Playlist(kKeyedSetId, {.name = u"ערב שירה בסולמות"_s,
+                                                     .songIds = ids,
+                                                     .songTranspositions = keys,
+                                                     .songNotes = notes}));
     AppState::instance().library().load();
     AppState::instance().playlists().load();
     const QString oneSong = bench::librarySong(0).versions.value(u"רגיל"_s);
@@ -116,6 +131,7 @@ int main(int argc, char *argv[])
     std::vector<double> songMs;
     std::vector<double> stageMs;
     std::vector<double> openMs;
+    std::vector<double> keyedOpenMs;
     std::vector<double> jumpMs;
     std::vector<double> worstFrameMs;
     int frames = 0;
@@ -141,6 +157,21 @@ int main(int argc, char *argv[])
             window->grabWindow();
         }));
         stage.reset();
+
+        // The same set with keys and notes, alone on the window like the
+        // plain one: before it in even runs, after it in odd ones, so that
+        // neither always finds the other's caches warm.
+        const auto openKeyed = [&] {
+            std::unique_ptr<QQuickItem> keyed;
+            keyedOpenMs.push_back(msOf([&] {
+                keyed = place(engine, window,
+                              u"SetlistPerformanceScreen { width: 1920; height: 1080; playlistId: "
+                              u"\"%1\" }"_s.arg(kKeyedSetId));
+                window->grabWindow();
+            }));
+        };
+        if (run % 2 == 0)
+            openKeyed();
 
         std::unique_ptr<QQuickItem> screen;
         openMs.push_back(msOf([&] {
@@ -182,6 +213,8 @@ int main(int argc, char *argv[])
         worstFrameMs.push_back(jump.worstFrame);
         frames = jump.frames;
         screen.reset();
+        if (run % 2 == 1)
+            openKeyed();
     }
 
     const double song = median(songMs);
@@ -196,6 +229,10 @@ int main(int argc, char *argv[])
                 median(stageMs), median(stageMs) / song);
     std::printf("  opening the set list, first frame:    %7.2f ms  (%.2f × one song)\n", open,
                 open / song);
+    const double keyedOpen = median(keyedOpenMs);
+    std::printf("  the same set with keys and notes:     %7.2f ms  (%.2f × the set without; goal "
+                "1.5 ×, %s)\n",
+                keyedOpen, keyedOpen / open, keyedOpen <= 1.5 * open ? "within" : "over");
     std::printf("  jump to the last song, worst frame:   %7.2f ms  (%.2f × one song)\n", worst,
                 worst / song);
     std::printf("  jump to the last song, all %d frames: %7.2f ms (the animation is 400 ms)\n",

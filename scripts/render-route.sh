@@ -7,7 +7,8 @@
 # IMPORT=FILE stores a song file's songs first (IMPORT='a.json b.json' for
 # several), PLAYLISTS='ID:NAME:SONGS ...' stores playlists (SONGS "*" for all
 # songs, else ids joined by ",", "id@version" for a chosen version; names
-# without spaces, "_" stands for one), EXTRA='{...}' travels with the
+# without spaces, "_" stands for one; "id^2~note" gives a set key and a
+# note), EXTRA='{...}' travels with the
 # route, SET='a.b=1 c=2' sets properties of the opened screen, and NAME
 # replaces the file name's route part. EVAL='...' runs a QML expression once
 # the frame is shown, e.g. for the library in selection mode:

@@ -69,7 +69,9 @@ ApplicationWindow {
                 songIds: page.songIds,
                 currentIndex: page.currentIndex,
                 isShuffleMode: page.isShuffleMode,
-                autoStart: page.autoStart
+                autoStart: page.autoStart,
+                startVersion: page.startVersion,
+                startTransposition: page.startTransposition
             };
         case "PlaylistDetailScreen":
         case "SetlistPerformanceScreen":

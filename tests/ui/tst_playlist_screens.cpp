@@ -10,6 +10,7 @@
 #include "ManualClock.h"
 #include "data/repositories/PlaylistRepository.h"
 #include "data/repositories/SongRepository.h"
+#include "library/LibraryController.h"
 #include "playlists/PlaylistSession.h"
 #include "playlists/SetlistSession.h"
 #include "router/AppRouter.h"
@@ -20,6 +21,7 @@
 #include "state/playlists/PlaylistLibrary.h"
 #include "state/settings/Settings.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -154,6 +156,28 @@ class TestPlaylistScreens : public QObject
                 chords.append(run.text);
         }
         return chords;
+    }
+
+    // The visible items of this name, top to bottom.
+    QList<QQuickItem *> sortedItems(const QString &name) const
+    {
+        QList<QQuickItem *> items = itemsNamed(frame.currentScreen(), name);
+        std::sort(items.begin(), items.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
+        return items;
+    }
+
+    // Opens the menu of the row at `row` (counted among the rows on
+    // screen) and picks the entry of this name.
+    void pickFromRowMenu(int row, const QString &entry)
+    {
+        QQuickItem *button = sortedItems(u"entryMenuButton"_s).at(row);
+        frame.click(button);
+        QPointer<QQuickItem> item = FrameHarness::findIn(button, entry);
+        QTRY_VERIFY(item && item->isVisible() && item->isEnabled());
+        frame.click(item);
+        QTRY_VERIFY(!item || !item->isVisible());
     }
 
     qreal lastOffset() const
@@ -314,15 +338,27 @@ private Q_SLOTS:
         frame.click(named(u"addSongsButton"_s));
         QObject *dialog = frame.find(u"addSongsDialog"_s);
         QTRY_VERIFY(dialog->property("opened").toBool());
+        QQuickItem *content = dialog->property("contentItem").value<QQuickItem *>();
         const auto row = [&](int n) {
-            return FrameHarness::findIn(dialog->property("contentItem").value<QQuickItem *>(),
-                                        u"addSong_"_s + songId(n));
+            return FrameHarness::findIn(content, u"addSong_"_s + songId(n));
+        };
+        // Scrolled into sight first: the list is in the library's order.
+        const auto tick = [&](int n) {
+            QQuickItem *list = FrameHarness::findIn(content, u"addSongsList"_s);
+            const QVariantList rows = list->property("model").toList();
+            int at = 0;
+            while (at < rows.size() && rows.at(at).toMap().value(u"songId"_s) != songId(n))
+                ++at;
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, at),
+                                      Q_ARG(int, 2 /* ListView.Contain */));
+            QTRY_VERIFY(row(n) && row(n)->isVisible());
+            frame.click(row(n));
         };
         QTRY_VERIFY(row(1) && row(3));
         QVERIFY(row(1)->property("ticked").toBool());
-        frame.click(row(3));
-        frame.click(row(2));
-        frame.click(row(1));
+        tick(3);
+        tick(2);
+        tick(1);
         QTRY_VERIFY(!row(1)->property("ticked").toBool());
         frame.click(FrameHarness::findIn(dialog, u"addSongsConfirmButton"_s));
         QTRY_COMPARE(playlists().playlist(kSet)->songIds,
@@ -411,7 +447,8 @@ private Q_SLOTS:
         open(u"/playlists/"_s + kSet + u"/perform"_s, u"SetlistPerformanceScreen"_s);
         QTRY_VERIFY(setlist()->isLoaded());
         AutoScroller *scroller = setlist()->scroller();
-        scroller->setSpeed(10);
+        // The page's own speed, as its slider sets it: it holds for both.
+        setlist()->overrideSpeed(10);
         frame.tap(Qt::Key_Space);
         QVERIFY(scroller->isActive());
         clock->advance(3000);
@@ -482,6 +519,279 @@ private Q_SLOTS:
         frame.tap(Qt::Key_Space);
         clock->advance(3000 + AutoScroller::kTickMs);
         QVERIFY(!setlist()->scroller()->isActive());
+    }
+
+    // A song deleted from the library's selection bar leaves the set in
+    // memory as in the store: the drag that follows stores the set without
+    // it, and the row is gone from an open playlist at once.
+    void aBulkDeleteNeverComesBack()
+    {
+        SongRepository().save(Song(songId(40), {.title = u"למחיקה"_s}));
+        AppState::instance().library().load();
+        storeSet({songId(1), songId(40), songId(3)});
+        open(u"/playlists/"_s + kSet, u"PlaylistDetailScreen"_s);
+        QTRY_COMPARE(textsOf(u"entryTitle"_s).size(), 3);
+
+        AppState::instance().library().removeSongs({songId(40)});
+        QTRY_COMPARE(textsOf(u"entryTitle"_s), (QStringList{u"ראשון"_s, u"שלישי"_s}));
+        QCOMPARE(PlaylistRepository().getById(kSet)->songIds, (QStringList{songId(1), songId(3)}));
+
+        frame.tap(Qt::Key_End);
+        frame.tap(Qt::Key_Up, Qt::AltModifier);
+        QTRY_COMPARE(PlaylistRepository().getById(kSet)->songIds,
+                     (QStringList{songId(3), songId(1)}));
+    }
+
+    // A long set: the last row dragged to the list's top edge scrolls the
+    // list up under it, and dropped there it is the first song.
+    void aDragNearTheEdgeScrollsTheList()
+    {
+        QStringList ids;
+        for (int n = 1; n <= 13; ++n)
+            ids.append(songId(n));
+        storeSet(ids);
+        open(u"/playlists/"_s + kSet, u"PlaylistDetailScreen"_s);
+        QQuickItem *list = named(u"entryList"_s);
+        QTRY_COMPARE(list->property("count").toInt(), 13);
+        // Scrolled to its end, where the last row stands above the add
+        // button.
+        frame.tap(Qt::Key_End);
+        QTRY_VERIFY(sortedItems(u"entryTitle"_s).last()->property("text") == u"בדו"_s);
+        QTRY_COMPARE(list->property("contentY").toReal(),
+                     list->property("originY").toReal() + list->property("contentHeight").toReal()
+                         + list->property("bottomMargin").toReal() - list->height());
+
+        QQuickItem *handle = sortedItems(u"dragHandleArea"_s).last();
+        const QPoint from =
+            handle->mapToScene({handle->width() / 2, handle->height() / 2}).toPoint();
+        const int top = qRound(list->mapToScene({0, 0}).y()) + 8;
+        QTest::mousePress(frame.window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(frame.window(),
+                             QPoint(from.x(), from.y() + (top - from.y()) * step / 10));
+        // Held at the edge, the list scrolls to its start.
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("contentY").toReal()
+                                     <= list->property("originY").toReal()
+                                            - list->property("topMargin").toReal() + 0.5,
+                                 10000);
+        QTest::mouseMove(frame.window(), QPoint(from.x(), top + 4));
+        QTest::mouseRelease(frame.window(), Qt::LeftButton, {}, QPoint(from.x(), top + 4));
+        QTRY_COMPARE(playlists().playlist(kSet)->songIds.first(), songId(13));
+        QCOMPARE(playlists().playlist(kSet)->songIds.size(), 13);
+        QTRY_COMPARE(sortedItems(u"entryTitle"_s).first()->property("text").toString(), u"בדו"_s);
+    }
+
+    // The keyboard: End chooses the last row, Alt+Up moves it up a place
+    // at a time to the top (where one more does nothing), Alt+Down back
+    // one; Enter opens the chosen song.
+    void theKeyboardMovesTheChosenRow()
+    {
+        storeSet({songId(1), songId(2), songId(3), songId(4)});
+        open(u"/playlists/"_s + kSet, u"PlaylistDetailScreen"_s);
+        QTRY_COMPARE(textsOf(u"entryTitle"_s).size(), 4);
+        frame.tap(Qt::Key_End);
+        for (int press = 0; press < 4; ++press)
+            frame.tap(Qt::Key_Up, Qt::AltModifier);
+        QTRY_COMPARE(playlists().playlist(kSet)->songIds,
+                     (QStringList{songId(4), songId(1), songId(2), songId(3)}));
+        frame.tap(Qt::Key_Down, Qt::AltModifier);
+        QTRY_COMPARE(playlists().playlist(kSet)->songIds,
+                     (QStringList{songId(1), songId(4), songId(2), songId(3)}));
+        QTRY_COMPARE(textsOf(u"entryTitle"_s),
+                     (QStringList{u"ראשון"_s, u"קצר"_s, u"שני"_s, u"שלישי"_s}));
+        frame.tap(Qt::Key_Return);
+        QTRY_COMPARE(frame.currentScreen()->objectName(), u"PerformanceScreen"_s);
+        QCOMPARE(frame.currentScreen()->property("songId").toString(), songId(4));
+    }
+
+    // The row menu: to the top, to the bottom, and the key and note, which
+    // the row then shows (spelled as the setting says) and the store keeps.
+    void theRowMenuMovesAndSetsKeyAndNote()
+    {
+        Settings &settings = AppState::instance().settings();
+        settings.setChordSpelling(ChordSpelling::Choice::Flats);
+        storeSet({songId(1), songId(2), songId(13)});
+        open(u"/playlists/"_s + kSet, u"PlaylistDetailScreen"_s);
+        QTRY_COMPARE(textsOf(u"entryTitle"_s).size(), 3);
+
+        pickFromRowMenu(2, u"moveToTopItem"_s);
+        QTRY_COMPARE(playlists().playlist(kSet)->songIds,
+                     (QStringList{songId(13), songId(1), songId(2)}));
+        QTRY_COMPARE(textsOf(u"entryTitle"_s).first(), u"בדו"_s);
+        pickFromRowMenu(1, u"moveToBottomItem"_s);
+        QTRY_COMPARE(playlists().playlist(kSet)->songIds,
+                     (QStringList{songId(13), songId(2), songId(1)}));
+
+        pickFromRowMenu(0, u"keyAndNoteItem"_s);
+        QObject *dialog = frame.find(u"setKeyDialog"_s);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        for (int step = 0; step < 3; ++step)
+            frame.click(FrameHarness::findIn(dialog, u"keyUpButton"_s));
+        QTRY_VERIFY(FrameHarness::findIn(dialog, u"keyStepsLabel"_s)
+                        ->property("text")
+                        .toString()
+                        .contains(u"Eb"_s));
+        FrameHarness::findIn(dialog, u"noteField"_s)->setProperty("text", u" קאפו 2 "_s);
+        frame.click(FrameHarness::findIn(dialog, u"keySaveButton"_s));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        const auto set = PlaylistRepository().getById(kSet);
+        QCOMPARE(set->songTranspositions, (QMap<QString, int>{{songId(13), 3}}));
+        QCOMPARE(set->songNotes.value(songId(13)), u"קאפו 2"_s);
+        QTRY_COMPARE(textsOf(u"entryKey"_s), QStringList{u"סולם \u2066Eb\u2069"_s});
+        QCOMPARE(textsOf(u"entryNote"_s), QStringList{u"· קאפו 2"_s});
+        settings.setChordSpelling(ChordSpelling::Choice::Sharps);
+    }
+
+    // A tap on a row opens the song as the set plays it: its version and
+    // its key.
+    void aRowOpensTheSongAsTheSetPlaysIt()
+    {
+        storeSet({songId(2)}, OrderedStringMap{{songId(2), u"קל"_s}});
+        playlists().setSongTransposition(kSet, songId(2), -2);
+        open(u"/playlists/"_s + kSet, u"PlaylistDetailScreen"_s);
+        QTRY_COMPARE(textsOf(u"entryTitle"_s).size(), 1);
+        frame.click(sortedItems(u"entryTitle"_s).first());
+        QTRY_COMPARE(frame.currentScreen()->objectName(), u"PerformanceScreen"_s);
+        QObject *stage = frame.currentScreen()->property("session").value<QObject *>();
+        QTRY_COMPARE(stage->property("shownVersion").toString(), u"קל"_s);
+        QCOMPARE(stage->property("transposition").toInt(), -2);
+        QCOMPARE(stage->property("text").toString(), u"[C]קל"_s);
+    }
+
+    // The add-songs dialog finds songs as the library's search does, in
+    // the library's order, and marks those the set has.
+    void theAddSongsDialogSearches()
+    {
+        storeSet({songId(2)});
+        open(u"/playlists/"_s + kSet, u"PlaylistDetailScreen"_s);
+        frame.click(named(u"addSongsButton"_s));
+        QObject *dialog = frame.find(u"addSongsDialog"_s);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QQuickItem *content = dialog->property("contentItem").value<QQuickItem *>();
+        QQuickItem *search = FrameHarness::findIn(content, u"addSongsSearch"_s);
+        QTRY_VERIFY(search->hasActiveFocus());
+        const auto shownTitles = [&] {
+            QQuickItem *list = FrameHarness::findIn(content, u"addSongsList"_s);
+            QStringList titles;
+            const QVariantList rows = list->property("model").toList();
+            for (const QVariant &row : rows)
+                titles.append(row.toMap().value(u"title"_s).toString());
+            return titles;
+        };
+        // Every song, in the order the library lists them.
+        QStringList libraryOrder;
+        for (const auto &song : LibraryController::instance()->shownSongs())
+            libraryOrder.append(song->title);
+        QCOMPARE(libraryOrder.size(), 13);
+        QCOMPARE(shownTitles(), libraryOrder);
+
+        search->setProperty("text", u"שני"_s);
+        QTRY_COMPARE(shownTitles(), QStringList{u"שני"_s});
+        QQuickItem *row = FrameHarness::findIn(content, u"addSong_"_s + songId(2));
+        QTRY_VERIFY(row);
+        QVERIFY(FrameHarness::findIn(row, u"addSongHeld"_s)->isVisible());
+        search->setProperty("text", u"שלישי"_s);
+        QTRY_COMPARE(shownTitles(), QStringList{u"שלישי"_s});
+        row = FrameHarness::findIn(content, u"addSong_"_s + songId(3));
+        QTRY_VERIFY(row);
+        QVERIFY(!FrameHarness::findIn(row, u"addSongHeld"_s)->isVisible());
+        frame.click(row);
+        search->setProperty("text", u"לא קיים בכלל"_s);
+        QTRY_VERIFY(FrameHarness::findIn(content, u"addSongsNone"_s)->isVisible());
+        frame.click(FrameHarness::findIn(dialog, u"addSongsConfirmButton"_s));
+        QTRY_COMPARE(playlists().playlist(kSet)->songIds, (QStringList{songId(2), songId(3)}));
+    }
+
+    // The list of playlists by name in the Hebrew order (numbers by value),
+    // or, from the bar, the newest first.
+    void thePlaylistListIsByNameOrNewest()
+    {
+        const auto made = [](const QString &id, const QString &name, int day) {
+            PlaylistRepository().save(Playlist(
+                id, {.name = name, .createdAt = QDateTime(QDate(2026, 3, day), QTime(9, 0))}));
+        };
+        made(u"5e700000-0000-4000-8000-0000000000a1"_s, u"ערב 10"_s, 1);
+        made(u"5e700000-0000-4000-8000-0000000000a2"_s, u"אביב"_s, 2);
+        made(u"5e700000-0000-4000-8000-0000000000a3"_s, u"ערב 9"_s, 3);
+        playlists().load();
+        open(u"/playlists"_s, u"PlaylistListScreen"_s);
+        QTRY_COMPARE(textsOf(u"playlistName"_s), (QStringList{u"אביב"_s, u"ערב 9"_s, u"ערב 10"_s}));
+        frame.click(named(u"playlistOrderButton"_s));
+        QTRY_COMPARE(textsOf(u"playlistName"_s), (QStringList{u"ערב 9"_s, u"אביב"_s, u"ערב 10"_s}));
+        frame.click(named(u"playlistOrderButton"_s));
+        QTRY_COMPARE(textsOf(u"playlistName"_s).first(), u"אביב"_s);
+    }
+
+    // A tap on the songs of the set-list page plays and pauses, as a tap
+    // beside them does; a drag scrolls and does not.
+    void aTapOnTheSongsPlaysAndPauses()
+    {
+        storeSet({songId(1), songId(2)});
+        open(u"/playlists/"_s + kSet + u"/perform"_s, u"SetlistPerformanceScreen"_s);
+        QTRY_VERIFY(setlist()->isLoaded());
+        QTRY_VERIFY(!sheetsOf(u"ראשון"_s).isEmpty());
+        AutoScroller *scroller = setlist()->scroller();
+        QQuickItem *sheet = sheetsOf(u"ראשון"_s).constFirst();
+        const QPointF onSong = sheet->mapToScene({sheet->width() / 2, 40});
+        frame.clickAt(onSong);
+        QTRY_VERIFY(scroller->isActive());
+        frame.clickAt(onSong);
+        QTRY_VERIFY(!scroller->isActive());
+
+        const QPoint from = onSong.toPoint() + QPoint(0, 200);
+        QTest::mousePress(frame.window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(frame.window(), from - QPoint(0, 15 * step));
+        QTest::mouseRelease(frame.window(), Qt::LeftButton, {}, from - QPoint(0, 150));
+        QTRY_VERIFY(offset() > 0);
+        QVERIFY(!scroller->isActive());
+    }
+
+    // Each song's set key and note on the page: the chords moved by the
+    // key (and spelled as the setting says), the key beside the title, the
+    // note under it; each song scrolls at its own speed until the page's
+    // slider sets one for the whole set.
+    void theSetPageShowsKeysNotesAndSpeeds()
+    {
+        Settings &settings = AppState::instance().settings();
+        settings.setFitToScreen(false);
+        settings.setChordSpelling(ChordSpelling::Choice::Flats);
+        SongRepository().save(SongRepository().getById(songId(13))->copyWith({.scrollSpeed = 7.5}));
+        AppState::instance().library().load();
+        storeSet({songId(13), songId(1), songId(3)});
+        playlists().setSongTransposition(kSet, songId(13), 1);
+        playlists().setSongNote(kSet, songId(13), u"מתחילים בפזמון"_s);
+        open(u"/playlists/"_s + kSet + u"/perform"_s, u"SetlistPerformanceScreen"_s);
+        QTRY_VERIFY(setlist()->isLoaded());
+        QTRY_VERIFY(!sheetsOf(u"בדו"_s).isEmpty());
+        QCOMPARE(chordsOf(sheetsOf(u"בדו"_s).constFirst()),
+                 (QStringList{u"Db"_s, u"Gb"_s, u"Ab7"_s, u"Bbm"_s}));
+        QCOMPARE(textsOf(u"sectionNote"_s), QStringList{u"מתחילים בפזמון"_s});
+        QList<QQuickItem *> keys = itemsNamed(frame.currentScreen(), u"sectionKey"_s);
+        QCOMPARE(keys.size(), 1);
+        QCOMPARE(keys.first()->property("text").toString(), u"סולם \u2066Db\u2069"_s);
+        // The first song's own speed; the second (no key, as written) has
+        // its own when it comes up; once the page sets a speed, the third
+        // keeps that one.
+        QCOMPARE(setlist()->scroller()->speed(), 7.5);
+        for (int turn = 0; turn < 40 && setlist()->currentIndex() == 0; ++turn) {
+            frame.tap(Qt::Key_PageDown);
+            QTRY_VERIFY(!pageTurning());
+        }
+        QCOMPARE(setlist()->currentIndex(), 1);
+        QCOMPARE(setlist()->scroller()->speed(), Song::kDefaultScrollSpeed);
+        setlist()->overrideSpeed(5);
+        for (int turn = 0; turn < 40 && setlist()->currentIndex() == 1; ++turn) {
+            frame.tap(Qt::Key_PageDown);
+            QTRY_VERIFY(!pageTurning());
+        }
+        QCOMPARE(setlist()->currentIndex(), 2);
+        QCOMPARE(setlist()->scroller()->speed(), 5.0);
+
+        SongRepository().save(SongRepository().getById(songId(13))->copyWith({.scrollSpeed = 3.0}));
+        AppState::instance().library().load();
+        settings.setChordSpelling(ChordSpelling::Choice::Sharps);
     }
 
     // The library's way in: the selected ids, the dialog of playlists, a

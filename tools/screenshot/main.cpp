@@ -15,7 +15,8 @@
 // --custom-chord NAME (repeatable) stores a chord of the user's own, for the
 // editor's chord bar. --playlist ID:NAME:SONGS (repeatable) stores a
 // playlist: SONGS is "*" for every stored song or ids joined by ",", each
-// optionally "id@version" to record the version it plays.
+// optionally "id@version" to record the version it plays, then "^N" for its
+// key in the set (semitones) and "~NOTE" for its note, in that order.
 
 #include "TunevaultPlugins.h"
 #include "data/database/DatabaseManager.h"
@@ -235,14 +236,26 @@ int main(int argc, char *argv[])
             for (const auto &song : SongRepository().getAll())
                 ids.append(song->id);
         }
+        QMap<QString, int> keys;
+        OrderedStringMap notes;
         for (const QString &entry : entries) {
-            const QStringList idAndVersion = entry.split(u'@');
-            ids.append(idAndVersion.first());
+            const QStringList withNote = entry.split(u'~');
+            const QStringList withKey = withNote.first().split(u'^');
+            const QStringList idAndVersion = withKey.first().split(u'@');
+            const QString id = idAndVersion.first();
+            ids.append(id);
             if (idAndVersion.size() > 1)
-                versions.insert(idAndVersion.first(), idAndVersion.at(1));
+                versions.insert(id, idAndVersion.at(1));
+            if (withKey.size() > 1)
+                keys.insert(id, withKey.at(1).toInt());
+            if (withNote.size() > 1)
+                notes.insert(id, withNote.at(1));
         }
-        PlaylistRepository().save(
-            Playlist(parts.at(0), {.name = parts.at(1), .songIds = ids, .songVersions = versions}));
+        PlaylistRepository().save(Playlist(parts.at(0), {.name = parts.at(1),
+                                                         .songIds = ids,
+                                                         .songVersions = versions,
+                                                         .songTranspositions = keys,
+                                                         .songNotes = notes}));
     }
     const QStringList customChords = parser.values(u"custom-chord"_s);
     for (qsizetype i = 0; i < customChords.size(); ++i)

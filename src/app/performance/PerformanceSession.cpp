@@ -76,6 +76,29 @@ void PerformanceSession::setSongId(const QString &songId)
     songUpdated();
 }
 
+void PerformanceSession::setStartVersion(const QString &name)
+{
+    if (name == m_startVersion)
+        return;
+    m_startVersion = name;
+    // Set before or after the song arrives, it is the choice the page
+    // opens with; shownVersion() falls back to the first when the song
+    // lacks it.
+    if (!name.isEmpty())
+        m_chosenVersion = name;
+    Q_EMIT listChanged();
+    Q_EMIT songChanged();
+}
+
+void PerformanceSession::setStartTransposition(int steps)
+{
+    if (steps == m_startTransposition)
+        return;
+    m_startTransposition = steps;
+    Q_EMIT listChanged();
+    setTransposition(steps);
+}
+
 void PerformanceSession::songUpdated()
 {
     // Records are values: the same record is the same song, and nothing

@@ -45,6 +45,12 @@ class PerformanceSession : public QObject
     Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY listChanged)
     Q_PROPERTY(bool isShuffleMode READ isShuffleMode WRITE setShuffleMode NOTIFY listChanged)
     Q_PROPERTY(bool autoStart READ autoStart WRITE setAutoStart NOTIFY listChanged)
+    /// The version to open in, when it is one of the song's (a set list's
+    /// choice); else the first.
+    Q_PROPERTY(QString startVersion READ startVersion WRITE setStartVersion NOTIFY listChanged)
+    /// The transposition to open with (a set list's key for the song).
+    Q_PROPERTY(int startTransposition READ startTransposition WRITE setStartTransposition NOTIFY
+                   listChanged)
     /// The screen is the page on show (not replaced, not covered, not gone).
     Q_PROPERTY(bool shown READ isShown WRITE setShown NOTIFY shownChanged)
 
@@ -122,6 +128,10 @@ public:
     void setShuffleMode(bool shuffle);
     bool autoStart() const { return m_autoStart; }
     void setAutoStart(bool autoStart);
+    QString startVersion() const { return m_startVersion; }
+    void setStartVersion(const QString &name);
+    int startTransposition() const { return m_startTransposition; }
+    void setStartTransposition(int steps);
     bool isShown() const { return m_scroller->isShown(); }
     void setShown(bool shown);
 
@@ -212,6 +222,8 @@ private:
     int m_currentIndex = -1;
     bool m_shuffleMode = false;
     bool m_autoStart = false;
+    QString m_startVersion;
+    int m_startTransposition = 0;
 
     // The song id has been set: the view follows the library.
     bool m_following = false;

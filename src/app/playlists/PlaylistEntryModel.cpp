@@ -104,6 +104,12 @@ QVariant PlaylistEntryModel::data(const QModelIndex &index, int role) const
         return entry.chosenVersion;
     case MissingRole:
         return entry.missing;
+    case TranspositionRole:
+        return entry.transposition;
+    case WrittenKeyRole:
+        return entry.writtenKey;
+    case NoteRole:
+        return entry.note;
     default:
         return {};
     }
@@ -117,5 +123,8 @@ QHash<int, QByteArray> PlaylistEntryModel::roleNames() const
             {ArtistRole, "artist"},
             {VersionNamesRole, "versionNames"},
             {ChosenVersionRole, "chosenVersion"},
-            {MissingRole, "missing"}};
+            {MissingRole, "missing"},
+            {TranspositionRole, "transposition"},
+            {WrittenKeyRole, "writtenKey"},
+            {NoteRole, "note"}};
 }

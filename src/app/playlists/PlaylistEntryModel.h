@@ -34,6 +34,13 @@ public:
         ChosenVersionRole,
         /// The library has no song with this id.
         MissingRole,
+        /// The semitones the set moves the song by; 0 as written.
+        TranspositionRole,
+        /// The key of the performed version as written; "" when it has
+        /// none.
+        WrittenKeyRole,
+        /// The song's note in this set; "" for none.
+        NoteRole,
     };
     Q_ENUM(Role)
 
@@ -42,6 +49,9 @@ public:
         std::shared_ptr<const Song> song;
         QString chosenVersion;
         bool missing = false;
+        int transposition = 0;
+        QString writtenKey;
+        QString note;
     };
 
     explicit PlaylistEntryModel(QObject *parent = nullptr);

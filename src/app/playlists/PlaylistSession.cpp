@@ -1,6 +1,8 @@
 #include "PlaylistSession.h"
 
+#include "library/LibraryController.h"
 #include "router/AppRouter.h"
+#include "router/PerformanceExtras.h"
 #include "shell/UserMessages.h"
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
@@ -75,6 +77,10 @@ void PlaylistSession::rebuild()
             entry.song = m_playlists.resolve(id);
             entry.missing = !m_playlists.songs().song(id);
             entry.chosenVersion = PlaylistLibrary::versionChoice(*playlist, *entry.song);
+            entry.transposition = playlist->songTranspositions.value(id);
+            entry.writtenKey =
+                entry.song->keyOfVersion(PlaylistLibrary::versionToPerform(*playlist, *entry.song));
+            entry.note = playlist->songNotes.value(id);
             entries.append(std::move(entry));
         }
     }
@@ -108,14 +114,57 @@ void PlaylistSession::removeSong(const QString &songId)
     write(u"שגיאה בשמירת הרשימה: "_s, [&] { m_playlists.removeSong(m_playlistId, songId); });
 }
 
-QVariantList PlaylistSession::songChoices() const
+void PlaylistSession::moveToTop(int index)
 {
+    reorder(index, 0);
+}
+
+void PlaylistSession::moveToBottom(int index)
+{
+    reorder(index, static_cast<int>(songIds().size()));
+}
+
+void PlaylistSession::moveBy(int index, int places)
+{
+    const int target = index + places;
+    if (places == 0 || target < 0 || target >= songIds().size())
+        return;
+    // A drop gap counts the list before the entry is taken out.
+    reorder(index, places > 0 ? target + 1 : target);
+}
+
+void PlaylistSession::setTransposition(const QString &songId, int semitones)
+{
+    write(u"שגיאה בשמירת הרשימה: "_s,
+          [&] { m_playlists.setSongTransposition(m_playlistId, songId, semitones); });
+}
+
+void PlaylistSession::setNote(const QString &songId, const QString &note)
+{
+    write(u"שגיאה בשמירת הרשימה: "_s, [&] { m_playlists.setSongNote(m_playlistId, songId, note); });
+}
+
+QString PlaylistSession::setKeyLabel(const QString &writtenKey, int semitones, int spelling)
+{
+    if (semitones == 0)
+        return {};
+    if (writtenKey.isEmpty())
+        return (semitones > 0 ? u"+"_s : QString()) + QString::number(semitones);
+    return ChordSpelling::transposeChord(writtenKey, semitones,
+                                         static_cast<ChordSpelling::Choice>(spelling), writtenKey);
+}
+
+QVariantList PlaylistSession::songChoices(const QString &query) const
+{
+    const QStringList held = songIds();
     QVariantList out;
-    const auto &songs = m_playlists.songs().songs();
-    out.reserve(songs.size());
-    for (const auto &song : songs) {
-        out.append(QVariantMap{
-            {u"songId"_s, song->id}, {u"title"_s, song->title}, {u"artist"_s, song->artist}});
+    const QList<std::shared_ptr<const Song>> found = LibraryController::instance()->search(query);
+    out.reserve(found.size());
+    for (const auto &song : found) {
+        out.append(QVariantMap{{u"songId"_s, song->id},
+                               {u"title"_s, song->title},
+                               {u"artist"_s, song->artist},
+                               {u"held"_s, held.contains(song->id)}});
     }
     return out;
 }
@@ -133,6 +182,15 @@ void PlaylistSession::perform()
 
 void PlaylistSession::openSong(const QString &songId)
 {
-    if (m_router)
-        m_router->push(u"/performance/"_s + songId);
+    if (!m_router)
+        return;
+    // The song as the set plays it: its version and its set key. No list:
+    // the stage view steps through the library, not the set.
+    PerformanceExtras extras;
+    if (const auto playlist = m_playlists.playlist(m_playlistId)) {
+        const auto song = m_playlists.resolve(songId);
+        extras.version = PlaylistLibrary::versionToPerform(*playlist, *song);
+        extras.transposition = playlist->songTranspositions.value(songId);
+    }
+    m_router->push(PerformanceExtras::pathFor(songId), extras.toVariantMap());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlaylistEntryModel.h"
+#include "domain/ChordSpelling.h"
 
 #include <QObject>
 #include <QPointer>
@@ -49,9 +50,26 @@ public:
     Q_INVOKABLE void reorder(int from, int to);
     Q_INVOKABLE void chooseVersion(const QString &songId, const QString &versionName);
     Q_INVOKABLE void removeSong(const QString &songId);
-    /// Every song of the library, in its order, as {songId, title, artist}
-    /// maps: the rows of the add-songs dialog.
-    Q_INVOKABLE QVariantList songChoices() const;
+    /// Moves the entry at `index` to the top or the bottom of the set, or
+    /// one place up (-1) or down (1); beyond the ends nothing moves.
+    Q_INVOKABLE void moveToTop(int index);
+    Q_INVOKABLE void moveToBottom(int index);
+    Q_INVOKABLE void moveBy(int index, int places);
+    /// The song's key in this set, in semitones (held to an octave either
+    /// way; 0 plays it as written).
+    Q_INVOKABLE void setTransposition(const QString &songId, int semitones);
+    /// The song's note in this set; "" takes it away.
+    Q_INVOKABLE void setNote(const QString &songId, const QString &note);
+    /// What a set key reads as: the written key moved and spelled by the
+    /// chord-spelling setting ("Bm"), or the semitones ("+2") for a song
+    /// without a key; "" at 0. `spelling` is a ChordSpelling::Choice
+    /// (Settings.chordSpelling), passed as a number from QML.
+    Q_INVOKABLE static QString setKeyLabel(const QString &writtenKey, int semitones, int spelling);
+    /// The songs of the library that a search finds, as the library's own
+    /// search finds and orders them (its sort, no tag filter), as {songId,
+    /// title, artist, held} maps, `held` when the set has the song: the rows
+    /// of the add-songs dialog.
+    Q_INVOKABLE QVariantList songChoices(const QString &query = {}) const;
     /// The add-songs dialog's "add": the ticked ids the playlist lacks are
     /// appended in the order they were ticked; unticked ones stay.
     Q_INVOKABLE void addSongs(const QStringList &tickedIds);

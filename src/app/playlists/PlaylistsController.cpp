@@ -17,9 +17,23 @@ PlaylistsController::PlaylistsController(PlaylistLibrary &playlists, QObject *pa
     connect(&m_playlists, &PlaylistLibrary::statusChanged, this,
             &PlaylistsController::statusChanged);
     connect(&m_playlists, &PlaylistLibrary::playlistsChanged, this,
-            [this] { m_model->setPlaylists(m_playlists.playlists()); });
+            &PlaylistsController::refreshModel);
     m_playlists.ensureLoaded();
-    m_model->setPlaylists(m_playlists.playlists());
+    refreshModel();
+}
+
+void PlaylistsController::refreshModel()
+{
+    m_model->setPlaylists(PlaylistLibrary::listOrder(m_playlists.playlists(), m_newestFirst));
+}
+
+void PlaylistsController::setNewestFirst(bool newestFirst)
+{
+    if (newestFirst == m_newestFirst)
+        return;
+    m_newestFirst = newestFirst;
+    refreshModel();
+    Q_EMIT newestFirstChanged();
 }
 
 PlaylistsController *PlaylistsController::instance()

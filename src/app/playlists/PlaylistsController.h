@@ -8,10 +8,10 @@
 #include <QStringList>
 
 // The playlists as screens see them (QML singleton `Playlists`): the list
-// of every playlist, its loading state, and the actions of the list screen
-// and of the library's "add to playlist". Every action catches the store's
-// error and reports it to the user; what the user is told after adding
-// songs is decided here too, so the rules are tested in C++.
+// of every playlist in the order the user reads it (PlaylistLibrary::listOrder), its loading state,
+// and the actions of the list screen and of the library's "add to playlist". Every action catches
+// the store's error and reports it to the user; what the user is told after adding songs is decided
+// here too, so the rules are tested in C++.
 class PlaylistsController : public QObject
 {
     Q_OBJECT
@@ -22,6 +22,9 @@ class PlaylistsController : public QObject
     Q_PROPERTY(PlaylistLibrary::Status status READ status NOTIFY statusChanged)
     /// The failure's own description while status is Error.
     Q_PROPERTY(QString error READ error NOTIFY statusChanged)
+    /// The list's order: by name in the Hebrew collation (false, the
+    /// default) or the newest first. Kept for the run.
+    Q_PROPERTY(bool newestFirst READ newestFirst WRITE setNewestFirst NOTIFY newestFirstChanged)
 
 public:
     // No default argument: Qt 6.4 would prefer a default constructor over
@@ -34,6 +37,8 @@ public:
     PlaylistListModel *model() const { return m_model; }
     PlaylistLibrary::Status status() const { return m_playlists.status(); }
     QString error() const { return m_playlists.error(); }
+    bool newestFirst() const { return m_newestFirst; }
+    void setNewestFirst(bool newestFirst);
 
     /// Stores a new, empty playlist; an empty name (after trimming) does
     /// nothing. Returns the new id, or "".
@@ -55,8 +60,12 @@ public:
 
 Q_SIGNALS:
     void statusChanged();
+    void newestFirstChanged();
 
 private:
     PlaylistLibrary &m_playlists;
     PlaylistListModel *m_model;
+    bool m_newestFirst = false;
+
+    void refreshModel();
 };

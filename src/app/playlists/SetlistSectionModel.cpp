@@ -34,6 +34,10 @@ QVariant SetlistSectionModel::data(const QModelIndex &index, int role) const
         return section.text;
     case KeyRole:
         return section.key;
+    case TranspositionRole:
+        return section.transposition;
+    case NoteRole:
+        return section.note;
     default:
         return {};
     }
@@ -41,9 +45,7 @@ QVariant SetlistSectionModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> SetlistSectionModel::roleNames() const
 {
-    return {{SongIdRole, "songId"},
-            {NumberRole, "number"},
-            {TitleRole, "title"},
-            {TextRole, "text"},
-            {KeyRole, "songKey"}};
+    return {{SongIdRole, "songId"}, {NumberRole, "number"}, {TitleRole, "title"},
+            {TextRole, "text"},     {KeyRole, "songKey"},   {TranspositionRole, "transposition"},
+            {NoteRole, "note"}};
 }

@@ -4,8 +4,9 @@
 #include <QQmlEngine>
 
 // The sections of the set-list page, one per song of the set, in order:
-// the number and title of its title bar and the text of the version the
-// playlist plays for it.
+// the number and title of its title bar, the text of the version the
+// playlist plays for it, and what the set says about the song (its key in
+// semitones and its note).
 class SetlistSectionModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -24,6 +25,10 @@ public:
         TextRole,
         /// The key that version is written in; "" when the song has none.
         KeyRole,
+        /// The semitones the set moves this song by (its set key).
+        TranspositionRole,
+        /// The song's note in this set; "" for none.
+        NoteRole,
     };
     Q_ENUM(Role)
 
@@ -33,6 +38,10 @@ public:
         QString title;
         QString text;
         QString key;
+        int transposition = 0;
+        QString note;
+        // The song's own auto-scroll speed.
+        double scrollSpeed = 0;
     };
 
     explicit SetlistSectionModel(QObject *parent = nullptr);

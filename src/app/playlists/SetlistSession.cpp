@@ -1,5 +1,6 @@
 #include "SetlistSession.h"
 
+#include "PlaylistSession.h"
 #include "router/AppRouter.h"
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
@@ -55,13 +56,39 @@ void SetlistSession::tryLoad()
     for (const QString &id : playlist->songIds) {
         const auto song = m_playlists.resolve(id);
         const QString version = PlaylistLibrary::versionToPerform(*playlist, *song);
-        sections.append(
-            {id, song->title, song->versions.value(version), song->keyOfVersion(version)});
+        sections.append({id, song->title, song->versions.value(version),
+                         song->keyOfVersion(version), playlist->songTranspositions.value(id),
+                         playlist->songNotes.value(id), song->scrollSpeed});
     }
     m_name = playlist->name;
     m_sections->setSections(sections);
     m_loaded = true;
+    followSongSpeed();
     Q_EMIT loadedChanged();
+}
+
+QString SetlistSession::setKeyLabel(const QString &writtenKey, int semitones, int spelling)
+{
+    return PlaylistSession::setKeyLabel(writtenKey, semitones, spelling);
+}
+
+void SetlistSession::followSongSpeed()
+{
+    const auto &sections = m_sections->sections();
+    if (m_speedOverridden || m_currentIndex < 0 || m_currentIndex >= sections.size())
+        return;
+    // A song stored before speeds were kept has none: the default then.
+    const double speed = sections.at(m_currentIndex).scrollSpeed;
+    m_scroller->setSpeed(speed > 0 ? speed : AutoScroller::kDefaultSpeed);
+}
+
+void SetlistSession::overrideSpeed(double speed)
+{
+    m_scroller->setSpeed(speed);
+    if (m_speedOverridden)
+        return;
+    m_speedOverridden = true;
+    Q_EMIT speedOverriddenChanged();
 }
 
 void SetlistSession::setShown(bool shown)
@@ -160,6 +187,7 @@ void SetlistSession::updateCurrentSong()
     if (current == m_currentIndex)
         return;
     m_currentIndex = current;
+    followSongSpeed();
     Q_EMIT currentIndexChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "SetlistScroll.h"
 #include "SetlistSectionModel.h"
+#include "domain/ChordSpelling.h"
 #include "performance/AutoScroller.h"
 #include "performance/PerformanceClock.h"
 
@@ -60,6 +61,9 @@ class SetlistSession : public QObject
     /// Chords hidden, for singers.
     Q_PROPERTY(bool lyricsOnly READ lyricsOnly WRITE setLyricsOnly NOTIFY lyricsOnlyChanged)
     Q_PROPERTY(AutoScroller *scroller READ scroller CONSTANT)
+    /// The speed was set on this page: it holds for every song. Until then
+    /// each song scrolls at its own speed while it is the current one.
+    Q_PROPERTY(bool speedOverridden READ speedOverridden NOTIFY speedOverriddenChanged)
     /// The list view of the sections (a Flickable): what is scrolled.
     Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
 
@@ -101,6 +105,13 @@ public:
     QQuickItem *view() const { return m_view; }
     void setView(QQuickItem *view);
 
+    bool speedOverridden() const { return m_speedOverridden; }
+    // The page's speed control: the set's speed from now on, for every song.
+    Q_INVOKABLE void overrideSpeed(double speed);
+
+    /// What a song's set key reads as (see PlaylistSession::setKeyLabel).
+    Q_INVOKABLE static QString setKeyLabel(const QString &writtenKey, int semitones, int spelling);
+
     Q_INVOKABLE void toggleScroll() { m_scroller->toggle(); }
     Q_INVOKABLE void enlargeFont() { setFontSize(m_fontSize + kFontSizeStep); }
     Q_INVOKABLE void shrinkFont() { setFontSize(m_fontSize - kFontSizeStep); }
@@ -134,9 +145,12 @@ Q_SIGNALS:
     void capoChanged();
     void lyricsOnlyChanged();
     void viewChanged();
+    void speedOverriddenChanged();
 
 private:
     void tryLoad();
+    // The current song's own speed, unless the page set one.
+    void followSongSpeed();
     SetlistScroll::Extent extent() const;
 
     PlaylistLibrary &m_playlists;
@@ -154,4 +168,5 @@ private:
     int m_fontSize = kDefaultFontSize;
     int m_capo = 0;
     bool m_lyricsOnly = false;
+    bool m_speedOverridden = false;
 };

@@ -60,6 +60,8 @@ QVariantMap AppRouter::describePage(const QString &path, const QVariant &extra)
         page.insert(u"currentIndex"_s, extras.currentIndex.value_or(-1));
         page.insert(u"isShuffleMode"_s, extras.isShuffleMode);
         page.insert(u"autoStart"_s, extras.autoStart);
+        page.insert(u"startVersion"_s, extras.version.value_or(QString()));
+        page.insert(u"startTransposition"_s, extras.transposition.value_or(0));
     }
     if (match.screen == u"SongbookScreen"_s) {
         // Where the book's songs come from: the library's selection

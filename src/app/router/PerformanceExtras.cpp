@@ -90,6 +90,18 @@ PerformanceExtras PerformanceExtras::fromVariant(const QVariant &extra)
         if (!out.currentIndex)
             qCWarning(lcRouter) << "\"currentIndex\" is not an integer; ignored";
     }
+    if (map.contains(u"version"_s)) {
+        const QVariant value = map.value(u"version"_s);
+        if (value.metaType() == QMetaType::fromType<QString>())
+            out.version = value.toString();
+        else
+            qCWarning(lcRouter) << "\"version\" is not a text; ignored";
+    }
+    if (map.contains(u"transposition"_s)) {
+        out.transposition = readInt(map.value(u"transposition"_s));
+        if (!out.transposition)
+            qCWarning(lcRouter) << "\"transposition\" is not an integer; ignored";
+    }
     const auto readBool = [&map](const QString &key) {
         const QVariant value = map.value(key);
         if (!value.isValid())
@@ -112,6 +124,10 @@ QVariantMap PerformanceExtras::toVariantMap() const
         map.insert(u"songIds"_s, *songIds);
     if (currentIndex)
         map.insert(u"currentIndex"_s, *currentIndex);
+    if (version)
+        map.insert(u"version"_s, *version);
+    if (transposition)
+        map.insert(u"transposition"_s, *transposition);
     map.insert(u"isShuffleMode"_s, isShuffleMode);
     map.insert(u"autoStart"_s, autoStart);
     return map;

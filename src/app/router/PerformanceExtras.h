@@ -16,6 +16,10 @@ struct PerformanceExtras
     std::optional<int> currentIndex;
     bool isShuffleMode = false;
     bool autoStart = false;
+    // A set list's choices for the song: the version to show and the
+    // semitones to move it by; none: its first version, as written.
+    std::optional<QString> version;
+    std::optional<int> transposition;
 
     // The path of the stage view of one song.
     static QString pathFor(const QString &songId);

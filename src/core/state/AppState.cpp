@@ -29,17 +29,19 @@ Settings &AppState::settings()
 
 SongLibrary &AppState::library()
 {
-    if (!m_library)
+    if (!m_library) {
         m_library = std::make_unique<SongLibrary>();
+        // Made with the library, read when first needed: a song deleted
+        // before anyone looked at a playlist must still leave every one.
+        m_playlists = std::make_unique<PlaylistLibrary>(*m_library);
+    }
     return *m_library;
 }
 
 PlaylistLibrary &AppState::playlists()
 {
-    if (!m_playlists) {
-        m_playlists = std::make_unique<PlaylistLibrary>(library());
-        m_playlists->ensureLoaded();
-    }
+    library();
+    m_playlists->ensureLoaded();
     return *m_playlists;
 }
 

@@ -34,7 +34,8 @@ public:
     Settings &settings();
     // Every song, tag and custom chord, and every write of them.
     SongLibrary &library();
-    // The set lists, read on first use; they follow deletions of songs.
+    // The set lists, read on first use; made with the library, they follow
+    // its deletions of songs from the start.
     PlaylistLibrary &playlists();
     // The working copy of one song, shared by whoever edits that song; it
     // lives while someone holds it and is read afresh after that.

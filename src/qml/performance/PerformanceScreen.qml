@@ -31,6 +31,10 @@ Item {
     property bool isShuffleMode: false
     /// Scrolling starts as soon as the song is shown.
     property bool autoStart: false
+    /// The version a set list plays the song in; "" for its first.
+    property string startVersion
+    /// The semitones a set list moves the song by (its set key).
+    property int startTransposition: 0
 
     /// The session behind the screen (tests and tools read it).
     readonly property alias session: session
@@ -49,6 +53,8 @@ Item {
         currentIndex: root.currentIndex
         isShuffleMode: root.isShuffleMode
         autoStart: root.autoStart
+        startVersion: root.startVersion
+        startTransposition: root.startTransposition
         // Replaced, covered by another page, or closing: not shown, and no
         // wait that ends then may act.
         shown: root.StackView.status === StackView.Active

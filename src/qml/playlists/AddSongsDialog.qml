@@ -5,22 +5,27 @@ import QtQuick.Layouts
 import Tunevault.App
 import Tunevault.Ui
 
-// "הוסף שירים": every song of the library with a check box, those already
-// in the playlist ticked. "הוסף" hands the ticked ids, in the order they
-// were (last) ticked, to the callback; the session appends those the
-// playlist lacks. Unticking a song already there does not remove it.
+// "הוסף שירים": the library's songs with a check box, found by a search
+// field as the library's own search finds them and in the library's order;
+// those already in the playlist are ticked and marked "ברשימה". "הוסף"
+// hands the ticked ids, in the order they were (last) ticked, to the
+// callback; the session appends those the playlist lacks. Unticking a song
+// already there does not remove it. A tick survives a new search.
 AppDialog {
     id: root
 
+    /// The playlist screen's session: it finds the songs.
+    required property PlaylistSession session
     /// The ids ticked, oldest tick first.
     property var ticked: []
     property var pendingCallback: null
 
-    // songs: [{songId, title, artist}]; held: the ids already in the playlist.
-    function choose(songs, held, callback) {
-        songList.model = songs;
+    // held: the ids already in the playlist.
+    function choose(held, callback) {
+        searchField.text = "";
         root.ticked = held.slice();
         root.pendingCallback = callback ?? null;
+        songList.model = root.session.songChoices("");
         root.open();
     }
 
@@ -45,57 +50,96 @@ AppDialog {
     title: "הוסף שירים"
     width: Math.min(380, parent ? parent.width - 48 : 380)
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onOpened: searchField.forceActiveFocus()
     onClosed: finish(false)
 
-    contentItem: ListView {
-        id: songList
-        objectName: "addSongsList"
-        implicitWidth: 320
-        implicitHeight: Math.min(400, contentHeight)
-        clip: true
-        ScrollIndicator.vertical: ScrollIndicator {}
+    contentItem: ColumnLayout {
+        spacing: 8
 
-        delegate: ItemDelegate {
-            id: row
-            required property var modelData
-            readonly property bool ticked: root.ticked.indexOf(modelData.songId) >= 0
-            objectName: "addSong_" + modelData.songId
-            width: ListView.view.width
-            onClicked: root.toggle(modelData.songId)
+        TextField {
+            id: searchField
+            objectName: "addSongsSearch"
+            placeholderText: "חיפוש שירים..."
+            font.pixelSize: 15 * Theme.textScale
+            horizontalAlignment: Text.AlignRight
+            Layout.fillWidth: true
+            onTextChanged: songList.model = root.session.songChoices(text)
+        }
 
-            contentItem: RowLayout {
-                spacing: 12
+        Label {
+            objectName: "addSongsNone"
+            visible: songList.count === 0
+            text: "לא נמצאו שירים"
+            font.pixelSize: 14 * Theme.textScale
+            color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.6)
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 24
+            Layout.bottomMargin: 24
+        }
 
-                ColumnLayout {
-                    spacing: 0
-                    Layout.fillWidth: true
-                    Label {
-                        text: row.modelData.title
-                        font.pixelSize: 15 * Theme.textScale
-                        color: Theme.onSurface
-                        elide: Text.ElideRight
-                        horizontalAlignment: Text.AlignLeft
+        ListView {
+            id: songList
+            objectName: "addSongsList"
+            visible: count > 0
+            implicitWidth: 320
+            implicitHeight: 400
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(400, Math.max(contentHeight, 120))
+            clip: true
+            ScrollIndicator.vertical: ScrollIndicator {}
+
+            delegate: ItemDelegate {
+                id: row
+                required property var modelData
+                readonly property bool ticked: root.ticked.indexOf(modelData.songId) >= 0
+                objectName: "addSong_" + modelData.songId
+                width: ListView.view.width
+                onClicked: root.toggle(modelData.songId)
+
+                contentItem: RowLayout {
+                    spacing: 12
+
+                    ColumnLayout {
+                        spacing: 0
                         Layout.fillWidth: true
+                        Label {
+                            text: row.modelData.title
+                            font.pixelSize: 15 * Theme.textScale
+                            color: Theme.onSurface
+                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignLeft
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            objectName: "addSongHeld"
+                            visible: row.modelData.held
+                            text: "ברשימה"
+                            font.pixelSize: 12 * Theme.textScale
+                            font.weight: Font.Bold
+                            color: Theme.primary
+                            horizontalAlignment: Text.AlignLeft
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            visible: row.modelData.artist.length > 0
+                            text: row.modelData.artist
+                            font.pixelSize: 12 * Theme.textScale
+                            color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.6)
+                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignLeft
+                            Layout.fillWidth: true
+                        }
                     }
-                    Label {
-                        visible: row.modelData.artist.length > 0
-                        text: row.modelData.artist
-                        font.pixelSize: 12 * Theme.textScale
-                        color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.6)
-                        elide: Text.ElideRight
-                        horizontalAlignment: Text.AlignLeft
-                        Layout.fillWidth: true
+                    // Shows the ticked state; the row takes the click, so the box
+                    // never holds a state of its own.
+                    CheckBox {
+                        objectName: "addSongCheck"
+                        checked: row.ticked
+                        checkable: false
+                        focusPolicy: Qt.NoFocus
+                        onClicked: root.toggle(row.modelData.songId)
+                        Layout.alignment: Qt.AlignVCenter
                     }
-                }
-                // Shows the ticked state; the row takes the click, so the box
-                // never holds a state of its own.
-                CheckBox {
-                    objectName: "addSongCheck"
-                    checked: row.ticked
-                    checkable: false
-                    focusPolicy: Qt.NoFocus
-                    onClicked: root.toggle(row.modelData.songId)
-                    Layout.alignment: Qt.AlignVCenter
                 }
             }
         }

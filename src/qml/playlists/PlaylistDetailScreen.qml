@@ -6,9 +6,10 @@ import Tunevault.App
 import Tunevault.Ui
 
 // "/playlists/:id": one set list, put together here. Songs are added from
-// the whole library, removed, dragged to a new place and given the version
-// to play; the play button performs the whole set. Every change is stored
-// at once by the screen's PlaylistSession.
+// a search of the library, removed, moved (dragged, from the row's menu,
+// Alt+Up and Alt+Down), given the version to play, a key and a note; the
+// play button performs the whole set. Every change is stored at once by
+// the screen's PlaylistSession.
 ScreenPage {
     id: root
     objectName: "PlaylistDetailScreen"
@@ -43,10 +44,13 @@ ScreenPage {
         playlistId: root.playlistId
     }
 
+    // The keys of the list work as soon as the page shows it.
+    StackView.onActivated: list.forceActiveFocus()
+
     function addSongs() {
         if (!session.loaded)
             return;
-        addDialog.choose(session.songChoices(), session.songIds, ticked => session.addSongs(ticked));
+        addDialog.choose(session.songIds, ticked => session.addSongs(ticked));
     }
 
     BusyIndicator {
@@ -85,6 +89,9 @@ ScreenPage {
         }
     }
 
+    // Keys on the list, wherever the focus is inside it: Up and Down choose
+    // a row, Home and End the first and the last, Alt+Up and Alt+Down move
+    // the chosen row, Enter opens it.
     ListView {
         id: list
         objectName: "entryList"
@@ -96,15 +103,29 @@ ScreenPage {
         bottomMargin: 96
         spacing: 6
         clip: true
+        focus: true
         model: session.entries
         interactive: dragFrom < 0
+        keyNavigationEnabled: true
+        // While a row is dragged every row is kept built: the dragged one
+        // must outlive a scroll that takes its place far out of sight.
+        cacheBuffer: dragFrom >= 0 ? Math.max(320, count * pitch) : 320
+        onVisibleChanged: if (visible) forceActiveFocus()
+        highlightMoveDuration: 0
         ScrollIndicator.vertical: ScrollIndicator {}
 
         // Rows are all the same height, so a drag's gap follows from its
         // position alone.
         readonly property real pitch: 72 + spacing
         property int dragFrom: -1
-        property real dragOffset: 0
+        // How far the pointer moved since the press, and how far the list
+        // scrolled under it: the row follows both.
+        property real pointerDelta: 0
+        property real dragStartContentY: 0
+        property real pointerSceneY: 0
+        readonly property real dragOffset: dragFrom < 0 ? 0 : pointerDelta + contentY - dragStartContentY
+        // The chosen row is drawn only once the keyboard or a move chose it.
+        property bool showCurrent: false
         // The gap the dragged row would drop into, counted before it is
         // taken out (0 is above the first row, count below the last): past
         // every row whose middle its middle has passed.
@@ -121,24 +142,137 @@ ScreenPage {
             return passed < dragFrom ? passed : passed + 1;
         }
 
+        // Near the top or the bottom edge a dragged row scrolls the list,
+        // faster the closer it gets, so a song can go anywhere in a long set.
+        readonly property real edgeZone: 72
+        readonly property real edgeSpeed: {
+            if (dragFrom < 0)
+                return 0;
+            const y = pointerSceneY - mapToItem(null, 0, 0).y;
+            if (y < edgeZone)
+                return -Math.min(1, (edgeZone - y) / edgeZone) * 24;
+            if (y > height - edgeZone)
+                return Math.min(1, (y - height + edgeZone) / edgeZone) * 24;
+            return 0;
+        }
+        Timer {
+            objectName: "dragScrollTimer"
+            interval: 16
+            repeat: true
+            running: list.edgeSpeed !== 0
+            onTriggered: {
+                const top = list.originY - list.topMargin;
+                const bottom = Math.max(top, list.originY + list.contentHeight + list.bottomMargin - list.height);
+                list.contentY = Math.max(top, Math.min(bottom, list.contentY + list.edgeSpeed));
+            }
+        }
+
+        // Brings a row into sight above the add button, which stands over
+        // the list's bottom margin.
+        function reveal(index) {
+            positionViewAtIndex(index, ListView.Contain);
+            const item = itemAtIndex(index);
+            if (!item)
+                return;
+            const needed = item.y + item.height + bottomMargin - height;
+            const last = originY + contentHeight + bottomMargin - height;
+            if (contentY < needed)
+                contentY = Math.min(last, needed);
+        }
+
+        // Moves the row at `from` by the session's rule and keeps it chosen
+        // where it lands.
+        function moveRow(from, landing, move) {
+            if (from < 0 || from >= count)
+                return;
+            move();
+            showCurrent = true;
+            currentIndex = Math.max(0, Math.min(count - 1, landing));
+            reveal(currentIndex);
+        }
+
+        Keys.onPressed: event => {
+            // Handled keys say so; the rest go on (Up and Down to the
+            // list's own navigation, Backspace to the window).
+            event.accepted = false;
+            const alt = event.modifiers & Qt.AltModifier;
+            const others = event.modifiers & (Qt.ControlModifier | Qt.ShiftModifier | Qt.MetaModifier);
+            if (others || dragFrom >= 0 || count === 0)
+                return;
+            if (alt && (event.key === Qt.Key_Up || event.key === Qt.Key_Down)) {
+                event.accepted = true;
+                const from = currentIndex;
+                const places = event.key === Qt.Key_Up ? -1 : 1;
+                moveRow(from, from + places, () => session.moveBy(from, places));
+                return;
+            }
+            if (alt)
+                return;
+            switch (event.key) {
+            case Qt.Key_Up:
+            case Qt.Key_Down:
+                // The list's own navigation moves the choice; then it is
+                // brought above the add button.
+                showCurrent = true;
+                Qt.callLater(() => reveal(currentIndex));
+                return;
+            case Qt.Key_Home:
+                showCurrent = true;
+                currentIndex = 0;
+                positionViewAtBeginning();
+                event.accepted = true;
+                return;
+            case Qt.Key_End:
+                showCurrent = true;
+                currentIndex = count - 1;
+                reveal(currentIndex);
+                event.accepted = true;
+                return;
+            case Qt.Key_Return:
+            case Qt.Key_Enter:
+                if (showCurrent && currentItem) {
+                    session.openSong(currentItem.songId);
+                    event.accepted = true;
+                }
+                return;
+            }
+        }
+
         delegate: PlaylistEntryRow {
+            id: row
             width: ListView.view.width
+            current: list.showCurrent && ListView.isCurrentItem
+            keyLabel: session.setKeyLabel(writtenKey, transposition, Settings.chordSpelling)
             dragOffset: list.dragFrom === index ? list.dragOffset : 0
             onClicked: session.openSong(songId)
             onVersionChosen: name => session.chooseVersion(songId, name)
             onRemoveRequested: session.removeSong(songId)
+            onMoveToTopRequested: list.moveRow(index, 0, () => session.moveToTop(index))
+            onMoveToBottomRequested: list.moveRow(index, list.count - 1, () => session.moveToBottom(index))
+            onKeyAndNoteRequested: {
+                const id = songId;
+                list.currentIndex = index;
+                keyDialog.edit(title, transposition, note,
+                               steps => session.setKeyLabel(writtenKey, steps, Settings.chordSpelling),
+                               (steps, text) => {
+                                   session.setTransposition(id, steps);
+                                   session.setNote(id, text);
+                               });
+            }
             onDragStarted: {
-                list.dragOffset = 0;
+                list.pointerDelta = 0;
+                list.dragStartContentY = list.contentY;
                 list.dragFrom = index;
             }
-            onDragMoved: offset => list.dragOffset = offset
+            onDragMoved: offset => list.pointerDelta = offset
+            onDragPointerMoved: sceneY => list.pointerSceneY = sceneY
             onDragEnded: {
                 const from = list.dragFrom;
                 const to = list.dropGap;
                 list.dragFrom = -1;
-                list.dragOffset = 0;
-                if (from >= 0)
-                    session.reorder(from, to);
+                list.pointerDelta = 0;
+                if (from >= 0 && to >= 0)
+                    list.moveRow(from, from < to ? to - 1 : to, () => session.reorder(from, to));
             }
         }
 
@@ -179,5 +313,11 @@ ScreenPage {
     AddSongsDialog {
         id: addDialog
         objectName: "addSongsDialog"
+        session: root.session
+    }
+
+    SetKeyDialog {
+        id: keyDialog
+        objectName: "setKeyDialog"
     }
 }

@@ -5,9 +5,11 @@ import QtQuick.Layouts
 import Tunevault.App
 import Tunevault.Ui
 
-// One song of a playlist: its place in the set, title and artist, the
-// version to play (only for a song with several), remove, and the handle
-// that drags it to another place. A tap opens the song on stage.
+// One song of a playlist: its place in the set, title and artist, its key
+// and note in this set, the version to play (only for a song with
+// several), remove, a menu (to the top or the bottom of the set, key and
+// note), and the handle that drags it to another place. A tap opens the
+// song on stage as the set plays it.
 ItemDelegate {
     id: root
 
@@ -19,6 +21,14 @@ ItemDelegate {
     required property var versionNames
     required property string chosenVersion
     required property bool missing
+    required property int transposition
+    required property string writtenKey
+    required property string note
+
+    /// The row the keyboard acts on (Alt+Up, Alt+Down).
+    property bool current: false
+    /// What the set key reads as ("" at 0), spelled by the screen's session.
+    property string keyLabel
 
     /// How far the row is being dragged from its place.
     property real dragOffset: 0
@@ -26,9 +36,15 @@ ItemDelegate {
 
     signal versionChosen(string name)
     signal removeRequested()
+    signal moveToTopRequested()
+    signal moveToBottomRequested()
+    signal keyAndNoteRequested()
     signal dragStarted()
     signal dragMoved(real offset)
     signal dragEnded()
+    /// Where the pointer is while dragging, in the window: the list
+    /// scrolls when it nears an edge.
+    signal dragPointerMoved(real sceneY)
 
     implicitHeight: 72
     z: dragging ? 10 : 0
@@ -39,8 +55,8 @@ ItemDelegate {
         color: root.dragging || root.hovered
                ? Qt.tint(Theme.surface, Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.08))
                : Theme.surface
-        border.width: 1
-        border.color: root.dragging
+        border.width: root.current ? 2 : 1
+        border.color: root.dragging || root.current
                       ? Theme.primary
                       : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b,
                                 Theme.isDark ? 0.10 : 0.12)
@@ -78,14 +94,46 @@ ItemDelegate {
                 horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
             }
-            Label {
-                visible: root.artist.length > 0
-                text: root.artist
-                font.pixelSize: 13 * Theme.textScale
-                color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.65)
-                elide: Text.ElideRight
-                horizontalAlignment: Text.AlignLeft
+            RowLayout {
+                spacing: 8
                 Layout.fillWidth: true
+                visible: root.artist.length > 0 || root.keyLabel.length > 0 || root.note.length > 0
+
+                Label {
+                    objectName: "entryKey"
+                    visible: root.keyLabel.length > 0
+                    text: "סולם " + String.fromCharCode(0x2066) + root.keyLabel + String.fromCharCode(0x2069)
+                    font.pixelSize: 13 * Theme.textScale
+                    font.weight: Font.Bold
+                    color: Theme.primary
+                }
+                Label {
+                    visible: root.artist.length > 0
+                    text: root.artist
+                    font.pixelSize: 13 * Theme.textScale
+                    color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.65)
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
+                    // Its own width, giving way only when the row is narrow.
+                    Layout.preferredWidth: implicitWidth
+                    Layout.minimumWidth: Math.min(implicitWidth, 60)
+                    Layout.fillWidth: false
+                }
+                Label {
+                    objectName: "entryNote"
+                    visible: root.note.length > 0
+                    text: "· " + root.note
+                    font.pixelSize: 13 * Theme.textScale
+                    font.italic: true
+                    color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.65)
+                    elide: Text.ElideRight
+                    horizontalAlignment: Text.AlignLeft
+                    Layout.fillWidth: true
+                }
+                Item {
+                    Layout.fillWidth: true
+                    visible: root.note.length === 0
+                }
             }
         }
 
@@ -111,6 +159,38 @@ ItemDelegate {
             onClicked: root.removeRequested()
         }
 
+        ToolIconButton {
+            id: menuButton
+            objectName: "entryMenuButton"
+            iconName: "more_vert"
+            Layout.alignment: Qt.AlignVCenter
+            onClicked: menu.open()
+
+            Menu {
+                id: menu
+                objectName: "entryMenu"
+                y: menuButton.height
+
+                MenuItem {
+                    objectName: "moveToTopItem"
+                    text: "העבר לראש הרשימה"
+                    enabled: root.index > 0
+                    onTriggered: root.moveToTopRequested()
+                }
+                MenuItem {
+                    objectName: "moveToBottomItem"
+                    text: "העבר לסוף הרשימה"
+                    enabled: root.index < root.ListView.view.count - 1
+                    onTriggered: root.moveToBottomRequested()
+                }
+                MenuItem {
+                    objectName: "keyAndNoteItem"
+                    text: "סולם והערה…"
+                    onTriggered: root.keyAndNoteRequested()
+                }
+            }
+        }
+
         TintedIcon {
             objectName: "dragHandle"
             iconName: "drag_handle"
@@ -129,8 +209,13 @@ ItemDelegate {
                 onPressed: mouse => {
                     startY = mapToItem(null, mouse.x, mouse.y).y;
                     root.dragStarted();
+                    root.dragPointerMoved(startY);
                 }
-                onPositionChanged: mouse => root.dragMoved(mapToItem(null, mouse.x, mouse.y).y - startY)
+                onPositionChanged: mouse => {
+                    const sceneY = mapToItem(null, mouse.x, mouse.y).y;
+                    root.dragPointerMoved(sceneY);
+                    root.dragMoved(sceneY - startY);
+                }
                 onReleased: root.dragEnded()
                 onCanceled: root.dragEnded()
             }

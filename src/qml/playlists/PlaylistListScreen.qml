@@ -13,6 +13,19 @@ ScreenPage {
 
     screenTitle: "רשימות השמעה"
 
+    // By name or the newest first; the name order is the default.
+    actions: [
+        ToolButton {
+            objectName: "playlistOrderButton"
+            text: Playlists.newestFirst ? "החדשות תחילה" : "א-ב"
+            font.pixelSize: 15 * Theme.textScale
+            ToolTip.visible: hovered
+            ToolTip.text: "סדר הרשימות"
+            ToolTip.delay: 500
+            onClicked: Playlists.newestFirst = !Playlists.newestFirst
+        }
+    ]
+
     readonly property bool loading: Playlists.status === PlaylistLibrary.Loading
     readonly property bool failed: Playlists.status === PlaylistLibrary.Error
 

@@ -206,6 +206,14 @@ Item {
             cacheBuffer: jumpAnimation.running ? 0 : Math.max(0, height)
             ScrollIndicator.vertical: ScrollIndicator {}
 
+            // The list takes every press (it may become a flick), so the
+            // tap area under it never hears one: a tap on the songs is
+            // heard here, beside the flick, and a drag is no tap.
+            TapHandler {
+                objectName: "setlistListTap"
+                onTapped: session.toggleScroll()
+            }
+
             // The mark follows scrolling only: while the list builds its
             // first sections its offset moves without anyone scrolling.
             onContentYChanged: if (root.scrolling) session.updateCurrentSong()

@@ -23,13 +23,21 @@ Item {
     required property string text
     /// The key the text is written in, for spelling chords by key.
     required property string songKey
+    /// The semitones the set moves the song by: the singer's key.
+    required property int transposition
+    /// The set's note for the song, shown under its title.
+    required property string note
     required property SetlistSession session
     /// The room a fitted song may fill: the list's view.
     property real viewHeight: 0
     /// No separator after the last song.
     required property bool isLast
+    /// The chords move by the set key and, for the whole set, the capo.
+    readonly property int steps: root.session.sheetSteps + root.transposition
+    readonly property string keyLabel: root.session.setKeyLabel(root.songKey, root.transposition,
+                                                                Settings.chordSpelling)
 
-    implicitHeight: titleBar.height + sheetArea.height + separator.height
+    implicitHeight: titleBar.height + noteLine.height + sheetArea.height + separator.height
 
     Component.onCompleted: {
         if (fitter.active)
@@ -78,8 +86,31 @@ Item {
                 font.weight: Font.Bold
                 color: Theme.primary
                 elide: Text.ElideRight
-                Layout.maximumWidth: root.width - 140
+                Layout.maximumWidth: root.width - 140 - (keyChip.visible ? keyChip.implicitWidth + 10 : 0)
                 Layout.alignment: Qt.AlignVCenter
+            }
+            // The key the set plays the song in, when it is not as written.
+            Rectangle {
+                id: keyChip
+                objectName: "sectionKey"
+                visible: root.keyLabel.length > 0
+                readonly property string text: keyText.text
+                implicitWidth: keyText.implicitWidth + 20
+                implicitHeight: keyText.implicitHeight + 8
+                radius: height / 2
+                color: "transparent"
+                border.width: 1
+                border.color: Theme.primary
+                Layout.alignment: Qt.AlignVCenter
+
+                Label {
+                    id: keyText
+                    anchors.centerIn: parent
+                    text: "סולם " + String.fromCharCode(0x2066) + root.keyLabel + String.fromCharCode(0x2069)
+                    font.pixelSize: 14 * Theme.textScale
+                    font.weight: Font.Medium
+                    color: Theme.primary
+                }
             }
             Rectangle {
                 implicitHeight: 1
@@ -91,9 +122,34 @@ Item {
         }
     }
 
+    // The set's note for the song, centred under its title.
+    Item {
+        id: noteLine
+        y: titleBar.height
+        width: root.width
+        height: root.note.length > 0 ? noteLabel.implicitHeight + 12 : 0
+        visible: height > 0
+
+        Label {
+            id: noteLabel
+            objectName: "sectionNote"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 48
+            anchors.rightMargin: 48
+            text: root.note
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 16 * Theme.textScale
+            font.italic: true
+            color: Qt.rgba(Theme.onBackground.r, Theme.onBackground.g, Theme.onBackground.b, 0.75)
+        }
+    }
+
     Item {
         id: sheetArea
-        y: titleBar.height
+        y: noteLine.y + noteLine.height
         width: root.width
         height: fitted ? fittedColumns.height : sheet.height
 
@@ -103,7 +159,7 @@ Item {
             id: fitter
             active: Settings.fitToScreen
             text: root.text
-            transposeSteps: root.session.sheetSteps
+            transposeSteps: root.steps
             chordSpelling: Settings.chordSpelling
             songKey: root.songKey
             lyricsOnly: root.session.lyricsOnly
@@ -111,7 +167,7 @@ Item {
             textScale: Theme.textScale
             chordRatio: root.session.fitChordRatio
             areaWidth: Math.max(0, root.width - 48)
-            areaHeight: Math.max(0, root.viewHeight - titleBar.height)
+            areaHeight: Math.max(0, root.viewHeight - titleBar.height - noteLine.height)
         }
 
         // Columns from the right edge, the first part of the song first.
@@ -140,7 +196,7 @@ Item {
                         width: column.width
                         x: fitter.columns.length === 1 ? -Math.max(0, width - sheetWidth) / 2 : 0
                         text: column.modelData
-                        transposeSteps: root.session.sheetSteps
+                        transposeSteps: root.steps
                         chordSpelling: Settings.chordSpelling
                         songKey: root.songKey
                         lyricsOnly: root.session.lyricsOnly
@@ -167,7 +223,7 @@ Item {
             width: parent.width
             x: -Math.max(0, width - sheetWidth) / 2
             text: root.text
-            transposeSteps: root.session.sheetSteps
+            transposeSteps: root.steps
             chordSpelling: Settings.chordSpelling
             songKey: root.songKey
             lyricsOnly: root.session.lyricsOnly

@@ -86,7 +86,7 @@ Rectangle {
             from: 1
             to: 10
             value: root.session.scroller.speed
-            onMoved: root.session.scroller.speed = value
+            onMoved: root.session.overrideSpeed(value)
             // Filling up to its width and giving way down to its minimum,
             // so the bar fits beside an open panel in a small window.
             Layout.fillWidth: true

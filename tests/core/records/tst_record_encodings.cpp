@@ -247,12 +247,34 @@ private Q_SLOTS:
                                      .createdAt = QDateTime::fromMSecsSinceEpoch(kCreatedMs, Qt::LocalTime),
                                      .songVersions = OrderedStringMap{{u"s2"_s, u"קל"_s}}}))
             << Bytes()
-                   .u8(33).u8(5)
+                   .u8(33).u8(7)
                    .u8(0).string(u"p"_s)
                    .u8(1).string(u"ערב"_s)
                    .u8(2).stringList({u"s2"_s, u"s1"_s})
                    .u8(3).dateTime(kCreatedMs, false)
                    .u8(4).stringMap({{u"s2"_s, u"קל"_s}})
+                   .u8(5).u8(11).u32(0)
+                   .u8(6).stringMap({})
+                   .bytes();
+        // Set keys as a map of song ids to integers, notes as a map of
+        // strings; the fields before them are as an older writer wrote them.
+        QTest::newRow("playlist with set keys and notes")
+            << recordValue(std::make_shared<Playlist>(
+                   u"p"_s,
+                   Playlist::Changes{.name = u"ערב"_s,
+                                     .songIds = QStringList{u"s2"_s, u"s1"_s},
+                                     .createdAt = QDateTime::fromMSecsSinceEpoch(kCreatedMs, Qt::UTC),
+                                     .songTranspositions = QMap<QString, int>{{u"s2"_s, -2}, {u"s1"_s, 5}},
+                                     .songNotes = OrderedStringMap{{u"s2"_s, u"קאפו 2"_s}}}))
+            << Bytes()
+                   .u8(33).u8(7)
+                   .u8(0).string(u"p"_s)
+                   .u8(1).string(u"ערב"_s)
+                   .u8(2).stringList({u"s2"_s, u"s1"_s})
+                   .u8(3).dateTime(kCreatedMs, true)
+                   .u8(4).stringMap({})
+                   .u8(5).u8(11).u32(2).string(u"s1"_s).integer(5).string(u"s2"_s).integer(-2)
+                   .u8(6).stringMap({{u"s2"_s, u"קאפו 2"_s}})
                    .bytes();
         QTest::newRow("tag with colour")
             << recordValue(std::make_shared<Tag>(u"t"_s, u"רוק"_s, u"#FF8800"_s))
@@ -347,6 +369,14 @@ private Q_SLOTS:
             << u"playlists"_s
             << Bytes().u8(33).u8(3).u8(0).string(u"p"_s).u8(1).string(u"n"_s).u8(2).stringMap({}).bytes()
             << u"Cannot read Playlist: field 2 is not a list of strings."_s;
+        QTest::newRow("playlist set keys as texts")
+            << u"playlists"_s
+            << Bytes().u8(33).u8(3).u8(0).string(u"p"_s).u8(1).string(u"n"_s).u8(5).stringMap({{u"s"_s, u"2"_s}}).bytes()
+            << u"Cannot read Playlist: field 5 is not a map of strings to integers."_s;
+        QTest::newRow("playlist notes a list")
+            << u"playlists"_s
+            << Bytes().u8(33).u8(3).u8(0).string(u"p"_s).u8(1).string(u"n"_s).u8(6).stringList({}).bytes()
+            << u"Cannot read Playlist: field 6 is not a map."_s;
         QTest::newRow("tag colour a number")
             << u"tags"_s
             << Bytes().u8(34).u8(3).u8(0).string(u"t"_s).u8(1).string(u"n"_s).u8(2).integer(5).bytes()
@@ -496,6 +526,49 @@ private Q_SLOTS:
         QCOMPARE(playlist->songIds, (QStringList{u"s2"_s, u"s1"_s}));
         QVERIFY(playlist->songVersions.isEmpty());
         QCOMPARE(playlist->createdAt.timeSpec(), Qt::LocalTime);
+    }
+
+    // A playlist as a writer before set keys and notes stored it (five
+    // fields) reads as it did, with neither; set keys beyond an octave are
+    // held to it and a 0 is no entry; a field a later writer may add is
+    // skipped.
+    void playlistsOfOtherWriters()
+    {
+        RecordStoreFixture f;
+        // clang-format off
+        f.write(u"playlists.hive"_s,
+                frame(u"old"_s, Bytes()
+                                    .u8(33).u8(5)
+                                    .u8(0).string(u"old"_s)
+                                    .u8(1).string(u"ערב"_s)
+                                    .u8(2).stringList({u"s2"_s, u"s1"_s})
+                                    .u8(3).dateTime(kCreatedMs, true)
+                                    .u8(4).stringMap({{u"s2"_s, u"קל"_s}})
+                                    .bytes())
+                + frame(u"new"_s, Bytes()
+                                      .u8(33).u8(5)
+                                      .u8(0).string(u"new"_s)
+                                      .u8(1).string(u"n"_s)
+                                      .u8(5).u8(11).u32(3).string(u"a"_s).integer(40).string(u"b"_s).integer(0).string(u"c"_s).integer(-3)
+                                      .u8(9).u8(11).u32(1).string(u"x"_s).dbl(1.5)
+                                      .u8(6).stringMap({{u"a"_s, u"פזמון"_s}})
+                                      .bytes()));
+        // clang-format on
+        const auto box = f.store->openBox(u"playlists"_s);
+        const auto old =
+            std::dynamic_pointer_cast<const Playlist>(box->get(u"old"_s)->value<BoxRecordPtr>());
+        QVERIFY(old);
+        QCOMPARE(old->songIds, (QStringList{u"s2"_s, u"s1"_s}));
+        QCOMPARE(old->songVersions, (OrderedStringMap{{u"s2"_s, u"קל"_s}}));
+        QVERIFY(old->songTranspositions.isEmpty());
+        QVERIFY(old->songNotes.isEmpty());
+
+        const auto newer =
+            std::dynamic_pointer_cast<const Playlist>(box->get(u"new"_s)->value<BoxRecordPtr>());
+        QVERIFY(newer);
+        QCOMPARE(newer->songTranspositions,
+                 (QMap<QString, int>{{u"a"_s, Playlist::kMaxTransposition}, {u"c"_s, -3}}));
+        QCOMPARE(newer->songNotes, (OrderedStringMap{{u"a"_s, u"פזמון"_s}}));
     }
 
     void tagWithoutColourField()

@@ -64,25 +64,16 @@ private Q_SLOTS:
         QCOMPARE(songs.getById(u"b"_s), songs.getById(u"b"_s));
     }
 
-    void deletingASongTakesItOutOfPlaylists()
+    // The repository removes the song alone: the playlists are written by
+    // their one owner, PlaylistLibrary, which the library tells.
+    void deletingASongWritesOnlyTheSong()
     {
         songs.save(songWithTags(u"s1"_s, {}));
-        songs.save(songWithTags(u"s2"_s, {}));
-        playlists.save(playlist(u"p1"_s, {u"s1"_s, u"s2"_s, u"s1"_s},
-                                {{u"s1"_s, u"קל"_s}, {u"s2"_s, u"רגיל"_s}}));
-        playlists.save(playlist(u"p2"_s, {u"s2"_s}));
-        const qint64 p2Offset = RepositoryBoxes::playlists()->writeOffset();
-        const auto p2Before = playlists.getById(u"p2"_s);
-
+        playlists.save(playlist(u"p1"_s, {u"s1"_s}));
+        const qint64 before = RepositoryBoxes::playlists()->writeOffset();
         songs.remove(u"s1"_s);
-
         QVERIFY(!songs.getById(u"s1"_s));
-        const auto p1 = playlists.getById(u"p1"_s);
-        QCOMPARE(p1->songIds, QStringList{u"s2"_s});
-        QCOMPARE(p1->songVersions, (OrderedStringMap{{u"s2"_s, u"רגיל"_s}}));
-        // Only p1 was written; p2 is the very object it was.
-        QCOMPARE(playlists.getById(u"p2"_s), p2Before);
-        QVERIFY(RepositoryBoxes::playlists()->writeOffset() > p2Offset);
+        QCOMPARE(RepositoryBoxes::playlists()->writeOffset(), before);
     }
 
     void deletingASongNoPlaylistHoldsWritesOnlyTheDeletion()

@@ -15,6 +15,7 @@
 #include "state/library/SongLibrary.h"
 #include "state/library/SongSearchIndex.h"
 #include "state/library/TagChoices.h"
+#include "state/playlists/PlaylistLibrary.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -495,6 +496,8 @@ private Q_SLOTS:
         PlaylistRepository().save(Playlist(
             u"p"_s, {.name = u"ערב"_s, .songIds = QStringList{u"say"_s, u"zebra"_s, u"trio"_s}}));
         load();
+        // The program's playlists follow every SongLibrary it has.
+        PlaylistLibrary playlists(*library);
         view->setSelectedIds({u"zebra"_s, u"trio"_s, u"apple"_s});
         QSignalSpy selection(view.get(), &LibraryView::selectionChanged);
         view->removeSelected();

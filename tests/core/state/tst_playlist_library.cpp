@@ -220,23 +220,108 @@ private Q_SLOTS:
         QCOMPARE(missing->versions.entries().first().second, QString());
     }
 
-    // The store takes a deleted song out of every playlist, its version
-    // choice with it; the list here follows at once.
-    void aSongDeletedInTheLibraryLeavesThePlaylists()
+    // A song deleted in the library leaves every playlist that held it, its
+    // version, set key and note with it, one at a time or a selection at
+    // once; a playlist that never held it is not written. The edit that
+    // follows starts from what is stored, so the song never comes back.
+    void deletedSongsLeaveThePlaylists_data()
     {
-        playlists->load();
+        QTest::addColumn<bool>("batch");
+        QTest::addColumn<bool>("readFirst");
+        QTest::newRow("one song") << false << true;
+        QTest::newRow("the selection bar's batch") << true << true;
+        // Nobody looked at a playlist yet: the store is cleaned all the same.
+        QTest::newRow("batch, playlists not read yet") << true << false;
+    }
+    void deletedSongsLeaveThePlaylists()
+    {
+        QFETCH(bool, batch);
+        QFETCH(bool, readFirst);
         PlaylistRepository().save(Playlist(u"other"_s, {.songIds = QStringList{kC}}));
-        playlists->load();
+        PlaylistRepository().save(
+            stored(kSet)->copyWith({.songTranspositions = QMap<QString, int>{{kB, 2}, {kC, -3}},
+                                    .songNotes = OrderedStringMap{{kB, u"קאפו 2"_s}}}));
+        if (readFirst)
+            playlists->load();
+        const auto otherBefore = stored(u"other"_s);
         QSignalSpy changed(playlists.get(), &PlaylistLibrary::playlistsChanged);
 
         songs->saveSong(songs->song(kA)->copyWith({.title = u"שונה"_s}));
         QCOMPARE(changed.count(), 0);
 
-        songs->removeSong(kB);
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(playlists->playlist(kSet)->songIds, (QStringList{kA, kC}));
-        QVERIFY(!playlists->playlist(kSet)->songVersions.contains(kB));
+        if (batch)
+            songs->removeSongs({kB});
+        else
+            songs->removeSong(kB);
+
+        for (const auto &set : {stored(kSet), playlists->playlist(kSet)}) {
+            QCOMPARE(set->songIds, (QStringList{kA, kC}));
+            QVERIFY(!set->songVersions.contains(kB));
+            QCOMPARE(set->songTranspositions, (QMap<QString, int>{{kC, -3}}));
+            QVERIFY(set->songNotes.isEmpty());
+        }
+        QCOMPARE(stored(u"other"_s), otherBefore);
         QCOMPARE(playlists->playlist(u"other"_s)->songIds, QStringList{kC});
+
+        // One drag after the delete: stored without the deleted song.
+        playlists->reorder(kSet, 0, 2);
+        QCOMPARE(stored(kSet)->songIds, (QStringList{kC, kA}));
+    }
+
+    // The set key and the note of a song: held to the range, trimmed, cut,
+    // and taken out by 0 or an empty note; both outlive a removal of the
+    // song from the set, as its version does.
+    void setKeysAndNotes()
+    {
+        playlists->load();
+        playlists->setSongTransposition(kSet, kB, 3);
+        playlists->setSongTransposition(kSet, kC, -40);
+        playlists->setSongNote(kSet, kB, u"  קאפו 2, מתחילים בפזמון \n"_s);
+        playlists->setSongNote(kSet, kC, QString(500, u'א'));
+        auto set = stored(kSet);
+        QCOMPARE(set->songTranspositions,
+                 (QMap<QString, int>{{kB, 3}, {kC, -Playlist::kMaxTransposition}}));
+        QCOMPARE(set->songNotes.value(kB), u"קאפו 2, מתחילים בפזמון"_s);
+        QCOMPARE(set->songNotes.value(kC).size(), PlaylistLibrary::kMaxNoteLength);
+
+        playlists->removeSong(kSet, kB);
+        QCOMPARE(stored(kSet)->songTranspositions.value(kB), 3);
+        QCOMPARE(stored(kSet)->songNotes.value(kB), u"קאפו 2, מתחילים בפזמון"_s);
+
+        playlists->setSongTransposition(kSet, kB, 0);
+        playlists->setSongNote(kSet, kB, u"   "_s);
+        set = stored(kSet);
+        QVERIFY(!set->songTranspositions.contains(kB));
+        QVERIFY(!set->songNotes.contains(kB));
+        // The rest of the record is untouched.
+        QCOMPARE(set->songVersions.value(kB), u"קל"_s);
+        QCOMPARE(set->name, u"ערב"_s);
+    }
+
+    // Names in the Hebrew order (Hebrew before Latin), numbers by value,
+    // whatever the case of a Latin name; or the newest first.
+    void theListIsInNameOrderOrNewestFirst()
+    {
+        const auto made = [](const QString &name, int day) {
+            return std::make_shared<const Playlist>(
+                name, Playlist::Changes{.name = name,
+                                        .createdAt = QDateTime(QDate(2026, 1, day), QTime(12, 0))});
+        };
+        const QList<std::shared_ptr<const Playlist>> lists{
+            made(u"תל אביב"_s, 1), made(u"ערב 10"_s, 2), made(u"beta"_s, 3),
+            made(u"ערב 9"_s, 4),   made(u"Alpha"_s, 5),  made(u"אביב"_s, 6)};
+        const auto names = [](const auto &ordered) {
+            QStringList out;
+            for (const auto &p : ordered)
+                out.append(p->name);
+            return out;
+        };
+        QCOMPARE(
+            names(PlaylistLibrary::listOrder(lists, false)),
+            (QStringList{u"אביב"_s, u"ערב 9"_s, u"ערב 10"_s, u"תל אביב"_s, u"Alpha"_s, u"beta"_s}));
+        QCOMPARE(
+            names(PlaylistLibrary::listOrder(lists, true)),
+            (QStringList{u"אביב"_s, u"Alpha"_s, u"ערב 9"_s, u"beta"_s, u"ערב 10"_s, u"תל אביב"_s}));
     }
 
     // The store refuses: the error reaches the caller, the list stays; a

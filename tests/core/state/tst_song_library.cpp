@@ -9,6 +9,7 @@
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
 #include "state/library/SongLibrary.h"
+#include "state/playlists/PlaylistLibrary.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -126,9 +127,14 @@ private Q_SLOTS:
         PlaylistRepository().save(
             Playlist(u"p"_s, {.name = u"ערב"_s, .songIds = QStringList{kFirst, kThird}}));
         library->load();
+        // The program's playlists follow every SongLibrary it has.
+        PlaylistLibrary playlists(*library);
         QSignalSpy changed(library.get(), &SongLibrary::songChanged);
+        QSignalSpy removed(library.get(), &SongLibrary::songsRemoved);
         library->removeSong(kFirst);
         QCOMPARE(changed.count(), 1);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.first().first().toStringList(), QStringList{kFirst});
         QVERIFY(!library->song(kFirst));
         QCOMPARE(idsOf(library->songs()), QStringList{kThird});
         QCOMPARE(PlaylistRepository().getAll().first()->songIds, QStringList{kThird});

@@ -27,4 +27,6 @@ void Playlist::apply(const Changes &changes)
     applyChange(songIds, changes.songIds);
     applyChange(createdAt, changes.createdAt);
     applyChange(songVersions, changes.songVersions);
+    applyChange(songTranspositions, changes.songTranspositions);
+    applyChange(songNotes, changes.songNotes);
 }

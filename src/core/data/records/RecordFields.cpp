@@ -147,6 +147,23 @@ std::optional<OrderedStringMap> RecordFields::optionalStringMap(int number) cons
     return map;
 }
 
+std::optional<QMap<QString, qint64>> RecordFields::optionalIntegerMap(int number) const
+{
+    const std::optional<QVariant> value = present(number);
+    if (!value)
+        return std::nullopt;
+    if (value->metaType() != QMetaType::fromType<BoxMap>())
+        fail(number, u"is not a map"_s);
+    QMap<QString, qint64> map;
+    for (const auto &[key, entry] : value->value<BoxMap>()) {
+        if (key.metaType() != QMetaType::fromType<QString>()
+            || entry.metaType() != QMetaType::fromType<qint64>())
+            fail(number, u"is not a map of strings to integers"_s);
+        map.insert(key.toString(), entry.value<qint64>());
+    }
+    return map;
+}
+
 std::optional<QVariantList> RecordFields::optionalList(int number) const
 {
     return optionalOf<QVariantList>(number, "a list");

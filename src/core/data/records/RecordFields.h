@@ -41,6 +41,9 @@ public:
     // A map whose keys and values are all strings, in stored order. A key
     // that occurs twice keeps its first place and its last value.
     std::optional<OrderedStringMap> optionalStringMap(int number) const;
+    // A map whose keys are strings and whose values are integers (type 1);
+    // a key that occurs twice keeps its last value.
+    std::optional<QMap<QString, qint64>> optionalIntegerMap(int number) const;
     // A type-10 list, elements untyped.
     std::optional<QVariantList> optionalList(int number) const;
     // A record of kind Record (a nested record's value).

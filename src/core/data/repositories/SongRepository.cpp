@@ -2,7 +2,6 @@
 
 #include "RepositoryBoxes.h"
 #include "data/box_store/Box.h"
-#include "data/records/Playlist.h"
 
 #include <exception>
 
@@ -28,22 +27,4 @@ void SongRepository::save(const Song &song) const
 void SongRepository::remove(const QString &id) const
 {
     RepositoryBoxes::songs()->remove(id);
-
-    // Each playlist that held the song is written once, without every
-    // occurrence of it and without the version chosen for it; the others
-    // are not written at all.
-    const auto playlistBox = RepositoryBoxes::playlists();
-    for (const auto &playlist : RepositoryBoxes::recordsOf<Playlist>(playlistBox->values())) {
-        if (!playlist->songIds.contains(id))
-            continue;
-        QStringList kept;
-        for (const QString &songId : playlist->songIds) {
-            if (songId != id)
-                kept.append(songId);
-        }
-        OrderedStringMap versions = playlist->songVersions;
-        versions.remove(id);
-        const Playlist changed = playlist->copyWith({.songIds = kept, .songVersions = versions});
-        playlistBox->put(changed.id, RepositoryBoxes::wrap(changed));
-    }
 }

@@ -21,6 +21,8 @@ public:
     std::shared_ptr<const Song> getById(const QString &id) const;
     // Stores the song under its id, replacing any song with that id.
     void save(const Song &song) const;
-    // Removes the song, then takes it out of every playlist that lists it.
+    // Removes the song only. The playlists that list it are PlaylistLibrary's
+    // to rewrite (SongLibrary tells it which songs went), so that the
+    // playlists held in memory and the stored ones never part.
     void remove(const QString &id) const;
 };

@@ -100,6 +100,11 @@ void LibraryView::followSong(const QString &id)
     Q_EMIT shownSongsChanged();
 }
 
+QList<std::shared_ptr<const Song>> LibraryView::search(const QString &query) const
+{
+    return m_index.filter(query, std::nullopt, m_sortMode);
+}
+
 void LibraryView::refilter()
 {
     m_shown = m_index.filter(

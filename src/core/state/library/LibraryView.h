@@ -55,6 +55,9 @@ public:
     void setSelectedIds(const QStringList &ids);
     bool isSelected(const QString &songId) const { return m_selectedLookup.contains(songId); }
 
+    // The songs a search finds through the same index, in the same sort,
+    // with no tag filter: what the library would list for this text.
+    QList<std::shared_ptr<const Song>> search(const QString &query) const;
     // The shown songs: filtered and sorted; empty until the library is read.
     const QList<std::shared_ptr<const Song>> &shownSongs() const { return m_shown; }
 

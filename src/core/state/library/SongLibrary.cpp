@@ -172,6 +172,7 @@ void SongLibrary::removeSong(const QString &id)
 {
     SongRepository().remove(id);
     dropSong(id);
+    Q_EMIT songsRemoved({id});
     Q_EMIT songChanged(id);
 }
 
@@ -198,15 +199,20 @@ void SongLibrary::removeSongs(const QStringList &ids)
     if (ids.isEmpty())
         return;
     const SongRepository repository;
+    QStringList removed;
+    removed.reserve(ids.size());
     try {
         for (const QString &id : ids) {
             repository.remove(id);
             dropSong(id);
+            removed.append(id);
         }
     } catch (...) {
+        Q_EMIT songsRemoved(removed);
         Q_EMIT songsReset();
         throw;
     }
+    Q_EMIT songsRemoved(removed);
     Q_EMIT songsReset();
 }
 

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -26,6 +27,9 @@ class Box;
 //  - songsReset: the whole song list is new (a load, an import);
 //  - songChanged(id): one song was saved, added or removed; song(id) tells
 //    which. A keystroke in the editor costs one of these, never a reload;
+//  - songsRemoved(ids): these songs left the store, one or many, before the
+//    songChanged or songsReset that says so to the screens. PlaylistLibrary
+//    takes them out of the playlists on it;
 //  - tagsChanged, customChordsChanged: the list is new or one entry changed.
 //
 // Lists are in the store's key order (ids by UTF-16 code units; custom
@@ -86,7 +90,7 @@ public:
 
     // Writes. Each throws the store's error and then changes nothing here.
     void saveSong(const Song &song);
-    // Removes the song and takes it out of every playlist.
+    // Removes the song; songsRemoved has the playlists follow.
     void removeSong(const QString &id);
     // Many songs at once, in the given order, then one songsReset rather
     // than a signal per song (each of which would rebuild the library's
@@ -113,6 +117,9 @@ Q_SIGNALS:
     void songCountChanged();
     void songsReset();
     void songChanged(const QString &id);
+    // The songs the store no longer has, in the order they were removed;
+    // on a batch refused part-way, those removed before the refusal.
+    void songsRemoved(const QStringList &ids);
     void tagsChanged();
     void customChordsChanged();
 

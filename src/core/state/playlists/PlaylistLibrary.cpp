@@ -1,8 +1,12 @@
 #include "PlaylistLibrary.h"
 
+#include "CoreLogging.h"
 #include "data/records/RecordId.h"
 #include "data/repositories/PlaylistRepository.h"
 #include "state/library/SongLibrary.h"
+
+#include <QCollator>
+#include <QLocale>
 
 #include <algorithm>
 #include <exception>
@@ -11,9 +15,7 @@ PlaylistLibrary::PlaylistLibrary(SongLibrary &songs, QObject *parent)
     : QObject(parent)
     , m_songs(songs)
 {
-    // The store takes a deleted song out of every playlist; the records
-    // held here would still name it.
-    connect(&m_songs, &SongLibrary::songChanged, this, &PlaylistLibrary::songRemovedOrChanged);
+    connect(&m_songs, &SongLibrary::songsRemoved, this, &PlaylistLibrary::takeOutSongs);
     // A new song list (a load, an import, a tag taken off every song)
     // never changes playlists; what they resolve to is the screens'
     // concern, and they follow the song library themselves.
@@ -68,14 +70,32 @@ std::shared_ptr<const Song> PlaylistLibrary::resolve(const QString &songId) cons
     return std::make_shared<const Song>(Song::placeholderFor(songId));
 }
 
-void PlaylistLibrary::songRemovedOrChanged(const QString &songId)
+void PlaylistLibrary::takeOutSongs(const QStringList &songIds)
 {
-    if (m_status != Status::Ready || m_songs.song(songId))
+    if (songIds.isEmpty())
         return;
-    const bool held = std::any_of(m_playlists.cbegin(), m_playlists.cend(),
-                                  [&](const auto &p) { return p->songIds.contains(songId); });
-    if (held)
+    // Not read yet (or the last read failed): read first, so that what is
+    // held afterwards is what is stored.
+    if (m_status != Status::Ready)
         load();
+    if (m_status != Status::Ready)
+        return;
+    const auto holds = [&](const Playlist &playlist) {
+        return std::any_of(songIds.cbegin(), songIds.cend(),
+                           [&](const QString &id) { return playlist.songIds.contains(id); });
+    };
+    try {
+        // The stored records, which are the ones held here whenever
+        // nothing wrote the box behind this object's back; should something
+        // have, the store's record is the one to keep, less the songs.
+        for (const auto &playlist : PlaylistRepository().getAll()) {
+            if (holds(*playlist))
+                store(withoutSongs(*playlist, songIds));
+        }
+    } catch (const std::exception &e) {
+        qCWarning(lcStore) << "A playlist still lists a deleted song:" << e.what();
+        load();
+    }
 }
 
 void PlaylistLibrary::store(const Playlist &playlist)
@@ -157,6 +177,41 @@ void PlaylistLibrary::removeSong(const QString &playlistId, const QString &songI
     store(current->copyWith({.songIds = ids}));
 }
 
+void PlaylistLibrary::setSongTransposition(const QString &playlistId, const QString &songId,
+                                           int semitones)
+{
+    const auto current = playlist(playlistId);
+    if (!current)
+        return;
+    const int steps =
+        std::clamp(semitones, -Playlist::kMaxTransposition, Playlist::kMaxTransposition);
+    if (current->songTranspositions.value(songId) == steps)
+        return;
+    QMap<QString, int> transpositions = current->songTranspositions;
+    if (steps == 0)
+        transpositions.remove(songId);
+    else
+        transpositions.insert(songId, steps);
+    store(current->copyWith({.songTranspositions = transpositions}));
+}
+
+void PlaylistLibrary::setSongNote(const QString &playlistId, const QString &songId,
+                                  const QString &note)
+{
+    const auto current = playlist(playlistId);
+    if (!current)
+        return;
+    const QString kept = note.trimmed().left(kMaxNoteLength).trimmed();
+    if (current->songNotes.value(songId) == kept)
+        return;
+    OrderedStringMap notes = current->songNotes;
+    if (kept.isEmpty())
+        notes.remove(songId);
+    else
+        notes.insert(songId, kept);
+    store(current->copyWith({.songNotes = notes}));
+}
+
 int PlaylistLibrary::addSongs(const QString &playlistId, const QStringList &songIds)
 {
     const auto current = playlist(playlistId);
@@ -175,6 +230,42 @@ QStringList PlaylistLibrary::reordered(const QStringList &ids, int oldIndex, int
     const QString moved = out.takeAt(oldIndex);
     out.insert(oldIndex < newIndex ? newIndex - 1 : newIndex, moved);
     return out;
+}
+
+Playlist PlaylistLibrary::withoutSongs(const Playlist &playlist, const QStringList &songIds)
+{
+    QStringList kept = playlist.songIds;
+    kept.removeIf([&](const QString &id) { return songIds.contains(id); });
+    OrderedStringMap versions = playlist.songVersions;
+    QMap<QString, int> transpositions = playlist.songTranspositions;
+    OrderedStringMap notes = playlist.songNotes;
+    for (const QString &id : songIds) {
+        versions.remove(id);
+        transpositions.remove(id);
+        notes.remove(id);
+    }
+    return playlist.copyWith({.songIds = kept,
+                              .songVersions = versions,
+                              .songTranspositions = transpositions,
+                              .songNotes = notes});
+}
+
+QList<std::shared_ptr<const Playlist>>
+PlaylistLibrary::listOrder(QList<std::shared_ptr<const Playlist>> playlists, bool newestFirst)
+{
+    if (newestFirst) {
+        std::stable_sort(playlists.begin(), playlists.end(),
+                         [](const auto &a, const auto &b) { return a->createdAt > b->createdAt; });
+        return playlists;
+    }
+    QCollator collator{QLocale(QLocale::Hebrew, QLocale::Israel)};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(playlists.begin(), playlists.end(), [&](const auto &a, const auto &b) {
+        const int order = collator.compare(a->name, b->name);
+        return order != 0 ? order < 0 : a->createdAt < b->createdAt;
+    });
+    return playlists;
 }
 
 QStringList PlaylistLibrary::withSongsAdded(const QStringList &ids, const QStringList &added)

@@ -21,9 +21,12 @@ class SongLibrary;
 //
 // Songs are the SongLibrary's: a playlist names them by id, and
 // resolve() turns an id into the song to show, or into a placeholder titled
-// "(שיר לא נמצא)" when the library has no such song. Deleting a song
-// through the SongLibrary takes it out of every stored playlist; this
-// object reads the playlists again when that happens.
+// "(שיר לא נמצא)" when the library has no such song. The SongLibrary says
+// which songs it removed (songsRemoved), one or a whole selection, and this
+// object takes them out of every playlist that holds them, through the same
+// writes as any other change: no one else writes a playlist, so the records
+// held here are always the stored ones and a later edit never brings a
+// deleted song back.
 //
 // Signals: playlistsChanged after any change of the list or of one
 // playlist (there are few, and every screen shows at most a handful of
@@ -88,12 +91,28 @@ public:
     // Takes out the first entry of the song. Its recorded version stays, so
     // adding the song again brings the choice back.
     void removeSong(const QString &playlistId, const QString &songId);
+    // The set key of a song in this playlist: semitones, held to
+    // -kMaxTransposition..kMaxTransposition; 0 takes the entry out.
+    void setSongTransposition(const QString &playlistId, const QString &songId, int semitones);
+    // The song's note in this playlist, trimmed and cut to kMaxNoteLength;
+    // an empty one takes the entry out.
+    void setSongNote(const QString &playlistId, const QString &songId, const QString &note);
     // Appends the songs the playlist does not hold yet, in the given order,
     // and returns how many were appended. Stores the playlist even when
     // nothing is new (an unchanged copy), as a dialog's "add" does.
     int addSongs(const QString &playlistId, const QStringList &songIds);
 
     // The rules behind the writes, for the screens and the tests.
+
+    static constexpr int kMaxNoteLength = 200;
+
+    // The playlist without any entry of these songs, nor their versions,
+    // set keys and notes.
+    static Playlist withoutSongs(const Playlist &playlist, const QStringList &songIds);
+    // The playlists as their list shows them: by name in the Hebrew
+    // collation (numbers by value), ties by creation; or newest first.
+    static QList<std::shared_ptr<const Playlist>>
+    listOrder(QList<std::shared_ptr<const Playlist>> playlists, bool newestFirst);
 
     // A drag's move: the id at oldIndex taken out and put back at newIndex,
     // where newIndex counts the list before the dragged entry was taken out
@@ -120,7 +139,10 @@ private:
     // Stores the playlist and takes it into the list in place of the old
     // record.
     void store(const Playlist &playlist);
-    void songRemovedOrChanged(const QString &songId);
+    // Takes songs the library removed out of every playlist that holds
+    // them. A refused write is the store's to keep: the playlists are read
+    // again, so what is held is what is stored.
+    void takeOutSongs(const QStringList &songIds);
 
     SongLibrary &m_songs;
     Status m_status = Status::Loading;
