@@ -20,6 +20,8 @@
 #include <QByteArray>
 #include <QLoggingCategory>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -67,18 +69,30 @@ void exerciseText(const QString &text)
 
 void exerciseJson(const QByteArray &bytes)
 {
-    nlohmann::ordered_json list;
     try {
-        list = SongExchange::parseSongList(bytes);
+        SongExchange::checkSongList(bytes);
     } catch (const SongExchange::InvalidFile &) {
         return;
     }
-    for (const auto &element : list) {
+    // The import builds one element at a time; what it builds must be what
+    // the document reader makes of the same list.
+    const auto list = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd());
+    std::size_t index = 0;
+    SongExchange::forEachElement(bytes, [&](const nlohmann::ordered_json &element) {
+        if (index >= list.size() || element != list[index]) {
+            std::fprintf(stderr, "element %zu differs from the document's\n", index);
+            std::abort();
+        }
+        ++index;
         try {
             Song::fromJson(element);
         } catch (const std::exception &) {
             // A bad element is skipped by the import: that is the answer.
         }
+    });
+    if (index != list.size()) {
+        std::fprintf(stderr, "%zu elements of %zu\n", index, list.size());
+        std::abort();
     }
 }
 

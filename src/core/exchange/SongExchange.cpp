@@ -84,12 +84,165 @@ SongExchange::ImportResult SongExchange::importBytes(const QByteArray &bytes,
                                                      const SongRepository &songs,
                                                      const TagRepository &tags)
 {
-    return importSongList(parseSongList(bytes), songs, tags);
+    checkSongList(bytes);
+    return importSongList(bytes, songs, tags);
 }
 
-nlohmann::ordered_json SongExchange::parseSongList(const QByteArray &bytes)
+namespace {
+
+using ExchangeJson = nlohmann::ordered_json;
+
+// Reads a whole song file as events and keeps nothing of it but whether it
+// opened with a list: a file is checked without building it.
+class SongListCheck
 {
-    if (!QByteArrayView(bytes).isValidUtf8())
+public:
+    bool null() { return seen(false); }
+    bool boolean(bool) { return seen(false); }
+    bool number_integer(ExchangeJson::number_integer_t) { return seen(false); }
+    bool number_unsigned(ExchangeJson::number_unsigned_t) { return seen(false); }
+    bool number_float(ExchangeJson::number_float_t, const ExchangeJson::string_t &)
+    {
+        return seen(false);
+    }
+    bool string(ExchangeJson::string_t &) { return seen(false); }
+    bool binary(ExchangeJson::binary_t &) { return seen(false); }
+    bool start_object(std::size_t) { return seen(false); }
+    bool key(ExchangeJson::string_t &) { return true; }
+    bool end_object() { return true; }
+    bool start_array(std::size_t) { return seen(true); }
+    bool end_array() { return true; }
+    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &e)
+    {
+        throw SongExchange::InvalidFile(e.what());
+    }
+
+    bool isList() const { return m_isList; }
+
+private:
+    bool seen(bool list)
+    {
+        if (!m_started) {
+            m_started = true;
+            m_isList = list;
+        }
+        return true;
+    }
+
+    bool m_started = false;
+    bool m_isList = false;
+};
+
+// Builds the elements of a checked list one at a time and hands each over
+// when it is whole. The stack holds the containers still open inside the
+// current element; only the innermost one grows, so pointers to the outer
+// ones stay valid while it does.
+class SongListElements
+{
+public:
+    explicit SongListElements(const std::function<void(const ExchangeJson &)> &element)
+        : m_element(element)
+    {
+    }
+
+    bool null() { return value(nullptr); }
+    bool boolean(bool v) { return value(v); }
+    bool number_integer(ExchangeJson::number_integer_t v) { return value(v); }
+    bool number_unsigned(ExchangeJson::number_unsigned_t v) { return value(v); }
+    bool number_float(ExchangeJson::number_float_t v, const ExchangeJson::string_t &)
+    {
+        return value(v);
+    }
+    bool string(ExchangeJson::string_t &v) { return value(std::move(v)); }
+    bool binary(ExchangeJson::binary_t &v) { return value(ExchangeJson::binary(std::move(v))); }
+    bool start_object(std::size_t) { return open(ExchangeJson::object()); }
+    bool key(ExchangeJson::string_t &name)
+    {
+        m_key = std::move(name);
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t)
+    {
+        if (!m_inList) {
+            m_inList = true;
+            return true;
+        }
+        return open(ExchangeJson::array());
+    }
+    bool end_array()
+    {
+        if (m_open.empty()) {
+            m_inList = false;
+            return true;
+        }
+        return close();
+    }
+    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &e)
+    {
+        throw SongExchange::InvalidFile(e.what());
+    }
+
+private:
+    // Where a value read now goes: the element itself, or its place in the
+    // innermost open container (a later duplicate key replaces the earlier
+    // value in its first place, as the document reader does).
+    ExchangeJson *place()
+    {
+        if (m_open.empty()) {
+            m_current = ExchangeJson();
+            return &m_current;
+        }
+        ExchangeJson *parent = m_open.back();
+        if (parent->is_object())
+            return &(*parent)[m_key];
+        parent->push_back(ExchangeJson());
+        return &parent->back();
+    }
+
+    template <typename T>
+    bool value(T &&v)
+    {
+        *place() = std::forward<T>(v);
+        if (m_open.empty())
+            deliver();
+        return true;
+    }
+
+    bool open(ExchangeJson &&container)
+    {
+        ExchangeJson *at = place();
+        *at = std::move(container);
+        m_open.push_back(at);
+        return true;
+    }
+
+    bool close()
+    {
+        m_open.pop_back();
+        if (m_open.empty())
+            deliver();
+        return true;
+    }
+
+    void deliver()
+    {
+        m_element(m_current);
+        m_current = ExchangeJson();
+    }
+
+    const std::function<void(const ExchangeJson &)> &m_element;
+    std::vector<ExchangeJson *> m_open;
+    ExchangeJson m_current;
+    ExchangeJson::string_t m_key;
+    bool m_inList = false;
+};
+
+} // namespace
+
+void SongExchange::checkSongList(QByteArrayView bytes)
+{
+    if (!bytes.isValidUtf8())
         throw InvalidFile("the file is not valid UTF-8");
     // The JSON reader takes a NUL byte for the end of the text and would
     // import a list with anything behind it. JSON allows no NUL anywhere,
@@ -99,22 +252,23 @@ nlohmann::ordered_json SongExchange::parseSongList(const QByteArray &bytes)
             u"a NUL byte at byte %1: JSON allows none, not even after the list"_s.arg(at)
                 .toStdString());
     }
-    nlohmann::ordered_json document;
-    try {
-        document = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd());
-    } catch (const nlohmann::json::exception &e) {
-        throw InvalidFile(e.what());
-    }
-    if (!document.is_array())
+    SongListCheck check;
+    ExchangeJson::sax_parse(bytes.begin(), bytes.end(), &check);
+    if (!check.isList())
         throw InvalidFile("the file does not hold a list of songs");
-    return document;
 }
 
-SongExchange::ImportResult SongExchange::importSongList(const nlohmann::ordered_json &document,
+void SongExchange::forEachElement(
+    QByteArrayView bytes, const std::function<void(const nlohmann::ordered_json &)> &element)
+{
+    SongListElements elements(element);
+    ExchangeJson::sax_parse(bytes.begin(), bytes.end(), &elements);
+}
+
+SongExchange::ImportResult SongExchange::importSongList(QByteArrayView bytes,
                                                         const SongRepository &songs,
                                                         const TagRepository &tags)
 {
-
     // Known ids are taken once: two songs of the file with the same new id
     // are both imported, the later one stored last.
     QSet<QString> knownIds;
@@ -128,20 +282,20 @@ SongExchange::ImportResult SongExchange::importSongList(const nlohmann::ordered_
     }
 
     ImportResult result;
-    for (const auto &element : document) {
+    forEachElement(bytes, [&](const ExchangeJson &element) {
         std::optional<Song> read;
         try {
             read = Song::fromJson(element);
         } catch (const std::exception &) {
             ++result.skipped;
-            continue;
+            return;
         }
         const Song &song = *read;
         // Refused here, not by the store: its refusal would read as a
         // failed write.
         if (song.id.toUtf8().size() > BoxFormat::kMaxStringKeyBytes) {
             ++result.skipped;
-            continue;
+            return;
         }
         try {
             QStringList ids;
@@ -161,14 +315,14 @@ SongExchange::ImportResult SongExchange::importSongList(const nlohmann::ordered_
             }
             if (knownIds.contains(song.id)) {
                 ++result.skipped;
-                continue;
+                return;
             }
             songs.save(song.copyWith({.tags = ids}));
             ++result.imported;
         } catch (const BoxError &e) {
             throw WriteFailed(e.message(), result);
         }
-    }
+    });
     return result;
 }
 

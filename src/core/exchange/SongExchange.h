@@ -4,10 +4,12 @@
 #include "data/records/Tag.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -93,11 +95,20 @@ public:
                                     const TagRepository &tags);
 
     // The two halves of importBytes: the checks that refuse a file before
-    // anything changes, and the import of a list that passed them, so
-    // several files can all be checked before any is imported.
-    static nlohmann::ordered_json parseSongList(const QByteArray &bytes);
-    static ImportResult importSongList(const nlohmann::ordered_json &list,
-                                       const SongRepository &songs, const TagRepository &tags);
+    // anything changes, and the import of a file that passed them, so
+    // several files can all be checked before any is imported. Neither
+    // holds the file as a JSON document: the check builds nothing and the
+    // import builds one element at a time, so a file of a million small
+    // songs takes memory in proportion to its bytes, not to a tree of them.
+    static void checkSongList(QByteArrayView bytes);
+    static ImportResult importSongList(QByteArrayView bytes, const SongRepository &songs,
+                                       const TagRepository &tags);
+
+    // Each element of a file that passed checkSongList, in order, built
+    // alone and handed over before the next is read. What `element` throws
+    // ends the walk and comes through as it is.
+    static void forEachElement(QByteArrayView bytes,
+                               const std::function<void(const nlohmann::ordered_json &)> &element);
 
     // Adds songs read from a file without ids (ChordPro, a plain sheet),
     // whose ids are all new. A song the library already has, equal in

@@ -89,7 +89,8 @@ SongFileImport SongFileImport::prepare(const QString &fileName, const QByteArray
     SongFileImport file;
     file.m_format = formatOf(fileName, bytes);
     if (file.m_format == Format::Json) {
-        file.m_list = SongExchange::parseSongList(bytes);
+        SongExchange::checkSongList(bytes);
+        file.m_bytes = bytes;
         return file;
     }
     QString text;
@@ -110,6 +111,6 @@ SongExchange::ImportResult SongFileImport::importInto(const SongRepository &song
                                                       const TagRepository &tags) const
 {
     if (m_format == Format::Json)
-        return SongExchange::importSongList(m_list, songs, tags);
+        return SongExchange::importSongList(m_bytes, songs, tags);
     return SongExchange::importNewSongs(m_songs, songs);
 }

@@ -6,8 +6,6 @@
 #include <QList>
 #include <QString>
 
-#include <nlohmann/json.hpp>
-
 class SongRepository;
 class TagRepository;
 
@@ -54,6 +52,8 @@ private:
     SongFileImport() = default;
 
     Format m_format = Format::Json;
-    nlohmann::ordered_json m_list;
+    // A JSON file stays as its bytes, checked, and is built one song at a
+    // time as it is imported.
+    QByteArray m_bytes;
     QList<Song> m_songs;
 };

@@ -15,7 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <nlohmann/json.hpp>
+
 #include <csignal>
+#include <vector>
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
@@ -223,6 +226,37 @@ private Q_SLOTS:
         const auto result = SongExchange::importBytes(file, songs, tags);
         QCOMPARE(result.imported, imported);
         QCOMPARE(result.skipped, skipped);
+    }
+
+    // The import builds a file's elements one at a time instead of the
+    // whole document; each must come out as the document reader makes it.
+    void elementsAreBuiltAsTheDocumentReaderBuildsThem_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("empty list") << QByteArray("[]");
+        QTest::newRow("scalars") << QByteArray(R"([null, true, false, -3, 18446744073709551615,
+                                                    2.5e3, "טקסט \u00e9"])");
+        QTest::newRow("nested") << QByteArray(
+            R"([{"a":{"b":[1,[2,{"c":[]}],{}],"d":"x"},"e":[[]]}, [[{"f":1}]], {}])");
+        QTest::newRow("a later key replaces an earlier one in its place")
+            << QByteArray(R"([{"id":"a","title":"x","id":"b","v":{"k":1,"k":[2]}}])");
+        QTest::newRow("songs") << SongExchange::exportBytes(
+            {std::make_shared<Song>(song(u"s1"_s, u"א"_s, {u"רוק"_s})),
+             std::make_shared<Song>(song(u"s2"_s, u"ב"_s))},
+            {});
+    }
+
+    void elementsAreBuiltAsTheDocumentReaderBuildsThem()
+    {
+        QFETCH(QByteArray, file);
+        SongExchange::checkSongList(file);
+        const auto document = nlohmann::ordered_json::parse(file.constBegin(), file.constEnd());
+        std::vector<nlohmann::ordered_json> elements;
+        SongExchange::forEachElement(
+            file, [&](const nlohmann::ordered_json &element) { elements.push_back(element); });
+        QCOMPARE(elements.size(), document.size());
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            QVERIFY2(elements[i] == document[i], elements[i].dump().c_str());
     }
 
     void laterDuplicateIsTheOneStoredAndVersionsDefault()
