@@ -8,6 +8,7 @@
 #include "data/records/LogicalKey.h"
 #include "data/repositories/SongRepository.h"
 #include "editor/ChordMarkHighlighter.h"
+#include "editor/RawEditorDocument.h"
 #include "editor/SongEditor.h"
 #include "router/AppRouter.h"
 #include "state/AppState.h"
@@ -16,6 +17,7 @@
 #include "state/shortcuts/ShortcutMap.h"
 #include "theme/ThemeController.h"
 
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickTextDocument>
@@ -80,6 +82,43 @@ class TestSongEditorScreen : public QObject
         return FrameHarness::findIn(frame.currentScreen(), name);
     }
     QQuickItem *field() const { return named(u"rawEditorField"_s); }
+    RawEditorDocument *raw() const { return field()->findChild<RawEditorDocument *>(); }
+    // Puts the field's caret at a stored offset, as a click there would.
+    void placeCaret(int stored)
+    {
+        QVERIFY(field()->setProperty("cursorPosition", raw()->displayOffset(stored)));
+    }
+    // Clicks the field where it draws the caret for a stored offset.
+    void clickAtOffset(int stored)
+    {
+        QRectF rect;
+        QVERIFY(QMetaObject::invokeMethod(field(), "positionToRectangle",
+                                          Q_RETURN_ARG(QRectF, rect),
+                                          Q_ARG(int, raw()->displayOffset(stored))));
+        frame.clickAt(field()->mapToScene(rect.center()));
+    }
+    void undo() { frame.tap(Qt::Key_Z, Qt::ControlModifier); }
+    void focusField()
+    {
+        frame.click(field());
+        QTRY_VERIFY(field()->hasActiveFocus());
+    }
+    // The labels of a menu's items, separators left out, and which are
+    // enabled.
+    static QStringList menuItems(QObject *menu)
+    {
+        QStringList items;
+        const int count = menu->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, item),
+                                      Q_ARG(int, i));
+            const QString text = item ? item->property("text").toString() : QString();
+            if (!text.isEmpty())
+                items.append(text + (item->isEnabled() ? QString() : u" (off)"_s));
+        }
+        return items;
+    }
     QString previewText() const { return named(u"previewSheet"_s)->property("text").toString(); }
     QString storedText(const QString &id) const
     {
@@ -553,12 +592,8 @@ private Q_SLOTS:
                                .originalKey = u"G"_s}));
         AppState::instance().library().load();
         open(kInG);
-        frame.click(field());
-        QTRY_VERIFY(field()->hasActiveFocus());
-        frame.tap(Qt::Key_Home);
-        // Arrow Left moves towards the end of the text.
-        frame.tap(Qt::Key_Left);
-        frame.tap(Qt::Key_Left);
+        focusField();
+        placeCaret(2);
         QCOMPARE(editor()->cursorPosition(), 2);
 
         frame.press(Qt::Key_Left, Qt::ControlModifier);
@@ -570,14 +605,276 @@ private Q_SLOTS:
         QVERIFY(!editor()->hasPendingActions());
         QCOMPARE(storedText(kInG), u"אב[C]ג"_s);
 
-        // And Ctrl+Arrow Right back.
-        frame.click(field());
-        frame.tap(Qt::Key_Home);
-        frame.tap(Qt::Key_Left);
-        frame.tap(Qt::Key_Left);
-        frame.tap(Qt::Key_Left);
+        // And Ctrl+Arrow Right back (the repeats went to the field, which
+        // moved its caret by words).
+        placeCaret(3);
         frame.tap(Qt::Key_Right, Qt::ControlModifier);
         QTRY_COMPARE(storedText(kInG), u"א[C]בג"_s);
+    }
+
+    // A shortcut without Ctrl works from the title field as from the song
+    // text, while the keys a field needs stay the field's.
+    void aShortcutWorksFromTheTitleField()
+    {
+        QVERIFY(!AppState::instance().shortcuts().update(
+            {u"nudge_left"_s, u"הזז אקורד שמאלה"_s, LogicalKey::kArrowLeft, false, true}));
+        songs.save(Song(kInG, {.title = u"סול"_s,
+                               .versions = OrderedStringMap{{u"רגיל"_s, u"א[C]בג"_s}},
+                               .originalKey = u"G"_s}));
+        AppState::instance().library().load();
+        open(kInG);
+        focusField();
+        placeCaret(2);
+        QQuickItem *title = named(u"titleField"_s);
+        frame.click(title);
+        QTRY_VERIFY(title->hasActiveFocus());
+
+        frame.tap(Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE(storedText(kInG), u"אב[C]ג"_s);
+        frame.tap(Qt::Key_End);
+        type(u"ם"_s);
+        QCOMPARE(songs.getById(kInG)->title, u"סולם"_s);
+        QCOMPARE(storedText(kInG), u"אב[C]ג"_s);
+    }
+
+    // Ctrl+Z takes back a step of the song text and Ctrl+Shift+Z or Ctrl+Y
+    // makes it again, each stored at once and shown: typing in word-sized
+    // steps, a chord from the bar, its nudge and a transposition each a
+    // step of its own.
+    void undoAndRedoInTheSongText()
+    {
+        open(kSung);
+        const QString base = u"[Am]ערב [F]יורד"_s;
+        focusField();
+        frame.tap(Qt::Key_End, Qt::ControlModifier);
+        type(u" xyz abc"_s);
+        QCOMPARE(storedText(kSung), base + u" xyz abc"_s);
+
+        undo();
+        QCOMPARE(storedText(kSung), base + u" xyz "_s);
+        QCOMPARE(raw()->storedText(), base + u" xyz "_s);
+        QCOMPARE(previewText(), base + u" xyz "_s);
+        QCOMPARE(editor()->cursorPosition(), int(base.size()) + 5);
+        QCOMPARE(raw()->storedCaret(), int(base.size()) + 5);
+        undo();
+        QCOMPARE(storedText(kSung), base);
+        frame.tap(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(storedText(kSung), base + u" xyz "_s);
+        frame.tap(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(storedText(kSung), base + u" xyz abc"_s);
+        QCOMPARE(raw()->storedText(), base + u" xyz abc"_s);
+
+        // A chord and its nudge (to the right: towards the start of this
+        // Hebrew line), taken back one at a time.
+        frame.click(named(u"chordButton_G"_s));
+        frame.click(named(u"nudgeRightButton"_s));
+        QCOMPARE(storedText(kSung), base + u" xyz ab[G]c"_s);
+        undo();
+        QCOMPARE(storedText(kSung), base + u" xyz abc[G]"_s);
+        undo();
+        QCOMPARE(storedText(kSung), base + u" xyz abc"_s);
+        QVERIFY(field()->hasActiveFocus());
+        // Typing goes on where the undo left the caret.
+        type(u"!"_s);
+        QCOMPARE(storedText(kSung), base + u" xyz abc!"_s);
+
+        // A transposition takes its key back with it.
+        frame.click(named(u"transposeUpButton"_s));
+        QCOMPARE(songs.getById(kSung)->versionKeys.value(u"רגיל"_s), u"A#m"_s);
+        undo();
+        QCOMPARE(storedText(kSung), base + u" xyz abc!"_s);
+        QVERIFY(!songs.getById(kSung)->versionKeys.contains(u"רגיל"_s));
+        QCOMPARE(named(u"keyLabel"_s)->property("text").toString(), u"Am"_s);
+    }
+
+    // Each version keeps its own history while the editor is open.
+    void eachVersionHasItsOwnHistory()
+    {
+        open(kSung);
+        focusField();
+        frame.tap(Qt::Key_End, Qt::ControlModifier);
+        type(u" א"_s);
+        frame.click(named(u"versionTab_קל"_s));
+        focusField();
+        frame.tap(Qt::Key_End, Qt::ControlModifier);
+        type(u" ב"_s);
+        frame.click(named(u"versionTab_רגיל"_s));
+        focusField();
+        undo();
+        QCOMPARE(storedText(kSung), u"[Am]ערב [F]יורד"_s);
+        QCOMPARE(songs.getById(kSung)->versions.value(u"קל"_s), u"[C]ערב ב"_s);
+        frame.click(named(u"versionTab_קל"_s));
+        focusField();
+        undo();
+        QCOMPARE(songs.getById(kSung)->versions.value(u"קל"_s), u"[C]ערב"_s);
+    }
+
+    // The caret the field shows is the one a chord goes to: after opening,
+    // a click at the very start, a tab switch and a shortcut's chord.
+    void aChordGoesWhereTheCaretIsShown()
+    {
+        open(kSung);
+        QCOMPARE(editor()->cursorPosition(), raw()->storedCaret());
+        clickAtOffset(0);
+        QTRY_VERIFY(field()->hasActiveFocus());
+        QCOMPARE(raw()->storedCaret(), 0);
+        frame.click(named(u"chordButton_G"_s));
+        QCOMPARE(storedText(kSung), u"[G][Am]ערב [F]יורד"_s);
+
+        frame.click(named(u"versionTab_קל"_s));
+        frame.click(named(u"versionTab_רגיל"_s));
+        QCOMPARE(editor()->cursorPosition(), raw()->storedCaret());
+        const int caret = raw()->storedCaret();
+        frame.tap(Qt::Key_1, Qt::ControlModifier);
+        QTRY_COMPARE(storedText(kSung), u"[G][Am]ערב [F]יורד"_s.insert(caret, u"[Am]"_s));
+        frame.tap(Qt::Key_2, Qt::ControlModifier);
+        QTRY_COMPARE(storedText(kSung), u"[G][Am]ערב [F]יורד"_s.insert(caret, u"[Am][Bdim]"_s));
+        QCOMPARE(editor()->cursorPosition(), raw()->storedCaret());
+        QCOMPARE(editor()->cursorPosition(), caret + 10);
+    }
+
+    // The arrows move the caret the way they point on screen, on Hebrew,
+    // English and mixed lines; Shift with an arrow, Home or End selects;
+    // Ctrl+A selects everything.
+    void arrowsAndSelection_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("selected");
+
+        const int left = Qt::Key_Left;
+        const int right = Qt::Key_Right;
+        const int shift = Qt::ShiftModifier;
+        QTest::newRow("hebrew, left") << u"ערב יורד"_s << 2 << left << 0 << 3 << QString();
+        QTest::newRow("hebrew, right") << u"ערב יורד"_s << 2 << right << 0 << 1 << QString();
+        QTest::newRow("english, left") << u"Walking down"_s << 3 << left << 0 << 2 << QString();
+        QTest::newRow("english, right") << u"Walking down"_s << 3 << right << 0 << 4 << QString();
+        QTest::newRow("english under hebrew")
+            << u"[Am]ערב\n[C]Walking"_s << 13 << left << 0 << 12 << QString();
+        QTest::newRow("english word in a hebrew line")
+            << u"ערב Walking יורד"_s << 6 << left << 0 << 5 << QString();
+        QTest::newRow("shift+left, english")
+            << u"Walking down"_s << 3 << left << shift << 2 << u"l"_s;
+        QTest::newRow("shift+left, hebrew") << u"ערב יורד"_s << 2 << left << shift << 3 << u"ב"_s;
+        QTest::newRow("shift+home")
+            << u"Walking down"_s << 3 << int(Qt::Key_Home) << shift << 0 << u"Wal"_s;
+        QTest::newRow("shift+end")
+            << u"ערב יורד"_s << 4 << int(Qt::Key_End) << shift << 8 << u"יורד"_s;
+        QTest::newRow("ctrl+a") << u"ערב\nWalking"_s << 2 << int(Qt::Key_A)
+                                << int(Qt::ControlModifier) << 11 << u"ערב\nWalking"_s;
+    }
+    void arrowsAndSelection()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, expected);
+        QFETCH(QString, selected);
+        songs.save(Song(kInG, {.title = u"סול"_s,
+                               .versions = OrderedStringMap{{u"רגיל"_s, text}},
+                               .originalKey = u"G"_s}));
+        AppState::instance().library().load();
+        open(kInG);
+        focusField();
+        placeCaret(caret);
+        frame.tap(key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(raw()->storedCaret(), expected);
+        QCOMPARE(field()
+                     ->property("selectedText")
+                     .toString()
+                     .remove(QRegularExpression(u"[\u2066-\u2069]"_s)),
+                 selected);
+        QCOMPARE(storedText(kInG), text);
+    }
+
+    // Right click and the menu key open the text's menu in Hebrew; its
+    // items do what their keys do.
+    void theContextMenu()
+    {
+        open(kSung);
+        const QString base = u"[Am]ערב [F]יורד"_s;
+        focusField();
+        frame.tap(Qt::Key_End, Qt::ControlModifier);
+        type(u" xyz"_s);
+        QGuiApplication::clipboard()->setText(u"[G]"_s);
+        QObject *menu = frame.find(u"rawEditorMenu"_s);
+        QVERIFY(menu);
+
+        QTest::mouseClick(frame.window(), Qt::RightButton, Qt::NoModifier,
+                          field()->mapToScene(QPointF(field()->width() / 2, 20)).toPoint());
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QCOMPARE(menuItems(menu), (QStringList{u"בטל"_s, u"בצע שוב (off)"_s, u"גזור (off)"_s,
+                                               u"העתק (off)"_s, u"הדבק"_s, u"בחר הכל"_s}));
+        frame.click(FrameHarness::findIn(menu, u"undoMenuItem"_s));
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QCOMPARE(storedText(kSung), base);
+        QTRY_VERIFY(field()->hasActiveFocus());
+
+        frame.tap(Qt::Key_Menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        frame.click(FrameHarness::findIn(menu, u"redoMenuItem"_s));
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QCOMPARE(storedText(kSung), base + u" xyz"_s);
+
+        frame.tap(Qt::Key_Menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        frame.click(FrameHarness::findIn(menu, u"selectAllMenuItem"_s));
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QCOMPARE(field()->property("selectionStart").toInt(), 0);
+        QCOMPARE(field()->property("selectionEnd").toInt(), field()->property("length").toInt());
+
+        // Cut from the menu takes the stored text, and paste puts it back.
+        QMetaObject::invokeMethod(field(), "select", Q_ARG(int, raw()->displayOffset(15)),
+                                  Q_ARG(int, raw()->displayOffset(19)));
+        frame.tap(Qt::Key_Menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        frame.click(FrameHarness::findIn(menu, u"cutMenuItem"_s));
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QCOMPARE(QGuiApplication::clipboard()->text(), u" xyz"_s);
+        QCOMPARE(storedText(kSung), base);
+        frame.tap(Qt::Key_Menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        frame.click(FrameHarness::findIn(menu, u"pasteMenuItem"_s));
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QCOMPARE(storedText(kSung), base + u" xyz"_s);
+    }
+
+    // A sheet of chords over lyrics pasted into the text lands with its
+    // chords inline, one step to undo; the snack bar's action puts it in
+    // as it was written instead, still one step. Plain text goes in as it
+    // is.
+    void aPastedSheetLandsInline()
+    {
+        open(kEmpty);
+        focusField();
+        const QString sheet = u"Am      F\nWalking down the road\n"_s;
+        const QString inlined = u"[Am]Walking [F]down the road\n"_s;
+        QGuiApplication::clipboard()->setText(sheet);
+        frame.tap(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(storedText(kEmpty), inlined);
+        QCOMPARE(raw()->storedText(), inlined);
+        QObject *bar = frame.find(u"sheetPasteSnackBar"_s);
+        QTRY_VERIFY(bar->property("opened").toBool());
+        undo();
+        QCOMPARE(storedText(kEmpty), QString());
+        frame.tap(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(storedText(kEmpty), inlined);
+
+        frame.tap(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(storedText(kEmpty), inlined + inlined);
+        frame.click(FrameHarness::findIn(bar, u"snackBarAction"_s));
+        QCOMPARE(storedText(kEmpty), inlined + sheet);
+        QTRY_VERIFY(!bar->property("visible").toBool());
+        undo();
+        QCOMPARE(storedText(kEmpty), inlined);
+
+        QGuiApplication::clipboard()->setText(u"שלום\r\nעולם"_s);
+        frame.tap(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(storedText(kEmpty), inlined + u"שלום\nעולם"_s);
     }
 
     // Custom chords follow the key's seven chords on the bar: Y's shortcut

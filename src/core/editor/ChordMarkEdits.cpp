@@ -1,6 +1,9 @@
 #include "ChordMarkEdits.h"
 
 #include "editor/ChordMarkScanner.h"
+#include "text/BidiText.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -65,4 +68,24 @@ std::optional<EditedText> ChordMarkEdits::nudgeChord(const QString &text, qsizet
         edit.caret = caret + width;
     }
     return edit;
+}
+
+int ChordMarkEdits::directionOnScreen(const QString &text, qsizetype caret, bool leftwards)
+{
+    const qsizetype at = std::clamp<qsizetype>(caret, 0, text.size());
+    const qsizetype lineStart = at == 0 ? 0 : text.lastIndexOf(u'\n', at - 1) + 1;
+    qsizetype lineEnd = text.indexOf(u'\n', at);
+    if (lineEnd < 0)
+        lineEnd = text.size();
+    // The marks' Latin names do not make a Hebrew line left to right.
+    const QStringView line = QStringView(text).sliced(lineStart, lineEnd - lineStart);
+    QString lyrics;
+    qsizetype copied = 0;
+    for (const ChordMark &mark : ChordMarkScanner::findAll(line)) {
+        lyrics += line.sliced(copied, mark.start - copied);
+        copied = mark.end;
+    }
+    lyrics += line.sliced(copied);
+    const bool rightToLeft = BidiText::directionOf(lyrics, Qt::RightToLeft) == Qt::RightToLeft;
+    return leftwards == rightToLeft ? 1 : -1;
 }

@@ -34,4 +34,12 @@ public:
     // moved to its other side.
     static std::optional<EditedText> nudgeChord(const QString &text, qsizetype caret,
                                                 int direction);
+
+    // The direction nudgeChord takes to move the mark at the caret one
+    // character to the left on screen (`leftwards`) or to the right: a
+    // line reads in the direction of its first letter outside the marks,
+    // right to left when it has none (BidiText::directionOf), so in a
+    // Hebrew line the left is towards the end of the text (+1) and in an
+    // English line towards its start (-1).
+    static int directionOnScreen(const QString &text, qsizetype caret, bool leftwards);
 };

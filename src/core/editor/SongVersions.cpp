@@ -38,3 +38,28 @@ std::optional<OrderedStringMap> SongVersions::remove(const OrderedStringMap &ver
     result.remove(name);
     return result;
 }
+
+OrderedStringMap SongVersions::keysAfterAdd(const OrderedStringMap &keys, const QString &name)
+{
+    return keysAfterRemove(keys, name.trimmed());
+}
+
+OrderedStringMap SongVersions::keysAfterRename(const OrderedStringMap &keys, const QString &oldName,
+                                               const QString &newName)
+{
+    const QString trimmed = newName.trimmed();
+    OrderedStringMap result;
+    for (const auto &[name, key] : keys) {
+        if (name == trimmed)
+            continue;
+        result.insert(name == oldName ? trimmed : name, key);
+    }
+    return result;
+}
+
+OrderedStringMap SongVersions::keysAfterRemove(const OrderedStringMap &keys, const QString &name)
+{
+    OrderedStringMap result = keys;
+    result.remove(name);
+    return result;
+}

@@ -122,15 +122,15 @@ Rectangle {
                 visible: root.editor.customChords.length > 0
             }
 
-            // Chevrons point the way the mark moves on screen: right is
-            // towards the start of the text.
+            // Chevrons point the way the mark moves on screen, on a Hebrew
+            // line and an English one alike.
             ToolIconButton {
                 objectName: "nudgeRightButton"
                 focusPolicy: Qt.NoFocus
                 icon.source: Qt.resolvedUrl("../performance/icons/chevron_right.svg")
                 tooltip: "הזז אקורד ימינה"
                 anchors.verticalCenter: parent.verticalCenter
-                onClicked: root.editor.nudgeChord(-1)
+                onClicked: root.editor.nudgeChordRight()
             }
             ToolIconButton {
                 objectName: "nudgeLeftButton"
@@ -138,7 +138,7 @@ Rectangle {
                 icon.source: Qt.resolvedUrl("../performance/icons/chevron_left.svg")
                 tooltip: "הזז אקורד שמאלה"
                 anchors.verticalCenter: parent.verticalCenter
-                onClicked: root.editor.nudgeChord(1)
+                onClicked: root.editor.nudgeChordLeft()
             }
 
             BarDivider {}

@@ -129,4 +129,18 @@ Page {
         id: deleteDialog
         objectName: "deleteSongDialog"
     }
+
+    // A sheet of chords over lyrics went in with its chords inline; the
+    // bar offers it as it was written instead.
+    SnackBar {
+        id: pasteSnackBar
+        objectName: "sheetPasteSnackBar"
+        duration: 8000
+        actionText: "הדבק כטקסט רגיל"
+        onActionTriggered: editor.pasteAsPlainText()
+    }
+    Connections {
+        target: editor
+        function onSheetPasted() { pasteSnackBar.show("האקורדים הודבקו בתוך השורות") }
+    }
 }

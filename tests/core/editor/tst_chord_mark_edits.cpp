@@ -143,6 +143,32 @@ private Q_SLOTS:
         QVERIFY(edit);
         QCOMPARE(*edit, (EditedText{expectedText, expectedCaret}));
     }
+
+    // Left on screen is towards the end of a Hebrew line and towards the
+    // start of an English one; the marks' names do not count, and a line of
+    // chords alone reads right to left.
+    void directionOnScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("leftwards");
+        QTest::addColumn<int>("rightwards");
+
+        QTest::newRow("hebrew") << u"[Am]ערב [F]יורד"_s << 4 << 1 << -1;
+        QTest::newRow("english") << u"[Am]Walking down"_s << 4 << -1 << 1;
+        QTest::newRow("english line under a hebrew one")
+            << u"[Am]ערב\n[C]Walking"_s << 11 << -1 << 1;
+        QTest::newRow("chords alone") << u"[G] [D]"_s << 3 << 1 << -1;
+    }
+    void directionOnScreen()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(int, leftwards);
+        QFETCH(int, rightwards);
+        QCOMPARE(ChordMarkEdits::directionOnScreen(text, caret, true), leftwards);
+        QCOMPARE(ChordMarkEdits::directionOnScreen(text, caret, false), rightwards);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestChordMarkEdits)

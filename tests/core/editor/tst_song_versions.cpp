@@ -133,6 +133,23 @@ private Q_SLOTS:
         if (accepted)
             QCOMPARE(result->keys(), expectedNames);
     }
+
+    // A key entry belongs to its version: it follows a new name in its
+    // place, leaves with a deleted version, and an entry an older program
+    // left under a name never reaches a version that takes that name.
+    void keyEntriesFollowTheirVersion()
+    {
+        const OrderedStringMap keys{{kPlain, u"Em"_s}, {kEasy, u"C"_s}, {u"ישן"_s, u"D"_s}};
+        QCOMPARE(SongVersions::keysAfterRename(keys, kPlain, u" מקורי "_s),
+                 (OrderedStringMap{{u"מקורי"_s, u"Em"_s}, {kEasy, u"C"_s}, {u"ישן"_s, u"D"_s}}));
+        QCOMPARE(SongVersions::keysAfterRename(keys, kFull, u"ישן"_s),
+                 (OrderedStringMap{{kPlain, u"Em"_s}, {kEasy, u"C"_s}}));
+        QCOMPARE(SongVersions::keysAfterRemove(keys, kEasy),
+                 (OrderedStringMap{{kPlain, u"Em"_s}, {u"ישן"_s, u"D"_s}}));
+        QCOMPARE(SongVersions::keysAfterAdd(keys, u" ישן"_s),
+                 (OrderedStringMap{{kPlain, u"Em"_s}, {kEasy, u"C"_s}}));
+        QCOMPARE(SongVersions::keysAfterAdd(keys, kFull), keys);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSongVersions)
