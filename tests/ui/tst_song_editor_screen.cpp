@@ -637,6 +637,26 @@ private Q_SLOTS:
         QCOMPARE(storedText(kInG), u"אב[C]ג"_s);
     }
 
+    // On the Hebrew layout the bracket keys give "]" and "[" the other way
+    // round; a chord typed between them on the Latin layout still becomes
+    // the mark "[Am]" in the store and on screen.
+    void bracketsOfTheHebrewLayoutMakeAMark()
+    {
+        open(kEmpty);
+        focusField();
+        type(u"ערב ]Am["_s);
+        QCOMPARE(storedText(kEmpty), u"ערב [Am]"_s);
+        QCOMPARE(raw()->storedText(), u"ערב [Am]"_s);
+        QCOMPARE(raw()->storedCaret(), 8);
+        type(u"יורד ]G]"_s);
+        QCOMPARE(storedText(kEmpty), u"ערב [Am]יורד [G]"_s);
+        QCOMPARE(markColour(), ChordMarkHighlighter::kDarkText);
+        // Like any correction made while typing, the first undo takes it
+        // back and leaves what the keys gave.
+        undo();
+        QCOMPARE(storedText(kEmpty), u"ערב [Am]יורד ]G]"_s);
+    }
+
     // Ctrl+Z takes back a step of the song text and Ctrl+Shift+Z or Ctrl+Y
     // makes it again, each stored at once and shown: typing in word-sized
     // steps, a chord from the bar, its nudge and a transposition each a

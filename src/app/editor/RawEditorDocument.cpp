@@ -2,6 +2,7 @@
 
 #include "ChordMarkHighlighter.h"
 #include "ChordMarkIsolates.h"
+#include "editor/ChordMarkEdits.h"
 #include "editor/ChordMarkScanner.h"
 #include "text/BidiText.h"
 
@@ -309,6 +310,8 @@ void RawEditorDocument::onContentsChanged()
         return;
     {
         const QScopedValueRollback guard(m_adjusting, true);
+        if (!m_loading)
+            mendMirroredMark(*doc);
         if (settleIsolates(*doc))
             keepLineDirections(0, doc->characterCount());
         else if (m_changedFrom >= 0)
@@ -323,6 +326,43 @@ void RawEditorDocument::onContentsChanged()
             Q_EMIT storedTextChanged();
     }
     settleCaret();
+}
+
+void RawEditorDocument::mendMirroredMark(QTextDocument &doc)
+{
+    // Only a single bracket typed can close a mirrored mark.
+    const QString display = displayText();
+    const QString stored = ChordMarkIsolates::storedText(display);
+    if (stored.size() != m_stored.size() + 1)
+        return;
+    qsizetype typedAt = 0;
+    while (typedAt < m_stored.size() && stored.at(typedAt) == m_stored.at(typedAt))
+        ++typedAt;
+    if (QStringView(stored).sliced(typedAt + 1) != QStringView(m_stored).sliced(typedAt))
+        return;
+    const std::optional<EditedText> mended = ChordMarkEdits::mendMirroredMark(stored, typedAt);
+    if (!mended)
+        return;
+    // The field's index of each stored character (isolates skipped).
+    const auto displayIndex = [&display](qsizetype storedIndex) {
+        qsizetype seen = -1;
+        for (qsizetype at = 0; at < display.size(); ++at) {
+            if (!ChordMarkIsolates::isIsolate(display.at(at)) && ++seen == storedIndex)
+                return int(at);
+        }
+        return -1;
+    };
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    for (qsizetype at = 0; at < stored.size(); ++at) {
+        if (mended->text.at(at) == stored.at(at))
+            continue;
+        const int position = displayIndex(at);
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        cursor.insertText(QString(mended->text.at(at)));
+    }
+    cursor.endEditBlock();
 }
 
 bool RawEditorDocument::settleIsolates(QTextDocument &doc)

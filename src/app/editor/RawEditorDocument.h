@@ -54,6 +54,13 @@ class QTextDocument;
 //   editor keeps one per version (SongEditor, EditHistory) and hands the
 //   field each text it restores.
 //
+// - On the Hebrew keyboard layout the bracket keys give the brackets the
+//   other way round from a Latin layout. A writer who types the chord's
+//   first bracket before switching to Latin gets "]Am[" or "]Am]"; the
+//   bracket that closes such a run turns it into the mark "[Am]" as it is
+//   typed (ChordMarkEdits::mendMirroredMark), so what is stored and shown
+//   is the chord the writer meant.
+//
 // Carets: the field's caret never rests between an isolate and its bracket;
 // it is moved to the settled place of the same stored caret (after a mark's
 // pop, before its isolate), so typing there lands where it would in the
@@ -130,6 +137,9 @@ private:
     QString displayText() const;
     void detach();
     void onContentsChanged();
+    // A bracket just typed that closes "]Am[" or "]Am]" (brackets of the
+    // Hebrew layout around a Latin chord) turns the run into "[Am]".
+    void mendMirroredMark(QTextDocument &doc);
     bool settleIsolates(QTextDocument &doc);
     void keepLineDirections(int from, int to);
     // The display caret one stored character from `position` the way

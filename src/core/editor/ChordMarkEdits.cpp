@@ -1,6 +1,7 @@
 #include "ChordMarkEdits.h"
 
 #include "editor/ChordMarkScanner.h"
+#include "exchange/SheetChordLine.h"
 #include "text/BidiText.h"
 
 #include <algorithm>
@@ -88,4 +89,44 @@ int ChordMarkEdits::directionOnScreen(const QString &text, qsizetype caret, bool
     lyrics += line.sliced(copied);
     const bool rightToLeft = BidiText::directionOf(lyrics, Qt::RightToLeft) == Qt::RightToLeft;
     return leftwards == rightToLeft ? 1 : -1;
+}
+
+std::optional<EditedText> ChordMarkEdits::mendMirroredMark(const QString &text, qsizetype typedAt)
+{
+    if (typedAt < 2 || typedAt >= text.size())
+        return std::nullopt;
+    const QChar typed = text.at(typedAt);
+    if (typed != u'[' && typed != u']')
+        return std::nullopt;
+    qsizetype opening = typedAt - 1;
+    while (opening >= 0 && text.at(opening) != u']') {
+        const QChar c = text.at(opening);
+        if (c == u'[' || c.isSpace() || ChordMarkScanner::isLineBreak(c))
+            return std::nullopt;
+        --opening;
+    }
+    if (opening < 0 || opening == typedAt - 1)
+        return std::nullopt;
+    const QStringView name = QStringView(text).sliced(opening + 1, typedAt - opening - 1);
+    if (!SheetChordLine::isChordName(name))
+        return std::nullopt;
+    if (opening > 0) {
+        const QChar before = text.at(opening - 1);
+        const bool hebrew = before.direction() == QChar::DirR || before.direction() == QChar::DirAL;
+        if (!before.isSpace() && !ChordMarkScanner::isLineBreak(before) && !hebrew)
+            return std::nullopt;
+    }
+    // A "]" that closes a mark of its line is that mark's.
+    qsizetype lineStart = opening;
+    while (lineStart > 0 && !ChordMarkScanner::isLineBreak(text.at(lineStart - 1)))
+        --lineStart;
+    const QStringView line = QStringView(text).sliced(lineStart, typedAt - lineStart);
+    for (const ChordMark &mark : ChordMarkScanner::findAll(line)) {
+        if (lineStart + mark.end == opening + 1)
+            return std::nullopt;
+    }
+    EditedText mended{text, typedAt + 1};
+    mended.text[opening] = u'[';
+    mended.text[typedAt] = u']';
+    return mended;
 }
