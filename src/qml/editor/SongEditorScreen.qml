@@ -136,6 +136,8 @@ Page {
         id: pasteSnackBar
         objectName: "sheetPasteSnackBar"
         duration: 8000
+        // Above the chord bar, which stays in reach while the bar shows.
+        bottomGap: 52 + 16
         actionText: "הדבק כטקסט רגיל"
         onActionTriggered: editor.pasteAsPlainText()
     }

@@ -17,6 +17,9 @@ Popup {
     property bool error: false
     /// The action's button text; none while empty.
     property string actionText
+    /// The gap below the bar: more where a screen has a strip of its own
+    /// along the bottom that must stay usable.
+    property real bottomGap: 24
 
     signal actionTriggered()
 
@@ -28,7 +31,7 @@ Popup {
 
     parent: Overlay.overlay
     x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.height - height - 24 : 0
+    y: parent ? parent.height - height - root.bottomGap : 0
     width: Math.min(560, parent ? parent.width - 32 : 560)
     padding: 14
     leftPadding: 20
