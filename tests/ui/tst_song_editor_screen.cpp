@@ -8,6 +8,7 @@
 #include "data/records/LogicalKey.h"
 #include "data/repositories/SongRepository.h"
 #include "editor/ChordMarkHighlighter.h"
+#include "editor/EditorKeyboardHandler.h"
 #include "editor/RawEditorDocument.h"
 #include "editor/SongEditor.h"
 #include "router/AppRouter.h"
@@ -610,6 +611,34 @@ private Q_SLOTS:
         placeCaret(3);
         frame.tap(Qt::Key_Right, Qt::ControlModifier);
         QTRY_COMPARE(storedText(kInG), u"א[C]בג"_s);
+    }
+
+    // In a text field of the editor the keys the field needs stay its own;
+    // everything else may be a shortcut.
+    void textFieldKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("fields");
+
+        QTest::newRow("a letter") << int(Qt::Key_A) << 0 << true;
+        QTest::newRow("Shift+Left") << int(Qt::Key_Left) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << true;
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier) << false;
+        QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Ctrl+3") << int(Qt::Key_3) << int(Qt::ControlModifier) << false;
+        QTest::newRow("F5") << int(Qt::Key_F5) << 0 << false;
+    }
+    void textFieldKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, fields);
+        const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(EditorKeyboardHandler::isTextFieldKey(event), fields);
     }
 
     // A shortcut without Ctrl works from the title field as from the song

@@ -96,6 +96,10 @@ bool EditorKeyboardHandler::isTextFieldKey(const QKeyEvent &event)
     // nor Alt; the editing commands do need Ctrl, and stay the field's
     // whatever a shortcut says, or text could no longer be undone or pasted.
     const Qt::KeyboardModifiers modifiers = event.modifiers();
+    // A function key types nothing and moves nothing: F5 alone may be a
+    // shortcut even in a field.
+    if (event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F35)
+        return false;
     if (!modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier))
         return true;
     for (const QKeySequence::StandardKey command :

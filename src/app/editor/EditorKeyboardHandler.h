@@ -53,8 +53,8 @@ public:
     bool handleKeyPress(const QKeyEvent &event);
 
     // A key a text field needs for itself: one without Ctrl and Alt (a
-    // letter, Shift+Arrow, Home, Enter ...), or an editing command (undo,
-    // redo, cut, copy, paste, select all).
+    // letter, Shift+Arrow, Home, Enter ...) but a function key, or an
+    // editing command (undo, redo, cut, copy, paste, select all).
     static bool isTextFieldKey(const QKeyEvent &event);
 
 Q_SIGNALS:
