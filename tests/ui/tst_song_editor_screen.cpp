@@ -424,6 +424,53 @@ private Q_SLOTS:
         QCOMPARE(versions().size(), 2);
     }
 
+    // Adding a version remakes every tab: each must still be drawn inside
+    // the tab row afterwards, and a click on each must choose it.
+    void everyTabShowsAfterAVersionIsAdded_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("names"); // after the new one was added
+
+        QTest::newRow("the first copy of a new song")
+            << kEmpty << QStringList{u"רגיל"_s, u"אקוסטי"_s};
+        QTest::newRow("a third version") << kSung << QStringList{u"רגיל"_s, u"קל"_s, u"אקוסטי"_s};
+    }
+
+    void everyTabShowsAfterAVersionIsAdded()
+    {
+        QFETCH(QString, id);
+        QFETCH(QStringList, names);
+        open(id);
+        frame.click(named(u"addVersionButton"_s));
+        QObject *add = frame.find(u"addVersionDialog"_s);
+        QTRY_VERIFY(add->property("opened").toBool());
+        QTRY_VERIFY(FrameHarness::findIn(add, u"versionNameField"_s)->hasActiveFocus());
+        type(u"אקוסטי"_s);
+        FrameHarness::findIn(add, u"copySourceChoice"_s)->setProperty("currentIndex", 1);
+        frame.click(FrameHarness::findIn(add, u"confirmAddVersionButton"_s));
+        QTRY_VERIFY(!add->property("visible").toBool());
+        QCOMPARE(songs.getById(id)->versions.keys(), names);
+        frame.waitUntilSettled();
+
+        QQuickItem *bar = named(u"versionTabs"_s);
+        QVERIFY(bar->isVisible());
+        const QRectF row = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        for (qsizetype at = 0; at < names.size(); ++at) {
+            QQuickItem *tab = named(u"versionTab_"_s + names.at(at));
+            QVERIFY2(tab && tab->isVisible(), qPrintable(names.at(at)));
+            const QRectF drawn = tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height()));
+            QVERIFY2(drawn.width() > 0 && row.contains(drawn),
+                     qPrintable(names.at(at) + u" drawn at "_s
+                                + QString::number(drawn.x()) + u", row from "_s
+                                + QString::number(row.x()) + u" to "_s
+                                + QString::number(row.right())));
+        }
+        for (qsizetype at = names.size() - 1; at >= 0; --at) {
+            frame.click(named(u"versionTab_"_s + names.at(at)));
+            QTRY_COMPARE(editor()->currentVersion(), names.at(at));
+        }
+    }
+
     // A song with no versions (an import can give one) shows no tabs and a
     // disabled bin; its first version becomes the current one.
     void aSongWithoutVersionsGetsItsFirst()
@@ -431,7 +478,11 @@ private Q_SLOTS:
         songs.save(Song(kEmpty, {.title = u"ריק"_s, .versions = OrderedStringMap{}}));
         AppState::instance().library().load();
         open(kEmpty);
-        QVERIFY(!named(u"versionTabs"_s)->isVisible());
+        const auto tabsShow = [this] {
+            QQuickItem *tabs = named(u"versionTabs"_s);
+            return tabs && tabs->isVisible();
+        };
+        QVERIFY(!tabsShow());
         QVERIFY(!named(u"deleteVersionButton"_s)->isEnabled());
         QVERIFY(named(u"addVersionButton"_s)->isVisible());
 
@@ -442,7 +493,7 @@ private Q_SLOTS:
         type(u"רגיל"_s);
         frame.tap(Qt::Key_Return);
         QTRY_VERIFY(!add->property("visible").toBool());
-        QTRY_VERIFY(named(u"versionTabs"_s)->isVisible());
+        QTRY_VERIFY(tabsShow());
         QCOMPARE(editor()->currentVersion(), u"רגיל"_s);
         QVERIFY(named(u"chordBar"_s)->isVisible());
     }
