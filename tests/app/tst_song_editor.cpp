@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(editor.versionText(), u"[Am]שלום עולם"_s);
         QCOMPARE(editor.keyIndex(), keyAt(u"Am"_s));
         QCOMPARE(editor.keyLabel(), u"Am"_s);
-        QCOMPARE(editor.diatonicChords(),
+        QCOMPARE(editor.leadingChords(),
                  (QStringList{u"Am"_s, u"Bdim"_s, u"C"_s, u"Dm"_s, u"Em"_s, u"F"_s, u"G"_s}));
         QCOMPARE(editor.scrollSpeedPosition(), 4.0);
         QCOMPARE(editor.scrollSpeedLabel(), u"4"_s);
@@ -196,7 +196,7 @@ private Q_SLOTS:
 
         // What QML shows of the version follows the tab.
         std::vector<std::unique_ptr<QSignalSpy>> notified;
-        for (const char *name : {"versionText", "keyIndex", "keyLabel", "diatonicChords",
+        for (const char *name : {"versionText", "keyIndex", "keyLabel", "leadingChords",
                                  "currentVersion", "currentTab"}) {
             const QMetaObject *meta = editor->metaObject();
             notified.push_back(std::make_unique<QSignalSpy>(
@@ -378,8 +378,12 @@ private Q_SLOTS:
         QTest::newRow("beyond the bar") << u"Am"_s << u"index:9"_s << u"[Am]ש[G]לום"_s;
         QTest::newRow("a custom chord by id after Am's seven")
             << u"Am"_s << u"custom:c2"_s << u"[Am]ש[G][Am7]לום"_s;
-        QTest::newRow("no key: the first custom chord at index 0")
-            << QString() << u"index:0"_s << u"[Am]ש[G][Dsus4]לום"_s;
+        QTest::newRow("no key: the text's first chord at index 0")
+            << QString() << u"index:0"_s << u"[Am]ש[G][Am]לום"_s;
+        QTest::newRow("no key: the first custom chord after the text's two")
+            << QString() << u"index:2"_s << u"[Am]ש[G][Dsus4]לום"_s;
+        QTest::newRow("no key: a custom chord by id")
+            << QString() << u"custom:c2"_s << u"[Am]ש[G][Am7]לום"_s;
         QTest::newRow("an unknown custom chord") << u"Am"_s << u"custom:nope"_s << u"[Am]ש[G]לום"_s;
     }
 
@@ -457,19 +461,21 @@ private Q_SLOTS:
         QCOMPARE(editor->keyLabel(), u"A#m"_s);
     }
 
-    // No key at all: no diatonic chords, "?", and a transposition still
-    // moves the chords and stores an empty key of the version's own.
+    // No key at all: the bar offers the chords the text uses, "?", and a
+    // transposition still moves the chords and stores an empty key of the
+    // version's own.
     void withoutAKeyTheTextStillTransposes()
     {
         store({.versions = OrderedStringMap{{kPlain, u"[G]לה"_s}}});
         auto editor = open();
-        QVERIFY(editor->diatonicChords().isEmpty());
+        QCOMPARE(editor->leadingChords(), QStringList{u"G"_s});
         QCOMPARE(editor->keyLabel(), u"?"_s);
         QCOMPARE(editor->keyIndex(), -1);
         editor->transpose(-1);
         QCOMPARE(stored().versions.value(kPlain), u"[F#]לה"_s);
         QVERIFY(stored().versionKeys.contains(kPlain));
         QCOMPARE(stored().versionKeys.value(kPlain), QString());
+        QCOMPARE(editor->leadingChords(), QStringList{u"F#"_s});
     }
 
     void theKeyDropDownAndTheChordBar_data()
@@ -502,13 +508,13 @@ private Q_SLOTS:
         auto editor = open();
         QCOMPARE(editor->keyIndex(), shown.isEmpty() ? -1 : keyAt(shown));
         QCOMPARE(editor->keyLabel(), label);
-        QCOMPARE(editor->diatonicChords().value(0), firstChord);
-        QCOMPARE(editor->diatonicChords().size(), firstChord.isEmpty() ? 0 : 7);
+        QCOMPARE(editor->leadingChords().value(0), firstChord);
+        QCOMPARE(editor->leadingChords().size(), firstChord.isEmpty() ? 0 : 7);
     }
 
-    // A version is added at the end, copied or empty, without a key entry of
-    // its own; the tab stays on the version it was on; a taken name stores
-    // nothing.
+    // A version is added at the end, copied with its source's key or empty
+    // without a key entry; the tab stays on the version it was on; a taken
+    // name stores nothing.
     void addingAVersion()
     {
         auto editor = open();
@@ -518,12 +524,19 @@ private Q_SLOTS:
         editor->addVersion(u" מלא "_s, 1);
         QCOMPARE(stored().versions.keys(), (QStringList{kPlain, kEasy, u"מלא"_s}));
         QCOMPARE(stored().versions.value(u"מלא"_s), u"[C]שלום"_s);
-        QCOMPARE(stored().versionKeys, (OrderedStringMap{{kEasy, u"C"_s}}));
+        QCOMPARE(stored().versionKeys, (OrderedStringMap{{kEasy, u"C"_s}, {u"מלא"_s, u"C"_s}}));
         QCOMPARE(editor->currentVersion(), kEasy);
         QCOMPARE(replaced.count(), 0);
 
         editor->addVersion(u"ריק"_s, -1);
         QCOMPARE(stored().versions.value(u"ריק"_s), QString());
+        QVERIFY(!stored().versionKeys.contains(u"ריק"_s));
+
+        // The copy plays in its source's key, on the bar as in the store.
+        editor->setCurrentTab(2);
+        QCOMPARE(editor->currentVersion(), u"מלא"_s);
+        QCOMPARE(editor->keyLabel(), u"C"_s);
+        QCOMPARE(editor->leadingChords().value(0), u"C"_s);
 
         const Timestamp before = stored().updatedAt;
         editor->addVersion(kPlain, -1);

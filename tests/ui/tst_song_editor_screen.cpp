@@ -460,15 +460,35 @@ private Q_SLOTS:
             QVERIFY2(tab && tab->isVisible(), qPrintable(names.at(at)));
             const QRectF drawn = tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height()));
             QVERIFY2(drawn.width() > 0 && row.contains(drawn),
-                     qPrintable(names.at(at) + u" drawn at "_s
-                                + QString::number(drawn.x()) + u", row from "_s
-                                + QString::number(row.x()) + u" to "_s
+                     qPrintable(names.at(at) + u" drawn at "_s + QString::number(drawn.x())
+                                + u", row from "_s + QString::number(row.x()) + u" to "_s
                                 + QString::number(row.right())));
         }
         for (qsizetype at = names.size() - 1; at >= 0; --at) {
             frame.click(named(u"versionTab_"_s + names.at(at)));
             QTRY_COMPARE(editor()->currentVersion(), names.at(at));
         }
+    }
+
+    // Without a key the bar offers the chords the version already uses, and
+    // one of them goes in at the caret.
+    void aVersionWithoutAKeyOffersItsOwnChords()
+    {
+        songs.save(
+            Song(kOdd, {.title = u"בלי סולם"_s,
+                        .versions = OrderedStringMap{{u"רגיל"_s, u"[G]ערב [Verse][D]יורד"_s}}}));
+        AppState::instance().library().load();
+        open(kOdd);
+        QCOMPARE(named(u"keyLabel"_s)->property("text").toString(), u"?"_s);
+        for (const QString &chord : {u"G"_s, u"D"_s})
+            QVERIFY2(named(u"chordButton_"_s + chord)
+                         && named(u"chordButton_"_s + chord)->isVisible(),
+                     qPrintable(chord));
+        QVERIFY(!named(u"chordButton_Verse"_s));
+        focusField();
+        placeCaret(0);
+        frame.click(named(u"chordButton_D"_s));
+        QCOMPARE(songs.getById(kOdd)->versions.value(u"רגיל"_s), u"[D][G]ערב [Verse][D]יורד"_s);
     }
 
     // A song with no versions (an import can give one) shows no tabs and a

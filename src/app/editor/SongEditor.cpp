@@ -3,7 +3,7 @@
 #include "ChordMarkIsolates.h"
 #include "data/records/RecordId.h"
 #include "data/records/Tag.h"
-#include "domain/TransposeEngine.h"
+#include "editor/ChordBarChords.h"
 #include "editor/ChordMarkEdits.h"
 #include "editor/SongKeys.h"
 #include "editor/SongVersions.h"
@@ -212,12 +212,12 @@ QString SongEditor::keyLabel() const
                                   : QString());
 }
 
-QStringList SongEditor::diatonicChords() const
+QStringList SongEditor::leadingChords() const
 {
     if (!song())
         return {};
-    return TransposeEngine::getDiatonicChords(
-        SongKeys::keyOfVersion(*song(), currentVersionName()));
+    return ChordBarChords::leadingChords(SongKeys::keyOfVersion(*song(), currentVersionName()),
+                                         versionText());
 }
 
 QStringList SongEditor::customChords() const
@@ -522,8 +522,8 @@ void SongEditor::requestCustomChord(const QString &chordId)
     const auto &chords = m_library.customChords();
     for (qsizetype at = 0; at < chords.size(); ++at) {
         if (chords.at(at)->id == chordId) {
-            // The custom chords follow the key's own on the bar.
-            requestChordAt(static_cast<int>(diatonicChords().size() + at));
+            // The custom chords follow the leading ones on the bar.
+            requestChordAt(static_cast<int>(leadingChords().size() + at));
             return;
         }
     }
@@ -540,7 +540,7 @@ void SongEditor::runPendingActions()
     else if (nudge == PendingNudge::Right)
         nudgeChordRight();
     if (index >= 0) {
-        const QStringList chords = diatonicChords() + customChords();
+        const QStringList chords = leadingChords() + customChords();
         if (index < chords.size())
             insertChord(chords.at(index));
     }
@@ -633,7 +633,7 @@ void SongEditor::addVersion(const QString &name, int copyFromIndex)
                           : std::nullopt;
     if (const auto versions = SongVersions::add(song()->versions, name, source)) {
         store({.versions = *versions,
-               .versionKeys = SongVersions::keysAfterAdd(song()->versionKeys, name)});
+               .versionKeys = SongVersions::keysAfterAdd(song()->versionKeys, name, source)});
     }
 }
 

@@ -90,8 +90,9 @@ class SongEditor : public QObject
     Q_PROPERTY(QString keyLabel READ keyLabel NOTIFY versionDataChanged)
 
     // The chord bar's chords, in button order: the diatonic chords of the
-    // current version's key, then the user's custom chords.
-    Q_PROPERTY(QStringList diatonicChords READ diatonicChords NOTIFY versionDataChanged)
+    // current version's key (without a key, the chords its text uses), then
+    // the user's custom chords.
+    Q_PROPERTY(QStringList leadingChords READ leadingChords NOTIFY versionDataChanged)
     Q_PROPERTY(QStringList customChords READ customChords NOTIFY customChordsChanged)
 
     // Tags.
@@ -147,7 +148,7 @@ public:
     static QStringList keys();
     int keyIndex() const;
     QString keyLabel() const;
-    QStringList diatonicChords() const;
+    QStringList leadingChords() const;
     QStringList customChords() const;
 
     QVariantList tags() const { return m_tags; }

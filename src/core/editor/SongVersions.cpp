@@ -39,9 +39,15 @@ std::optional<OrderedStringMap> SongVersions::remove(const OrderedStringMap &ver
     return result;
 }
 
-OrderedStringMap SongVersions::keysAfterAdd(const OrderedStringMap &keys, const QString &name)
+OrderedStringMap SongVersions::keysAfterAdd(const OrderedStringMap &keys, const QString &name,
+                                            const std::optional<QString> &copyFrom)
 {
-    return keysAfterRemove(keys, name.trimmed());
+    OrderedStringMap result = keysAfterRemove(keys, name.trimmed());
+    // A source without an entry of its own plays in the original key, and so
+    // does its copy without one; an emptied entry is copied as it is.
+    if (copyFrom && keys.contains(*copyFrom))
+        result.insert(name.trimmed(), keys.value(*copyFrom));
+    return result;
 }
 
 OrderedStringMap SongVersions::keysAfterRename(const OrderedStringMap &keys, const QString &oldName,

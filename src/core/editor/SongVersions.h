@@ -38,9 +38,11 @@ public:
                                                   const QString &name);
 
     // The key entries after each of those changes (the change accepted):
-    // none for a new name; the old name's entry, in its place, under the
-    // new one; none for a deleted name.
-    static OrderedStringMap keysAfterAdd(const OrderedStringMap &keys, const QString &name);
+    // for a new name, the entry of the version its text was copied from
+    // (the same text is in the same key) and none for an empty one; the old
+    // name's entry, in its place, under the new one; none for a deleted name.
+    static OrderedStringMap keysAfterAdd(const OrderedStringMap &keys, const QString &name,
+                                         const std::optional<QString> &copyFrom);
     static OrderedStringMap keysAfterRename(const OrderedStringMap &keys, const QString &oldName,
                                             const QString &newName);
     static OrderedStringMap keysAfterRemove(const OrderedStringMap &keys, const QString &name);
