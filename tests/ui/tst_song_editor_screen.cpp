@@ -20,6 +20,8 @@
 
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QRegularExpression>
@@ -608,9 +610,77 @@ private Q_SLOTS:
         QTRY_VERIFY(field()->hasActiveFocus());
         frame.tap(Qt::Key_End, Qt::ControlModifier);
         type(u" [G]לילה"_s);
-        frame.click(named(u"saveButton"_s));
+        frame.click(named(u"doneButton"_s));
         QTRY_COMPARE(screenName(), u"PerformanceScreen"_s);
         QCOMPARE(named(u"songSheet"_s)->property("text").toString(), u"[Am]ערב [F]יורד [G]לילה"_s);
+    }
+
+    // The library's "+" stores a new song at once; left without a change
+    // (by back or by done) it is not kept, while one typed into
+    // stays, and so does an old song nobody changed whatever its title.
+    void aNewSongNobodyChangedIsNotKept_data()
+    {
+        QTest::addColumn<QString>("way");   // "back", "done"
+        QTest::addColumn<QString>("typed"); // "" for nothing
+        QTest::addColumn<bool>("kept");
+
+        QTest::newRow("back, untouched") << u"back"_s << QString() << false;
+        QTest::newRow("done, untouched") << u"done"_s << QString() << false;
+        QTest::newRow("back after typing") << u"back"_s << u"א"_s << true;
+        QTest::newRow("done after typing") << u"done"_s << u"[C]"_s << true;
+    }
+
+    void aNewSongNobodyChangedIsNotKept()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, typed);
+        QFETCH(bool, kept);
+        SongLibrary &library = AppState::instance().library();
+
+        frame.click(frame.findItem(u"addSongButton"_s));
+        QTRY_COMPARE(screenName(), u"SongEditorScreen"_s);
+        QTRY_VERIFY(editor() && editor()->isLoaded());
+        frame.waitUntilSettled();
+        const QString id = editor()->songId();
+        QVERIFY(id != kEmpty && id != kSung);
+        QVERIFY(songs.getById(id)); // stored at once
+        if (!typed.isEmpty()) {
+            focusField();
+            type(typed);
+        }
+
+        if (way == u"back"_s)
+            frame.click(named(u"backButton"_s));
+        else
+            frame.click(named(u"doneButton"_s));
+        QTRY_COMPARE(screenName(), u"LibraryScreen"_s);
+        frame.waitUntilSettled();
+        QCOMPARE(bool(songs.getById(id)), kept);
+        QCOMPARE(bool(library.song(id)), kept);
+        if (kept)
+            QCOMPARE(songs.getById(id)->versions.value(u"רגיל"_s), typed);
+    }
+
+    void anOldUntouchedSongIsKept()
+    {
+        open(kEmpty); // titled "שיר חדש", never changed
+        frame.click(named(u"backButton"_s));
+        QTRY_COMPARE(screenName(), u"LibraryScreen"_s);
+        frame.waitUntilSettled();
+        QVERIFY(songs.getById(kEmpty));
+    }
+
+    // The ✓ says what it does: everything is stored already, so it is
+    // "done", in its tooltip and in the text a screen reader reads for a
+    // button.
+    void theDoneButtonSaysWhatItDoes()
+    {
+        open(kSung);
+        QQuickItem *done = named(u"doneButton"_s);
+        QCOMPARE(done->property("tooltip").toString(), u"סיום"_s);
+        QCOMPARE(done->property("text").toString(), u"סיום"_s);
+        QCOMPARE(QQmlProperty(done, u"Accessible.name"_s, qmlContext(done)).read().toString(),
+                 u"סיום"_s);
     }
 
     // An id without a song: only the progress indicator, no app bar.

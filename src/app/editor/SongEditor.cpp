@@ -66,6 +66,7 @@ void SongEditor::setSongId(const QString &songId)
     m_fieldVersion.reset();
     m_currentTab = 0;
     m_deleted = false;
+    m_openedStamp.reset();
     Q_EMIT songIdChanged();
     songUpdated();
 }
@@ -92,6 +93,8 @@ bool SongEditor::isLoaded() const
 
 void SongEditor::songUpdated()
 {
+    if (!m_openedStamp && song())
+        m_openedStamp = song()->updatedAt;
     // The tab stays where it was while that position still exists.
     const int count = static_cast<int>(versionNames().size());
     const int tab = std::clamp(m_currentTab, 0, std::max(0, count - 1));
@@ -621,6 +624,19 @@ void SongEditor::deleteSong()
     m_deleted = true;
     if (m_shown && m_router)
         m_router->goHome();
+}
+
+void SongEditor::discardIfUnchanged()
+{
+    if (!m_isNewSong || !isLoaded() || m_deleted || song()->updatedAt != m_openedStamp)
+        return;
+    try {
+        m_library.removeSong(m_songId);
+    } catch (const std::exception &e) {
+        UserMessages::instance()->reportFailure(u"שגיאה במחיקת השיר: "_s, e);
+        return;
+    }
+    m_deleted = true;
 }
 
 void SongEditor::addVersion(const QString &name, int copyFromIndex)

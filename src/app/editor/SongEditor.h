@@ -53,6 +53,9 @@ class SongEditor : public QObject
     Q_PROPERTY(QString songId READ songId WRITE setSongId NOTIFY songIdChanged)
     /// The screen is the page on show; a deletion goes home only then.
     Q_PROPERTY(bool shown READ isShown WRITE setShown NOTIFY shownChanged)
+    /// The song was made for this editor by the library's "+" (see
+    /// discardIfUnchanged).
+    Q_PROPERTY(bool isNewSong MEMBER m_isNewSong NOTIFY isNewSongChanged)
 
     /// A song with this id is there; until then the screen shows only a
     /// progress indicator (for good, for an id that names no song).
@@ -244,6 +247,10 @@ public:
     // Deletes the song (the screen has asked first); home when the screen is
     // still shown. A failure is reported and the song stays.
     Q_INVOKABLE void deleteSong();
+    // The screen is leaving. A new song nobody changed since it was opened
+    // is not kept: it goes the way deleteSong removes a song, without a
+    // question, since it holds nothing the user gave it.
+    Q_INVOKABLE void discardIfUnchanged();
 
     // Versions. A refused name (blank, taken, unchanged) is dropped without
     // a word: the dialog that asked for it has closed already.
@@ -259,6 +266,7 @@ public:
 Q_SIGNALS:
     void songIdChanged();
     void shownChanged();
+    void isNewSongChanged();
     void songChanged();
     void currentVersionChanged();
     // What is shown of the current version (its text, its key, its chords)
@@ -302,7 +310,10 @@ private:
 
     QString m_songId;
     bool m_shown = false;
+    bool m_isNewSong = false;
     std::shared_ptr<EditedSong> m_edited;
+    // The song's stamp when it was first there; every write changes it.
+    std::optional<Timestamp> m_openedStamp;
     // Deleted from here: nothing is stored any more.
     bool m_deleted = false;
 

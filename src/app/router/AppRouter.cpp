@@ -61,6 +61,10 @@ QVariantMap AppRouter::describePage(const QString &path, const QVariant &extra)
         page.insert(u"isShuffleMode"_s, extras.isShuffleMode);
         page.insert(u"autoStart"_s, extras.autoStart);
     }
+    if (match.screen == u"SongEditorScreen"_s) {
+        // Made by the library's "+" just now: left unchanged, it goes again.
+        page.insert(u"isNewSong"_s, extra.toMap().value(u"isNewSong"_s).toBool());
+    }
     if (match.screen == u"SongbookScreen"_s) {
         // Where the book's songs come from: the library's selection
         // ("songIds") or a playlist ("playlistId"); neither means every song.
