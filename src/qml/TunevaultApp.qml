@@ -61,7 +61,7 @@ ApplicationWindow {
     function propertiesFor(page) {
         switch (page.screen) {
         case "SongEditorScreen":
-            return { songId: page.id };
+            return { songId: page.id, isNewSong: page.isNewSong };
         case "PerformanceScreen":
             return {
                 songId: page.id,

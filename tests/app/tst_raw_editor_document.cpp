@@ -1,10 +1,10 @@
 // The raw song text in a real TextArea (offscreen, Material, right to left,
 // any QML warning a failure): chord marks carry the theme's format and follow
-// a theme switch at once, every line runs right to left however it begins
-// and whatever brought it in, the text and its history stay the user's, and
-// the arrow keys move the caret by the editor's rule. Chord marks read left
+// a theme switch at once, every line runs in its own direction however it
+// begins and whatever brought it in, the text stays the user's, and the
+// arrow keys move the caret the way they point. Chord marks read left
 // to right inside Hebrew through isolates the field holds and nothing that
-// leaves it carries: the stored text, carets, the clipboard, the history.
+// leaves it carries: the stored text, carets, the clipboard.
 
 #include "editor/ChordMarkHighlighter.h"
 #include "editor/ChordMarkIsolates.h"
@@ -175,23 +175,8 @@ private Q_SLOTS:
                             event.accepted = true
                             return
                         }
-                        if (event.matches(StandardKey.Undo)) {
-                            raw.undo()
+                        if (raw.moveCaretByArrow(event.key, event.modifiers))
                             event.accepted = true
-                            return
-                        }
-                        if (event.matches(StandardKey.Redo)) {
-                            raw.redo()
-                            event.accepted = true
-                            return
-                        }
-                        const caret = raw.caretForArrowKey(event.key, event.modifiers,
-                            field.cursorPosition, field.selectionStart, field.selectionEnd,
-                            field.length)
-                        if (caret >= 0) {
-                            field.cursorPosition = caret
-                            event.accepted = true
-                        }
                     }
                 }
             })",
@@ -307,13 +292,10 @@ private Q_SLOTS:
             else
                 QVERIFY2(line.left() < 1, qPrintable(block.text()));
         }
-        // Setting the direction is no step of the user's to undo.
-        QCOMPARE(raw->canUndo(), false);
     }
 
-    // Lines typed or pasted later take their own direction too, a line
-    // turns when its first letter changes, and undo and redo go through
-    // the user's edits only.
+    // Lines typed or pasted later take their own direction too, and a line
+    // turns when its first letter changes.
     void linesBroughtInLaterTakeTheirOwnDirection()
     {
         setText(u"[Am]שלום"_s, 8);
@@ -333,13 +315,7 @@ private Q_SLOTS:
         QCOMPARE(blockDirections(document()), directionsOf(u"RLLR"_s));
         QCOMPARE(formattedRanges(document()).size(), 3);
 
-        raw->undo();
-        QCOMPARE(text(), u"[Am]שלום\na"_s);
-        raw->redo();
-        QCOMPARE(text(), pasted);
         verifySettled();
-        QCOMPARE(blockDirections(document()), directionsOf(u"RLLR"_s));
-        QCOMPARE(raw->canRedo(), false);
 
         // A Hebrew word typed at the start of the Latin line turns it.
         QVERIFY(QMetaObject::invokeMethod(field, "insert", Q_ARG(int, raw->displayOffset(15)),
@@ -371,37 +347,76 @@ private Q_SLOTS:
         QCOMPARE(formattedRanges(document()).constFirst().format.foreground().color().rgba(),
                  ChordMarkHighlighter::kLightText);
         QCOMPARE(second.storedText(), u"[Am]שלום\nabc"_s);
-        QCOMPARE(raw->canUndo(), false);
 
         second.setTextDocument(nullptr);
         raw->setTextDocument(textDocument);
         QCOMPARE(formattedRanges(document()).size(), 1);
     }
 
-    // The QML key handler moves the caret by the editor's rule: Left
-    // towards the end, Right towards the start, Shift not selecting.
-    void arrowKeysMoveTheCaret()
+    // Arrow Left and Right move the caret the way they point on screen: in
+    // a Hebrew line, an English one, and an English word inside a Hebrew
+    // line; Shift extends the selection; with Alt the key is not theirs.
+    void arrowKeysMoveTheWayTheyPoint_data()
     {
-        setText(u"א[C]בג"_s, 1);
+        QTest::addColumn<QString>("song");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("selected");
 
-        // One stored character a key, the invisible isolates stepped over.
-        const QList<int> leftwards = {2, 3, 4, 5, 6, 6};
-        for (const int expected : leftwards) {
+        const int left = Qt::Key_Left;
+        const int right = Qt::Key_Right;
+        QTest::newRow("hebrew, left") << u"שלום"_s << 1 << left << 0 << 2 << QString();
+        QTest::newRow("hebrew, right") << u"שלום"_s << 1 << right << 0 << 0 << QString();
+        QTest::newRow("english, left") << u"Walking"_s << 1 << left << 0 << 0 << QString();
+        QTest::newRow("english, right") << u"Walking"_s << 1 << right << 0 << 2 << QString();
+        QTest::newRow("english word in a hebrew line")
+            << u"שלום Walking"_s << 7 << left << 0 << 6 << QString();
+        QTest::newRow("english line under a hebrew one")
+            << u"[Am]שלום\n[C]Walking"_s << 14 << left << 0 << 13 << QString();
+        QTest::newRow("shift selects, english")
+            << u"Walking"_s << 3 << left << int(Qt::ShiftModifier) << 2 << u"l"_s;
+        QTest::newRow("shift selects, hebrew")
+            << u"שלום"_s << 1 << left << int(Qt::ShiftModifier) << 2 << u"ל"_s;
+        QTest::newRow("alt is not the field's")
+            << u"שלום"_s << 1 << left << int(Qt::AltModifier) << 1 << QString();
+    }
+    void arrowKeysMoveTheWayTheyPoint()
+    {
+        QFETCH(QString, song);
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, expected);
+        QFETCH(QString, selected);
+        setText(song, caret);
+        QTest::keyClick(window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(raw->storedCaret(), expected);
+        QCOMPARE(field->property("selectedText").toString(), selected);
+        QCOMPARE(text(), song);
+    }
+
+    // Through a Hebrew line with a chord mark: each press passes one stored
+    // character (the invisible isolates stepped over), every place is
+    // reached, and the caret stops at each end.
+    void arrowKeysCrossAMark()
+    {
+        const QString song = u"א[C]בג"_s;
+        setText(song, 0);
+        QList<int> seen;
+        for (int press = 0; press < 8; ++press) {
             QTest::keyClick(window.get(), Qt::Key_Left);
-            QCOMPARE(raw->storedCaret(), expected);
             verifySettled();
+            seen.append(raw->storedCaret());
         }
-        QTest::keyClick(window.get(), Qt::Key_Right, Qt::ShiftModifier);
-        QCOMPARE(raw->storedCaret(), 5);
-        QCOMPARE(field->property("selectedText").toString(), QString());
-        for (int expected = 4; expected >= 0; --expected) {
+        QCOMPARE(seen, (QList<int>{1, 2, 3, 4, 5, 6, 6, 6}));
+        for (int press = 0; press < 8; ++press) {
             QTest::keyClick(window.get(), Qt::Key_Right);
-            QCOMPARE(raw->storedCaret(), expected);
             verifySettled();
         }
-        QTest::keyClick(window.get(), Qt::Key_Right);
         QCOMPARE(raw->storedCaret(), 0);
-        QCOMPARE(text(), u"א[C]בג"_s);
+        QCOMPARE(text(), song);
     }
 
     // Loaded into a Hebrew line, a chord mark's characters are laid out left
@@ -415,7 +430,6 @@ private Q_SLOTS:
         QCOMPARE(text(), song);
         QCOMPARE(raw->storedCaret(), 3);
         QCOMPARE(stored.count(), 0); // loading is no edit
-        QCOMPARE(raw->canUndo(), false);
         verifySettled();
 
         const QTextBlock block = document().begin();
@@ -519,9 +533,6 @@ private Q_SLOTS:
         QCOMPARE(text(), after);
         QCOMPARE(raw->storedCaret(), caretAfter);
         verifySettled();
-        raw->undo();
-        QCOMPARE(text(), song);
-        verifySettled();
     }
 
     // A caret put between an isolate and its bracket (a click, Up or Down)
@@ -538,9 +549,9 @@ private Q_SLOTS:
         QCOMPARE(text(), u"א[C]xב"_s);
     }
 
-    // A paste, a deletion across a mark and typing, each one step back and
-    // forth in the history, each state the stored text it was.
-    void pasteDeleteUndoRedo()
+    // A paste, a deletion across a mark and typing: each state the stored
+    // text it should be, reported once, the isolates settled.
+    void pasteDeleteAndType()
     {
         const QString song = u"שלום [F#m7/C#]עולם"_s;
         setText(song, int(song.size()));
@@ -580,25 +591,6 @@ private Q_SLOTS:
         verifySettled();
         QCOMPARE(stored.count(), 5);
 
-        // Back to the loaded text by Ctrl+Z, the caret after what each step
-        // gave back; forward again by Ctrl+Shift+Z.
-        const QList<int> undoCarets = {int(song.size()), 16, 2, 3, 4};
-        for (qsizetype step = states.size() - 2; step >= 0; --step) {
-            QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-            QCOMPARE(text(), states.at(step));
-            QCOMPARE(raw->storedCaret(), undoCarets.at(step));
-            verifySettled();
-        }
-        QCOMPARE(raw->canUndo(), false);
-        const QList<int> redoCarets = {0, int(states.at(1).size()), 2, 3, 4, 5};
-        for (qsizetype step = 1; step < states.size(); ++step) {
-            QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-            QCOMPARE(text(), states.at(step));
-            QCOMPARE(raw->storedCaret(), redoCarets.at(step));
-            verifySettled();
-        }
-        QCOMPARE(raw->canRedo(), false);
-        QCOMPARE(stored.count(), 5 + 2 * 5);
         const QList<FormattedRange> ranges = formattedRanges(document());
         QCOMPARE(ranges.size(), 3);
         QCOMPARE(shown().mid(ranges.at(0).start, ranges.at(0).length), u"[E]"_s);
@@ -626,9 +618,6 @@ private Q_SLOTS:
         QCOMPARE(text(), u"שלום [F#m7/C#]"_s);
         QCOMPARE(raw->storedCaret(), 14);
         QCOMPARE(stored.count(), 1);
-        verifySettled();
-        raw->undo();
-        QCOMPARE(text(), song);
         verifySettled();
     }
 };

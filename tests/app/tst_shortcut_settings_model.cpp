@@ -142,11 +142,11 @@ private Q_SLOTS:
         ShortcutListModel model(*map);
         QSignalSpy clashes(&model, &ShortcutListModel::clashed);
         ShortcutCapture box;
-        box.start(u"nudge_right"_s, u"הזז אקורד שמאלה"_s, 0, false, false, false);
+        box.start(u"nudge_right"_s, u"הזז אקורד ימינה"_s, 0, false, false, false);
         box.handleKeyPress(QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::ControlModifier));
         model.save(&box);
         QCOMPARE(clashes.count(), 1);
-        QCOMPARE(clashes.first().first().toString(), u"הקיצור כבר בשימוש עבור: הזז אקורד ימינה"_s);
+        QCOMPARE(clashes.first().first().toString(), u"הקיצור כבר בשימוש עבור: הזז אקורד שמאלה"_s);
         QCOMPARE(map->shortcut(u"nudge_right"_s)->displayString(), u"Ctrl+Arrow Right"_s);
 
         // Nothing captured: nothing saved, nothing said.

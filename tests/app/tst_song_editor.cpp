@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(editor.versionText(), u"[Am]שלום עולם"_s);
         QCOMPARE(editor.keyIndex(), keyAt(u"Am"_s));
         QCOMPARE(editor.keyLabel(), u"Am"_s);
-        QCOMPARE(editor.diatonicChords(),
+        QCOMPARE(editor.leadingChords(),
                  (QStringList{u"Am"_s, u"Bdim"_s, u"C"_s, u"Dm"_s, u"Em"_s, u"F"_s, u"G"_s}));
         QCOMPARE(editor.scrollSpeedPosition(), 4.0);
         QCOMPARE(editor.scrollSpeedLabel(), u"4"_s);
@@ -196,7 +196,7 @@ private Q_SLOTS:
 
         // What QML shows of the version follows the tab.
         std::vector<std::unique_ptr<QSignalSpy>> notified;
-        for (const char *name : {"versionText", "keyIndex", "keyLabel", "diatonicChords",
+        for (const char *name : {"versionText", "keyIndex", "keyLabel", "leadingChords",
                                  "currentVersion", "currentTab"}) {
             const QMetaObject *meta = editor->metaObject();
             notified.push_back(std::make_unique<QSignalSpy>(
@@ -317,6 +317,39 @@ private Q_SLOTS:
         QCOMPARE(replaced.at(0).at(1).toInt(), expectedCaret);
     }
 
+    // The bar's nudges move the mark the way their chevrons point: left is
+    // towards the end of a Hebrew line and towards the start of an English
+    // one.
+    void nudgesGoTheWayTheyPointOnScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<bool>("leftwards");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("hebrew, left") << u"א[C]בג"_s << 2 << true << u"אב[C]ג"_s;
+        QTest::newRow("hebrew, right") << u"א[C]בג"_s << 2 << false << u"[C]אבג"_s;
+        QTest::newRow("english, left") << u"a[C]bc"_s << 2 << true << u"[C]abc"_s;
+        QTest::newRow("english, right") << u"a[C]bc"_s << 2 << false << u"ab[C]c"_s;
+        QTest::newRow("english line under a hebrew one")
+            << u"א\nWa[C]lk"_s << 5 << true << u"א\nW[C]alk"_s;
+    }
+    void nudgesGoTheWayTheyPointOnScreen()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(bool, leftwards);
+        QFETCH(QString, expected);
+        store({.versions = OrderedStringMap{{kPlain, text}}});
+        auto editor = open();
+        editor->editText(text, caret);
+        if (leftwards)
+            editor->nudgeChordLeft();
+        else
+            editor->nudgeChordRight();
+        QCOMPARE(stored().versions.value(kPlain), expected);
+    }
+
     // Without a reported caret there is no mark to move.
     void nudgeWithoutACaretDoesNothing()
     {
@@ -334,18 +367,23 @@ private Q_SLOTS:
     void pendingActions_data()
     {
         QTest::addColumn<QString>("originalKey");
-        QTest::addColumn<QString>("request"); // "nudge:±1", "index:n", "custom:id"
+        QTest::addColumn<QString>("request"); // "nudge:left", "index:n", "custom:id"
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("a nudge") << u"Am"_s << u"nudge:1"_s << u"[Am]של[G]ום"_s;
+        QTest::newRow("a nudge to the left") << u"Am"_s << u"nudge:left"_s << u"[Am]של[G]ום"_s;
+        QTest::newRow("a nudge to the right") << u"Am"_s << u"nudge:right"_s << u"[Am][G]שלום"_s;
         QTest::newRow("the first chord of Am") << u"Am"_s << u"index:0"_s << u"[Am]ש[G][Am]לום"_s;
         QTest::newRow("a custom chord by index")
             << u"Am"_s << u"index:7"_s << u"[Am]ש[G][Dsus4]לום"_s;
         QTest::newRow("beyond the bar") << u"Am"_s << u"index:9"_s << u"[Am]ש[G]לום"_s;
         QTest::newRow("a custom chord by id after Am's seven")
             << u"Am"_s << u"custom:c2"_s << u"[Am]ש[G][Am7]לום"_s;
-        QTest::newRow("no key: the first custom chord at index 0")
-            << QString() << u"index:0"_s << u"[Am]ש[G][Dsus4]לום"_s;
+        QTest::newRow("no key: the text's first chord at index 0")
+            << QString() << u"index:0"_s << u"[Am]ש[G][Am]לום"_s;
+        QTest::newRow("no key: the first custom chord after the text's two")
+            << QString() << u"index:2"_s << u"[Am]ש[G][Dsus4]לום"_s;
+        QTest::newRow("no key: a custom chord by id")
+            << QString() << u"custom:c2"_s << u"[Am]ש[G][Am7]לום"_s;
         QTest::newRow("an unknown custom chord") << u"Am"_s << u"custom:nope"_s << u"[Am]ש[G]לום"_s;
     }
 
@@ -364,8 +402,10 @@ private Q_SLOTS:
 
         const QString kind = request.section(u':', 0, 0);
         const QString value = request.section(u':', 1);
-        if (kind == u"nudge"_s)
-            editor->requestNudge(value.toInt());
+        if (kind == u"nudge"_s && value == u"left"_s)
+            editor->requestNudgeLeft();
+        else if (kind == u"nudge"_s)
+            editor->requestNudgeRight();
         else if (kind == u"index"_s)
             editor->requestChordAt(value.toInt());
         else
@@ -421,19 +461,21 @@ private Q_SLOTS:
         QCOMPARE(editor->keyLabel(), u"A#m"_s);
     }
 
-    // No key at all: no diatonic chords, "?", and a transposition still
-    // moves the chords and stores an empty key of the version's own.
+    // No key at all: the bar offers the chords the text uses, "?", and a
+    // transposition still moves the chords and stores an empty key of the
+    // version's own.
     void withoutAKeyTheTextStillTransposes()
     {
         store({.versions = OrderedStringMap{{kPlain, u"[G]לה"_s}}});
         auto editor = open();
-        QVERIFY(editor->diatonicChords().isEmpty());
+        QCOMPARE(editor->leadingChords(), QStringList{u"G"_s});
         QCOMPARE(editor->keyLabel(), u"?"_s);
         QCOMPARE(editor->keyIndex(), -1);
         editor->transpose(-1);
         QCOMPARE(stored().versions.value(kPlain), u"[F#]לה"_s);
         QVERIFY(stored().versionKeys.contains(kPlain));
         QCOMPARE(stored().versionKeys.value(kPlain), QString());
+        QCOMPARE(editor->leadingChords(), QStringList{u"F#"_s});
     }
 
     void theKeyDropDownAndTheChordBar_data()
@@ -466,13 +508,13 @@ private Q_SLOTS:
         auto editor = open();
         QCOMPARE(editor->keyIndex(), shown.isEmpty() ? -1 : keyAt(shown));
         QCOMPARE(editor->keyLabel(), label);
-        QCOMPARE(editor->diatonicChords().value(0), firstChord);
-        QCOMPARE(editor->diatonicChords().size(), firstChord.isEmpty() ? 0 : 7);
+        QCOMPARE(editor->leadingChords().value(0), firstChord);
+        QCOMPARE(editor->leadingChords().size(), firstChord.isEmpty() ? 0 : 7);
     }
 
-    // A version is added at the end, copied or empty, without a key entry of
-    // its own; the tab stays on the version it was on; a taken name stores
-    // nothing.
+    // A version is added at the end, copied with its source's key or empty
+    // without a key entry; the tab stays on the version it was on; a taken
+    // name stores nothing.
     void addingAVersion()
     {
         auto editor = open();
@@ -482,12 +524,19 @@ private Q_SLOTS:
         editor->addVersion(u" מלא "_s, 1);
         QCOMPARE(stored().versions.keys(), (QStringList{kPlain, kEasy, u"מלא"_s}));
         QCOMPARE(stored().versions.value(u"מלא"_s), u"[C]שלום"_s);
-        QCOMPARE(stored().versionKeys, (OrderedStringMap{{kEasy, u"C"_s}}));
+        QCOMPARE(stored().versionKeys, (OrderedStringMap{{kEasy, u"C"_s}, {u"מלא"_s, u"C"_s}}));
         QCOMPARE(editor->currentVersion(), kEasy);
         QCOMPARE(replaced.count(), 0);
 
         editor->addVersion(u"ריק"_s, -1);
         QCOMPARE(stored().versions.value(u"ריק"_s), QString());
+        QVERIFY(!stored().versionKeys.contains(u"ריק"_s));
+
+        // The copy plays in its source's key, on the bar as in the store.
+        editor->setCurrentTab(2);
+        QCOMPARE(editor->currentVersion(), u"מלא"_s);
+        QCOMPARE(editor->keyLabel(), u"C"_s);
+        QCOMPARE(editor->leadingChords().value(0), u"C"_s);
 
         const Timestamp before = stored().updatedAt;
         editor->addVersion(kPlain, -1);
@@ -498,7 +547,8 @@ private Q_SLOTS:
 
     // Deleting the last tab selects the one before and loads it; deleting
     // another tab selects the version that followed it. The last version
-    // left cannot be deleted.
+    // left cannot be deleted. A deleted version's key goes with it: a new
+    // version of that name has none.
     void deletingAVersionKeepsTheTabPosition()
     {
         store({.versions = OrderedStringMap{{kPlain, u"א"_s}, {kEasy, u"ב"_s}, {u"מלא"_s, u"ג"_s}},
@@ -509,7 +559,7 @@ private Q_SLOTS:
         editor->setCurrentTab(1);
         editor->deleteVersion(1);
         QCOMPARE(stored().versions.keys(), (QStringList{kPlain, u"מלא"_s}));
-        QCOMPARE(stored().versionKeys, (OrderedStringMap{{kEasy, u"C"_s}}));
+        QCOMPARE(stored().versionKeys, OrderedStringMap{});
         QCOMPARE(editor->currentTab(), 1);
         QCOMPARE(editor->currentVersion(), u"מלא"_s);
         QCOMPARE(replaced.last().at(0).toString(), u"ג"_s);
@@ -523,10 +573,15 @@ private Q_SLOTS:
 
         editor->deleteVersion(0);
         QCOMPARE(stored().versions.keys(), QStringList{kPlain});
+
+        editor->addVersion(kEasy, -1);
+        QCOMPARE(stored().versionKeys, OrderedStringMap{});
+        editor->setCurrentTab(1);
+        QCOMPARE(editor->keyLabel(), u"?"_s);
     }
 
-    // A renamed version keeps its place and text, and the field keeps its
-    // caret; its key entry stays under the old name and no longer applies.
+    // A renamed version keeps its place, its text and its key, and the field
+    // keeps its caret.
     void renamingTheCurrentVersion()
     {
         auto editor = open();
@@ -538,9 +593,9 @@ private Q_SLOTS:
         editor->renameVersion(0, u" מקורי "_s);
         QCOMPARE(stored().versions.keys(), (QStringList{u"מקורי"_s, kEasy}));
         QCOMPARE(stored().versions.value(u"מקורי"_s), u"[Am]שלום עולם"_s);
-        QCOMPARE(stored().versionKeys, (OrderedStringMap{{kEasy, u"C"_s}, {kPlain, u"Em"_s}}));
+        QCOMPARE(stored().versionKeys, (OrderedStringMap{{kEasy, u"C"_s}, {u"מקורי"_s, u"Em"_s}}));
         QCOMPARE(editor->currentVersion(), u"מקורי"_s);
-        QCOMPARE(editor->keyLabel(), u"Am"_s);
+        QCOMPARE(editor->keyLabel(), u"Em"_s);
         QCOMPARE(switched.count(), 1);
         QCOMPARE(replaced.count(), 0);
         QCOMPARE(editor->cursorPosition(), 5);

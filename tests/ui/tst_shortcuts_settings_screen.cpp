@@ -111,8 +111,8 @@ private Q_SLOTS:
     {
         open();
         QCOMPARE(rows(u"shortcuts"_s), (QStringList{
-                                           u"הזז אקורד ימינה Ctrl+Arrow Left"_s,
-                                           u"הזז אקורד שמאלה Ctrl+Arrow Right"_s,
+                                           u"הזז אקורד שמאלה Ctrl+Arrow Left"_s,
+                                           u"הזז אקורד ימינה Ctrl+Arrow Right"_s,
                                            u"אקורד 1 Ctrl+1"_s,
                                            u"אקורד 2 Ctrl+2"_s,
                                            u"אקורד 3 Ctrl+3"_s,
@@ -231,7 +231,7 @@ private Q_SLOTS:
         QCOMPARE(capture()->shownKeys(), u"Alt+H"_s);
         clickDialogButton(u"resetButton"_s);
         QCOMPARE(keysOf(u"nudge_left"_s), u"Ctrl+Arrow Left"_s);
-        QCOMPARE(rows(u"shortcuts"_s).constFirst(), u"הזז אקורד ימינה Ctrl+Arrow Left"_s);
+        QCOMPARE(rows(u"shortcuts"_s).constFirst(), u"הזז אקורד שמאלה Ctrl+Arrow Left"_s);
     }
 
     // A custom chord's shortcut, bound from a Hebrew layout: Alt and the key

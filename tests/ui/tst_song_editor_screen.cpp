@@ -8,6 +8,8 @@
 #include "data/records/LogicalKey.h"
 #include "data/repositories/SongRepository.h"
 #include "editor/ChordMarkHighlighter.h"
+#include "editor/EditorKeyboardHandler.h"
+#include "editor/RawEditorDocument.h"
 #include "editor/SongEditor.h"
 #include "router/AppRouter.h"
 #include "state/AppState.h"
@@ -16,7 +18,10 @@
 #include "state/shortcuts/ShortcutMap.h"
 #include "theme/ThemeController.h"
 
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QRegularExpression>
@@ -80,6 +85,43 @@ class TestSongEditorScreen : public QObject
         return FrameHarness::findIn(frame.currentScreen(), name);
     }
     QQuickItem *field() const { return named(u"rawEditorField"_s); }
+    RawEditorDocument *raw() const { return field()->findChild<RawEditorDocument *>(); }
+    // Puts the field's caret at a stored offset, as a click there would.
+    void placeCaret(int stored)
+    {
+        QVERIFY(field()->setProperty("cursorPosition", raw()->displayOffset(stored)));
+    }
+    // Clicks the field where it draws the caret for a stored offset.
+    void clickAtOffset(int stored)
+    {
+        QRectF rect;
+        QVERIFY(QMetaObject::invokeMethod(field(), "positionToRectangle",
+                                          Q_RETURN_ARG(QRectF, rect),
+                                          Q_ARG(int, raw()->displayOffset(stored))));
+        frame.clickAt(field()->mapToScene(rect.center()));
+    }
+    void undo() { frame.tap(Qt::Key_Z, Qt::ControlModifier); }
+    void focusField()
+    {
+        frame.click(field());
+        QTRY_VERIFY(field()->hasActiveFocus());
+    }
+    // The labels of a menu's items, separators left out, and which are
+    // enabled.
+    static QStringList menuItems(QObject *menu)
+    {
+        QStringList items;
+        const int count = menu->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, item),
+                                      Q_ARG(int, i));
+            const QString text = item ? item->property("text").toString() : QString();
+            if (!text.isEmpty())
+                items.append(text + (item->isEnabled() ? QString() : u" (off)"_s));
+        }
+        return items;
+    }
     QString previewText() const { return named(u"previewSheet"_s)->property("text").toString(); }
     QString storedText(const QString &id) const
     {
@@ -384,6 +426,73 @@ private Q_SLOTS:
         QCOMPARE(versions().size(), 2);
     }
 
+    // Adding a version remakes every tab: each must still be drawn inside
+    // the tab row afterwards, and a click on each must choose it.
+    void everyTabShowsAfterAVersionIsAdded_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("names"); // after the new one was added
+
+        QTest::newRow("the first copy of a new song")
+            << kEmpty << QStringList{u"רגיל"_s, u"אקוסטי"_s};
+        QTest::newRow("a third version") << kSung << QStringList{u"רגיל"_s, u"קל"_s, u"אקוסטי"_s};
+    }
+
+    void everyTabShowsAfterAVersionIsAdded()
+    {
+        QFETCH(QString, id);
+        QFETCH(QStringList, names);
+        open(id);
+        frame.click(named(u"addVersionButton"_s));
+        QObject *add = frame.find(u"addVersionDialog"_s);
+        QTRY_VERIFY(add->property("opened").toBool());
+        QTRY_VERIFY(FrameHarness::findIn(add, u"versionNameField"_s)->hasActiveFocus());
+        type(u"אקוסטי"_s);
+        FrameHarness::findIn(add, u"copySourceChoice"_s)->setProperty("currentIndex", 1);
+        frame.click(FrameHarness::findIn(add, u"confirmAddVersionButton"_s));
+        QTRY_VERIFY(!add->property("visible").toBool());
+        QCOMPARE(songs.getById(id)->versions.keys(), names);
+        frame.waitUntilSettled();
+
+        QQuickItem *bar = named(u"versionTabs"_s);
+        QVERIFY(bar->isVisible());
+        const QRectF row = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        for (qsizetype at = 0; at < names.size(); ++at) {
+            QQuickItem *tab = named(u"versionTab_"_s + names.at(at));
+            QVERIFY2(tab && tab->isVisible(), qPrintable(names.at(at)));
+            const QRectF drawn = tab->mapRectToScene(QRectF(0, 0, tab->width(), tab->height()));
+            QVERIFY2(drawn.width() > 0 && row.contains(drawn),
+                     qPrintable(names.at(at) + u" drawn at "_s + QString::number(drawn.x())
+                                + u", row from "_s + QString::number(row.x()) + u" to "_s
+                                + QString::number(row.right())));
+        }
+        for (qsizetype at = names.size() - 1; at >= 0; --at) {
+            frame.click(named(u"versionTab_"_s + names.at(at)));
+            QTRY_COMPARE(editor()->currentVersion(), names.at(at));
+        }
+    }
+
+    // Without a key the bar offers the chords the version already uses, and
+    // one of them goes in at the caret.
+    void aVersionWithoutAKeyOffersItsOwnChords()
+    {
+        songs.save(
+            Song(kOdd, {.title = u"בלי סולם"_s,
+                        .versions = OrderedStringMap{{u"רגיל"_s, u"[G]ערב [Verse][D]יורד"_s}}}));
+        AppState::instance().library().load();
+        open(kOdd);
+        QCOMPARE(named(u"keyLabel"_s)->property("text").toString(), u"?"_s);
+        for (const QString &chord : {u"G"_s, u"D"_s})
+            QVERIFY2(named(u"chordButton_"_s + chord)
+                         && named(u"chordButton_"_s + chord)->isVisible(),
+                     qPrintable(chord));
+        QVERIFY(!named(u"chordButton_Verse"_s));
+        focusField();
+        placeCaret(0);
+        frame.click(named(u"chordButton_D"_s));
+        QCOMPARE(songs.getById(kOdd)->versions.value(u"רגיל"_s), u"[D][G]ערב [Verse][D]יורד"_s);
+    }
+
     // A song with no versions (an import can give one) shows no tabs and a
     // disabled bin; its first version becomes the current one.
     void aSongWithoutVersionsGetsItsFirst()
@@ -391,7 +500,11 @@ private Q_SLOTS:
         songs.save(Song(kEmpty, {.title = u"ריק"_s, .versions = OrderedStringMap{}}));
         AppState::instance().library().load();
         open(kEmpty);
-        QVERIFY(!named(u"versionTabs"_s)->isVisible());
+        const auto tabsShow = [this] {
+            QQuickItem *tabs = named(u"versionTabs"_s);
+            return tabs && tabs->isVisible();
+        };
+        QVERIFY(!tabsShow());
         QVERIFY(!named(u"deleteVersionButton"_s)->isEnabled());
         QVERIFY(named(u"addVersionButton"_s)->isVisible());
 
@@ -402,7 +515,7 @@ private Q_SLOTS:
         type(u"רגיל"_s);
         frame.tap(Qt::Key_Return);
         QTRY_VERIFY(!add->property("visible").toBool());
-        QTRY_VERIFY(named(u"versionTabs"_s)->isVisible());
+        QTRY_VERIFY(tabsShow());
         QCOMPARE(editor()->currentVersion(), u"רגיל"_s);
         QVERIFY(named(u"chordBar"_s)->isVisible());
     }
@@ -497,9 +610,77 @@ private Q_SLOTS:
         QTRY_VERIFY(field()->hasActiveFocus());
         frame.tap(Qt::Key_End, Qt::ControlModifier);
         type(u" [G]לילה"_s);
-        frame.click(named(u"saveButton"_s));
+        frame.click(named(u"doneButton"_s));
         QTRY_COMPARE(screenName(), u"PerformanceScreen"_s);
         QCOMPARE(named(u"songSheet"_s)->property("text").toString(), u"[Am]ערב [F]יורד [G]לילה"_s);
+    }
+
+    // The library's "+" stores a new song at once; left without a change
+    // (by back or by done) it is not kept, while one typed into
+    // stays, and so does an old song nobody changed whatever its title.
+    void aNewSongNobodyChangedIsNotKept_data()
+    {
+        QTest::addColumn<QString>("way");   // "back", "done"
+        QTest::addColumn<QString>("typed"); // "" for nothing
+        QTest::addColumn<bool>("kept");
+
+        QTest::newRow("back, untouched") << u"back"_s << QString() << false;
+        QTest::newRow("done, untouched") << u"done"_s << QString() << false;
+        QTest::newRow("back after typing") << u"back"_s << u"א"_s << true;
+        QTest::newRow("done after typing") << u"done"_s << u"[C]"_s << true;
+    }
+
+    void aNewSongNobodyChangedIsNotKept()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, typed);
+        QFETCH(bool, kept);
+        SongLibrary &library = AppState::instance().library();
+
+        frame.click(frame.findItem(u"addSongButton"_s));
+        QTRY_COMPARE(screenName(), u"SongEditorScreen"_s);
+        QTRY_VERIFY(editor() && editor()->isLoaded());
+        frame.waitUntilSettled();
+        const QString id = editor()->songId();
+        QVERIFY(id != kEmpty && id != kSung);
+        QVERIFY(songs.getById(id)); // stored at once
+        if (!typed.isEmpty()) {
+            focusField();
+            type(typed);
+        }
+
+        if (way == u"back"_s)
+            frame.click(named(u"backButton"_s));
+        else
+            frame.click(named(u"doneButton"_s));
+        QTRY_COMPARE(screenName(), u"LibraryScreen"_s);
+        frame.waitUntilSettled();
+        QCOMPARE(bool(songs.getById(id)), kept);
+        QCOMPARE(bool(library.song(id)), kept);
+        if (kept)
+            QCOMPARE(songs.getById(id)->versions.value(u"רגיל"_s), typed);
+    }
+
+    void anOldUntouchedSongIsKept()
+    {
+        open(kEmpty); // titled "שיר חדש", never changed
+        frame.click(named(u"backButton"_s));
+        QTRY_COMPARE(screenName(), u"LibraryScreen"_s);
+        frame.waitUntilSettled();
+        QVERIFY(songs.getById(kEmpty));
+    }
+
+    // The ✓ says what it does: everything is stored already, so it is
+    // "done", in its tooltip and in the text a screen reader reads for a
+    // button.
+    void theDoneButtonSaysWhatItDoes()
+    {
+        open(kSung);
+        QQuickItem *done = named(u"doneButton"_s);
+        QCOMPARE(done->property("tooltip").toString(), u"סיום"_s);
+        QCOMPARE(done->property("text").toString(), u"סיום"_s);
+        QCOMPARE(QQmlProperty(done, u"Accessible.name"_s, qmlContext(done)).read().toString(),
+                 u"סיום"_s);
     }
 
     // An id without a song: only the progress indicator, no app bar.
@@ -553,12 +734,8 @@ private Q_SLOTS:
                                .originalKey = u"G"_s}));
         AppState::instance().library().load();
         open(kInG);
-        frame.click(field());
-        QTRY_VERIFY(field()->hasActiveFocus());
-        frame.tap(Qt::Key_Home);
-        // Arrow Left moves towards the end of the text.
-        frame.tap(Qt::Key_Left);
-        frame.tap(Qt::Key_Left);
+        focusField();
+        placeCaret(2);
         QCOMPARE(editor()->cursorPosition(), 2);
 
         frame.press(Qt::Key_Left, Qt::ControlModifier);
@@ -570,14 +747,324 @@ private Q_SLOTS:
         QVERIFY(!editor()->hasPendingActions());
         QCOMPARE(storedText(kInG), u"אב[C]ג"_s);
 
-        // And Ctrl+Arrow Right back.
-        frame.click(field());
-        frame.tap(Qt::Key_Home);
-        frame.tap(Qt::Key_Left);
-        frame.tap(Qt::Key_Left);
-        frame.tap(Qt::Key_Left);
+        // And Ctrl+Arrow Right back (the repeats went to the field, which
+        // moved its caret by words).
+        placeCaret(3);
         frame.tap(Qt::Key_Right, Qt::ControlModifier);
         QTRY_COMPARE(storedText(kInG), u"א[C]בג"_s);
+    }
+
+    // In a text field of the editor the keys the field needs stay its own;
+    // everything else may be a shortcut.
+    void textFieldKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("fields");
+
+        QTest::newRow("a letter") << int(Qt::Key_A) << 0 << true;
+        QTest::newRow("Shift+Left") << int(Qt::Key_Left) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << true;
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << true;
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier) << false;
+        QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Ctrl+3") << int(Qt::Key_3) << int(Qt::ControlModifier) << false;
+        QTest::newRow("F5") << int(Qt::Key_F5) << 0 << false;
+    }
+    void textFieldKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, fields);
+        const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(EditorKeyboardHandler::isTextFieldKey(event), fields);
+    }
+
+    // A shortcut without Ctrl works from the title field as from the song
+    // text, while the keys a field needs stay the field's.
+    void aShortcutWorksFromTheTitleField()
+    {
+        QVERIFY(!AppState::instance().shortcuts().update(
+            {u"nudge_left"_s, u"הזז אקורד שמאלה"_s, LogicalKey::kArrowLeft, false, true}));
+        songs.save(Song(kInG, {.title = u"סול"_s,
+                               .versions = OrderedStringMap{{u"רגיל"_s, u"א[C]בג"_s}},
+                               .originalKey = u"G"_s}));
+        AppState::instance().library().load();
+        open(kInG);
+        focusField();
+        placeCaret(2);
+        QQuickItem *title = named(u"titleField"_s);
+        frame.click(title);
+        QTRY_VERIFY(title->hasActiveFocus());
+
+        frame.tap(Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE(storedText(kInG), u"אב[C]ג"_s);
+        frame.tap(Qt::Key_End);
+        type(u"ם"_s);
+        QCOMPARE(songs.getById(kInG)->title, u"סולם"_s);
+        QCOMPARE(storedText(kInG), u"אב[C]ג"_s);
+    }
+
+    // On the Hebrew layout the bracket keys give "]" and "[" the other way
+    // round; a chord typed between them on the Latin layout still becomes
+    // the mark "[Am]" in the store and on screen.
+    void bracketsOfTheHebrewLayoutMakeAMark()
+    {
+        open(kEmpty);
+        focusField();
+        type(u"ערב ]Am["_s);
+        QCOMPARE(storedText(kEmpty), u"ערב [Am]"_s);
+        QCOMPARE(raw()->storedText(), u"ערב [Am]"_s);
+        QCOMPARE(raw()->storedCaret(), 8);
+        type(u"יורד ]G]"_s);
+        QCOMPARE(storedText(kEmpty), u"ערב [Am]יורד [G]"_s);
+        QCOMPARE(markColour(), ChordMarkHighlighter::kDarkText);
+        // Like any correction made while typing, the first undo takes it
+        // back and leaves what the keys gave.
+        undo();
+        QCOMPARE(storedText(kEmpty), u"ערב [Am]יורד ]G]"_s);
+    }
+
+    // Ctrl+Z takes back a step of the song text and Ctrl+Shift+Z or Ctrl+Y
+    // makes it again, each stored at once and shown: typing in word-sized
+    // steps, a chord from the bar, its nudge and a transposition each a
+    // step of its own.
+    void undoAndRedoInTheSongText()
+    {
+        open(kSung);
+        const QString base = u"[Am]ערב [F]יורד"_s;
+        focusField();
+        frame.tap(Qt::Key_End, Qt::ControlModifier);
+        type(u" xyz abc"_s);
+        QCOMPARE(storedText(kSung), base + u" xyz abc"_s);
+
+        undo();
+        QCOMPARE(storedText(kSung), base + u" xyz "_s);
+        QCOMPARE(raw()->storedText(), base + u" xyz "_s);
+        QCOMPARE(previewText(), base + u" xyz "_s);
+        QCOMPARE(editor()->cursorPosition(), int(base.size()) + 5);
+        QCOMPARE(raw()->storedCaret(), int(base.size()) + 5);
+        undo();
+        QCOMPARE(storedText(kSung), base);
+        frame.tap(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(storedText(kSung), base + u" xyz "_s);
+        frame.tap(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(storedText(kSung), base + u" xyz abc"_s);
+        QCOMPARE(raw()->storedText(), base + u" xyz abc"_s);
+
+        // A chord and its nudge (to the right: towards the start of this
+        // Hebrew line), taken back one at a time.
+        frame.click(named(u"chordButton_G"_s));
+        frame.click(named(u"nudgeRightButton"_s));
+        QCOMPARE(storedText(kSung), base + u" xyz ab[G]c"_s);
+        undo();
+        QCOMPARE(storedText(kSung), base + u" xyz abc[G]"_s);
+        undo();
+        QCOMPARE(storedText(kSung), base + u" xyz abc"_s);
+        QVERIFY(field()->hasActiveFocus());
+        // Typing goes on where the undo left the caret.
+        type(u"!"_s);
+        QCOMPARE(storedText(kSung), base + u" xyz abc!"_s);
+
+        // A transposition takes its key back with it.
+        frame.click(named(u"transposeUpButton"_s));
+        QCOMPARE(songs.getById(kSung)->versionKeys.value(u"רגיל"_s), u"A#m"_s);
+        undo();
+        QCOMPARE(storedText(kSung), base + u" xyz abc!"_s);
+        QVERIFY(!songs.getById(kSung)->versionKeys.contains(u"רגיל"_s));
+        QCOMPARE(named(u"keyLabel"_s)->property("text").toString(), u"Am"_s);
+    }
+
+    // Each version keeps its own history while the editor is open.
+    void eachVersionHasItsOwnHistory()
+    {
+        open(kSung);
+        focusField();
+        frame.tap(Qt::Key_End, Qt::ControlModifier);
+        type(u" א"_s);
+        frame.click(named(u"versionTab_קל"_s));
+        focusField();
+        frame.tap(Qt::Key_End, Qt::ControlModifier);
+        type(u" ב"_s);
+        frame.click(named(u"versionTab_רגיל"_s));
+        focusField();
+        undo();
+        QCOMPARE(storedText(kSung), u"[Am]ערב [F]יורד"_s);
+        QCOMPARE(songs.getById(kSung)->versions.value(u"קל"_s), u"[C]ערב ב"_s);
+        frame.click(named(u"versionTab_קל"_s));
+        focusField();
+        undo();
+        QCOMPARE(songs.getById(kSung)->versions.value(u"קל"_s), u"[C]ערב"_s);
+    }
+
+    // The caret the field shows is the one a chord goes to: after opening,
+    // a click at the very start, a tab switch and a shortcut's chord.
+    void aChordGoesWhereTheCaretIsShown()
+    {
+        open(kSung);
+        QCOMPARE(editor()->cursorPosition(), raw()->storedCaret());
+        clickAtOffset(0);
+        QTRY_VERIFY(field()->hasActiveFocus());
+        QCOMPARE(raw()->storedCaret(), 0);
+        frame.click(named(u"chordButton_G"_s));
+        QCOMPARE(storedText(kSung), u"[G][Am]ערב [F]יורד"_s);
+
+        frame.click(named(u"versionTab_קל"_s));
+        frame.click(named(u"versionTab_רגיל"_s));
+        QCOMPARE(editor()->cursorPosition(), raw()->storedCaret());
+        const int caret = raw()->storedCaret();
+        frame.tap(Qt::Key_1, Qt::ControlModifier);
+        QTRY_COMPARE(storedText(kSung), u"[G][Am]ערב [F]יורד"_s.insert(caret, u"[Am]"_s));
+        frame.tap(Qt::Key_2, Qt::ControlModifier);
+        QTRY_COMPARE(storedText(kSung), u"[G][Am]ערב [F]יורד"_s.insert(caret, u"[Am][Bdim]"_s));
+        QCOMPARE(editor()->cursorPosition(), raw()->storedCaret());
+        QCOMPARE(editor()->cursorPosition(), caret + 10);
+    }
+
+    // The arrows move the caret the way they point on screen, on Hebrew,
+    // English and mixed lines; Shift with an arrow, Home or End selects;
+    // Ctrl+A selects everything.
+    void arrowsAndSelection_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("selected");
+
+        const int left = Qt::Key_Left;
+        const int right = Qt::Key_Right;
+        const int shift = Qt::ShiftModifier;
+        QTest::newRow("hebrew, left") << u"ערב יורד"_s << 2 << left << 0 << 3 << QString();
+        QTest::newRow("hebrew, right") << u"ערב יורד"_s << 2 << right << 0 << 1 << QString();
+        QTest::newRow("english, left") << u"Walking down"_s << 3 << left << 0 << 2 << QString();
+        QTest::newRow("english, right") << u"Walking down"_s << 3 << right << 0 << 4 << QString();
+        QTest::newRow("english under hebrew")
+            << u"[Am]ערב\n[C]Walking"_s << 13 << left << 0 << 12 << QString();
+        QTest::newRow("english word in a hebrew line")
+            << u"ערב Walking יורד"_s << 6 << left << 0 << 5 << QString();
+        QTest::newRow("shift+left, english")
+            << u"Walking down"_s << 3 << left << shift << 2 << u"l"_s;
+        QTest::newRow("shift+left, hebrew") << u"ערב יורד"_s << 2 << left << shift << 3 << u"ב"_s;
+        QTest::newRow("shift+home")
+            << u"Walking down"_s << 3 << int(Qt::Key_Home) << shift << 0 << u"Wal"_s;
+        QTest::newRow("shift+end")
+            << u"ערב יורד"_s << 4 << int(Qt::Key_End) << shift << 8 << u"יורד"_s;
+        QTest::newRow("ctrl+a") << u"ערב\nWalking"_s << 2 << int(Qt::Key_A)
+                                << int(Qt::ControlModifier) << 11 << u"ערב\nWalking"_s;
+    }
+    void arrowsAndSelection()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, expected);
+        QFETCH(QString, selected);
+        songs.save(Song(kInG, {.title = u"סול"_s,
+                               .versions = OrderedStringMap{{u"רגיל"_s, text}},
+                               .originalKey = u"G"_s}));
+        AppState::instance().library().load();
+        open(kInG);
+        focusField();
+        placeCaret(caret);
+        frame.tap(key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(raw()->storedCaret(), expected);
+        QCOMPARE(field()
+                     ->property("selectedText")
+                     .toString()
+                     .remove(QRegularExpression(u"[\u2066-\u2069]"_s)),
+                 selected);
+        QCOMPARE(storedText(kInG), text);
+    }
+
+    // Right click and the menu key open the text's menu in Hebrew; its
+    // items do what their keys do.
+    void theContextMenu()
+    {
+        open(kSung);
+        const QString base = u"[Am]ערב [F]יורד"_s;
+        focusField();
+        frame.tap(Qt::Key_End, Qt::ControlModifier);
+        type(u" xyz"_s);
+        QGuiApplication::clipboard()->setText(u"[G]"_s);
+        QObject *menu = frame.find(u"rawEditorMenu"_s);
+        QVERIFY(menu);
+
+        QTest::mouseClick(frame.window(), Qt::RightButton, Qt::NoModifier,
+                          field()->mapToScene(QPointF(field()->width() / 2, 20)).toPoint());
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QCOMPARE(menuItems(menu), (QStringList{u"בטל"_s, u"בצע שוב (off)"_s, u"גזור (off)"_s,
+                                               u"העתק (off)"_s, u"הדבק"_s, u"בחר הכל"_s}));
+        frame.click(FrameHarness::findIn(menu, u"undoMenuItem"_s));
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QCOMPARE(storedText(kSung), base);
+        QTRY_VERIFY(field()->hasActiveFocus());
+
+        frame.tap(Qt::Key_Menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        frame.click(FrameHarness::findIn(menu, u"redoMenuItem"_s));
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QCOMPARE(storedText(kSung), base + u" xyz"_s);
+
+        frame.tap(Qt::Key_Menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        frame.click(FrameHarness::findIn(menu, u"selectAllMenuItem"_s));
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QCOMPARE(field()->property("selectionStart").toInt(), 0);
+        QCOMPARE(field()->property("selectionEnd").toInt(), field()->property("length").toInt());
+
+        // Cut from the menu takes the stored text, and paste puts it back.
+        QMetaObject::invokeMethod(field(), "select", Q_ARG(int, raw()->displayOffset(15)),
+                                  Q_ARG(int, raw()->displayOffset(19)));
+        frame.tap(Qt::Key_Menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        frame.click(FrameHarness::findIn(menu, u"cutMenuItem"_s));
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QCOMPARE(QGuiApplication::clipboard()->text(), u" xyz"_s);
+        QCOMPARE(storedText(kSung), base);
+        frame.tap(Qt::Key_Menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        frame.click(FrameHarness::findIn(menu, u"pasteMenuItem"_s));
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QCOMPARE(storedText(kSung), base + u" xyz"_s);
+    }
+
+    // A sheet of chords over lyrics pasted into the text lands with its
+    // chords inline, one step to undo; the snack bar's action puts it in
+    // as it was written instead, still one step. Plain text goes in as it
+    // is.
+    void aPastedSheetLandsInline()
+    {
+        open(kEmpty);
+        focusField();
+        const QString sheet = u"Am      F\nWalking down the road\n"_s;
+        const QString inlined = u"[Am]Walking [F]down the road\n"_s;
+        QGuiApplication::clipboard()->setText(sheet);
+        frame.tap(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(storedText(kEmpty), inlined);
+        QCOMPARE(raw()->storedText(), inlined);
+        QObject *bar = frame.find(u"sheetPasteSnackBar"_s);
+        QTRY_VERIFY(bar->property("opened").toBool());
+        undo();
+        QCOMPARE(storedText(kEmpty), QString());
+        frame.tap(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(storedText(kEmpty), inlined);
+
+        frame.tap(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(storedText(kEmpty), inlined + inlined);
+        frame.click(FrameHarness::findIn(bar, u"snackBarAction"_s));
+        QCOMPARE(storedText(kEmpty), inlined + sheet);
+        QTRY_VERIFY(!bar->property("visible").toBool());
+        undo();
+        QCOMPARE(storedText(kEmpty), inlined);
+
+        QGuiApplication::clipboard()->setText(u"שלום\r\nעולם"_s);
+        frame.tap(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(storedText(kEmpty), inlined + u"שלום\nעולם"_s);
     }
 
     // Custom chords follow the key's seven chords on the bar: Y's shortcut

@@ -1,6 +1,5 @@
 #include "EditorKeyboardHandler.h"
 
-#include "RawEditorArrowKeys.h"
 #include "SongEditor.h"
 #include "router/AppRouter.h"
 #include "shell/GlobalKeyboardHandler.h"
@@ -10,6 +9,7 @@
 #include "state/shortcuts/ShortcutMap.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QQuickWindow>
 
 EditorKeyboardHandler::EditorKeyboardHandler(QQuickItem *parent)
@@ -53,11 +53,11 @@ bool EditorKeyboardHandler::handleKeyPress(const QKeyEvent &event)
     if (m_editor) {
         using Kind = ShortcutDispatch::Action::Kind;
         switch (action.kind) {
-        case Kind::NudgeTowardsEnd:
-            m_editor->requestNudge(1);
+        case Kind::NudgeLeft:
+            m_editor->requestNudgeLeft();
             break;
-        case Kind::NudgeTowardsStart:
-            m_editor->requestNudge(-1);
+        case Kind::NudgeRight:
+            m_editor->requestNudgeRight();
             break;
         case Kind::ChordAt:
             m_editor->requestChordAt(action.chordIndex);
@@ -90,6 +90,28 @@ void EditorKeyboardHandler::watchWindow(QQuickWindow *window)
         m_window->installEventFilter(this);
 }
 
+bool EditorKeyboardHandler::isTextFieldKey(const QKeyEvent &event)
+{
+    // Typing, moving and selecting (Shift with anything) need neither Ctrl
+    // nor Alt; the editing commands do need Ctrl, and stay the field's
+    // whatever a shortcut says, or text could no longer be undone or pasted.
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    // A function key types nothing and moves nothing: F5 alone may be a
+    // shortcut even in a field.
+    if (event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F35)
+        return false;
+    if (!modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier))
+        return true;
+    for (const QKeySequence::StandardKey command :
+         {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut, QKeySequence::Copy,
+          QKeySequence::Paste, QKeySequence::SelectAll}) {
+        if (event.matches(command))
+            return true;
+    }
+    // Ctrl+Y redoes in the raw editor too.
+    return event.key() == Qt::Key_Y && modifiers == Qt::ControlModifier;
+}
+
 bool EditorKeyboardHandler::isInside(const QQuickItem *item) const
 {
     return item && (item == this || isAncestorOf(item));
@@ -105,10 +127,8 @@ bool EditorKeyboardHandler::eventFilter(QObject *watched, QEvent *event)
     if (!isInside(focused))
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
-    if (GlobalKeyboardHandler::isTextEntry(focused)
-        && RawEditorArrowKeys::caretAfter(key->key(), key->modifiers(), 0, 0, 0, 0)) {
+    if (GlobalKeyboardHandler::isTextEntry(focused) && isTextFieldKey(*key))
         return false;
-    }
     if (!handleKeyPress(*key))
         return false;
     key->accept();

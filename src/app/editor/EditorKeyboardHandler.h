@@ -20,9 +20,11 @@ class ShortcutMap;
 // Ctrl+Arrow Left to move by words and the nudge would never arrive. So it
 // watches its window's key presses and acts only on those whose focused item
 // lies inside it; keys of dialogs and of other screens never reach it.
-// Arrows without Ctrl stay a text field's (the raw editor moves its caret
-// with them). What it does not take goes on to the focused element and
-// then to the window's bindings as before.
+// In a text field the keys the field needs stay the field's whatever is
+// bound to them (isTextFieldKey): typing, moving and selecting, and the
+// editing commands. Everything else is a shortcut's first, Alt+Left in the
+// title field as in the raw text. What it does not take goes on to the
+// focused element and then to the window's bindings as before.
 //
 // The rule: only a key press counts (a held key's repeats are passed on, so
 // holding a shortcut fires it once); its key and its Ctrl, Alt and Shift
@@ -49,6 +51,11 @@ public:
     // The decision and the dispatch, apart from delivery: true when the
     // press matched a shortcut (and the editor was asked for its action).
     bool handleKeyPress(const QKeyEvent &event);
+
+    // A key a text field needs for itself: one without Ctrl and Alt (a
+    // letter, Shift+Arrow, Home, Enter ...) but a function key, or an
+    // editing command (undo, redo, cut, copy, paste, select all).
+    static bool isTextFieldKey(const QKeyEvent &event);
 
 Q_SIGNALS:
     void editorChanged();

@@ -2,7 +2,8 @@
 
 #include "ChordMarkHighlighter.h"
 #include "ChordMarkIsolates.h"
-#include "RawEditorArrowKeys.h"
+#include "editor/ChordMarkEdits.h"
+#include "editor/ChordMarkScanner.h"
 #include "text/BidiText.h"
 
 #include <QClipboard>
@@ -12,6 +13,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +25,41 @@ void removeAt(QTextCursor &cursor, int position)
     cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
 }
+
+namespace raw_editor_document {
+
+// One cursor stop of the document the way `leftwards` says on screen, by
+// the line's own visual order; from a line's edge onto the next line the
+// line reads towards. `position` itself at the text's edge.
+int visualStep(const QTextDocument &doc, int position, bool leftwards)
+{
+    const QTextBlock block = doc.findBlock(position);
+    if (!block.isValid())
+        return position;
+    const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
+    const bool forward = leftwards == rightToLeft;
+    const QTextLayout *layout = block.layout();
+    if (layout && layout->lineCount() > 0) {
+        const int relative = position - block.position();
+        const int moved = leftwards ? layout->leftCursorPosition(relative)
+                                    : layout->rightCursorPosition(relative);
+        if (moved != relative)
+            return block.position() + moved;
+    } else {
+        // Not laid out yet: the line's own direction, character by character.
+        const int next = position + (forward ? 1 : -1);
+        if (next >= block.position() && next < block.position() + block.length())
+            return next;
+    }
+    if (forward) {
+        const QTextBlock next = block.next();
+        return next.isValid() ? next.position() : position;
+    }
+    const QTextBlock previous = block.previous();
+    return previous.isValid() ? previous.position() + previous.length() - 1 : position;
+}
+
+} // namespace raw_editor_document
 
 } // namespace
 
@@ -66,16 +105,6 @@ void RawEditorDocument::detach()
     delete m_highlighter.data();
     if (QTextDocument *doc = document())
         doc->setUndoRedoEnabled(m_documentUndo);
-    clearHistory();
-}
-
-void RawEditorDocument::clearHistory()
-{
-    if (m_undo.isEmpty() && m_redo.isEmpty())
-        return;
-    m_undo.clear();
-    m_redo.clear();
-    Q_EMIT historyChanged();
 }
 
 void RawEditorDocument::setTextArea(QQuickItem *textArea)
@@ -154,7 +183,6 @@ void RawEditorDocument::loadText(const QString &storedText, int storedCaret)
         else
             doc->setPlainText(display);
     }
-    clearHistory();
     m_display = displayText();
     m_stored = ChordMarkIsolates::storedText(m_display);
     if (m_textArea) {
@@ -209,23 +237,70 @@ void RawEditorDocument::cut()
     cursor.removeSelectedText();
 }
 
-int RawEditorDocument::caretForArrowKey(int key, int modifiers, int cursorPosition,
-                                        int selectionStart, int selectionEnd, int textLength) const
+bool RawEditorDocument::moveCaretByArrow(int key, int modifiers)
 {
-    if (!document()) {
-        return RawEditorArrowKeys::caretAfter(key, Qt::KeyboardModifiers(modifiers), cursorPosition,
-                                              selectionStart, selectionEnd, textLength)
-            .value_or(-1);
+    const auto held = Qt::KeyboardModifiers(modifiers);
+    if ((key != Qt::Key_Left && key != Qt::Key_Right) || !m_textArea || !document()
+        || (held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const bool leftwards = key == Qt::Key_Left;
+    const int caret = fieldInt("cursorPosition");
+    const int start = fieldInt("selectionStart");
+    const int end = fieldInt("selectionEnd");
+    if (held.testFlag(Qt::ShiftModifier)) {
+        // The anchor stays; the caret end moves.
+        QMetaObject::invokeMethod(m_textArea, "moveCursorSelection",
+                                  Q_ARG(int, stepOnScreen(caret, leftwards)));
+        return true;
     }
-    // The rule counts stored characters; the field counts isolates too.
+    int target = 0;
+    if (start != end) {
+        // A selection collapses to its edge on the arrow's side of the line.
+        const bool rightToLeft = document()->findBlock(caret).textDirection() == Qt::RightToLeft;
+        target = leftwards == rightToLeft ? end : start;
+    } else {
+        target = stepOnScreen(caret, leftwards);
+    }
+    m_textArea->setProperty("cursorPosition", target);
+    return true;
+}
+
+int RawEditorDocument::stepOnScreen(int position, bool leftwards) const
+{
+    const QTextDocument *doc = document();
     const QString display = displayText();
-    const auto stored = [&display](int offset) {
-        return offset < 0 ? offset : ChordMarkIsolates::storedOffset(display, offset);
-    };
-    const std::optional<int> caret = RawEditorArrowKeys::caretAfter(
-        key, Qt::KeyboardModifiers(modifiers), stored(cursorPosition), stored(selectionStart),
-        stored(selectionEnd), stored(int(display.size())));
-    return caret ? ChordMarkIsolates::displayOffset(display, *caret) : -1;
+    const int stored = ChordMarkIsolates::storedOffset(display, position);
+    // Cursor stops at an isolate are no stored character: step on until one
+    // was passed.
+    int at = position;
+    for (qsizetype guard = 0; guard <= display.size(); ++guard) {
+        const int next = raw_editor_document::visualStep(*doc, at, leftwards);
+        if (next == at)
+            return position;
+        at = next;
+        if (ChordMarkIsolates::storedOffset(display, at) != stored)
+            break;
+    }
+    // A chord mark inside a Hebrew line is a left-to-right island whose two
+    // ends are one stored offset apart from the letters beside it: the
+    // visual order would jump into its far end and back out where it came
+    // in. Across a mark the caret goes by the line's own direction instead,
+    // a character a press, so every place in it is reached.
+    const int reached = ChordMarkIsolates::storedOffset(display, at);
+    const int low = std::min(stored, reached);
+    const int high = std::max(stored, reached);
+    const QString text = ChordMarkIsolates::storedText(display);
+    const QList<ChordMark> marks = ChordMarkScanner::findAll(text);
+    const bool crossesMark = std::any_of(marks.cbegin(), marks.cend(), [&](const ChordMark &mark) {
+        return low < mark.end && mark.start < high;
+    });
+    if (reached != stored && crossesMark) {
+        const bool rightToLeft = doc->findBlock(position).textDirection() == Qt::RightToLeft;
+        const int step = leftwards == rightToLeft ? 1 : -1;
+        return ChordMarkIsolates::displayOffset(
+            display, std::clamp(stored + step, 0, static_cast<int>(text.size())));
+    }
+    return ChordMarkIsolates::settledOffset(display, at);
 }
 
 void RawEditorDocument::onContentsChanged()
@@ -235,6 +310,8 @@ void RawEditorDocument::onContentsChanged()
         return;
     {
         const QScopedValueRollback guard(m_adjusting, true);
+        if (!m_loading)
+            mendMirroredMark(*doc);
         if (settleIsolates(*doc))
             keepLineDirections(0, doc->characterCount());
         else if (m_changedFrom >= 0)
@@ -244,21 +321,6 @@ void RawEditorDocument::onContentsChanged()
     m_display = displayText();
     const QString stored = ChordMarkIsolates::storedText(m_display);
     if (stored != m_stored) {
-        if (!m_loading && !m_replaying) {
-            // The one stretch that differs is the user's change.
-            const qsizetype common = std::min(stored.size(), m_stored.size());
-            qsizetype prefix = 0;
-            while (prefix < common && stored[prefix] == m_stored[prefix])
-                ++prefix;
-            qsizetype suffix = 0;
-            while (suffix < common - prefix
-                   && stored[stored.size() - 1 - suffix] == m_stored[m_stored.size() - 1 - suffix])
-                ++suffix;
-            m_undo.append({int(prefix), m_stored.mid(prefix, m_stored.size() - prefix - suffix),
-                           stored.mid(prefix, stored.size() - prefix - suffix)});
-            m_redo.clear();
-            Q_EMIT historyChanged();
-        }
         m_stored = stored;
         if (!m_loading)
             Q_EMIT storedTextChanged();
@@ -266,57 +328,41 @@ void RawEditorDocument::onContentsChanged()
     settleCaret();
 }
 
-void RawEditorDocument::undo()
+void RawEditorDocument::mendMirroredMark(QTextDocument &doc)
 {
-    if (m_undo.isEmpty())
+    // Only a single bracket typed can close a mirrored mark.
+    const QString display = displayText();
+    const QString stored = ChordMarkIsolates::storedText(display);
+    if (stored.size() != m_stored.size() + 1)
         return;
-    const Change change = m_undo.takeLast();
-    m_redo.append(change);
-    replaceStored(change.position, int(change.inserted.size()), change.removed);
-    Q_EMIT historyChanged();
-}
-
-void RawEditorDocument::redo()
-{
-    if (m_redo.isEmpty())
+    qsizetype typedAt = 0;
+    while (typedAt < m_stored.size() && stored.at(typedAt) == m_stored.at(typedAt))
+        ++typedAt;
+    if (QStringView(stored).sliced(typedAt + 1) != QStringView(m_stored).sliced(typedAt))
         return;
-    const Change change = m_redo.takeLast();
-    m_undo.append(change);
-    replaceStored(change.position, int(change.removed.size()), change.inserted);
-    Q_EMIT historyChanged();
-}
-
-// Puts `text` in place of a stretch of the stored text, touching only the
-// part of the field that differs, so the view keeps its place.
-void RawEditorDocument::replaceStored(int position, int length, const QString &text)
-{
-    QTextDocument *doc = document();
-    if (!doc)
+    const std::optional<EditedText> mended = ChordMarkEdits::mendMirroredMark(stored, typedAt);
+    if (!mended)
         return;
-    const QString before = displayText();
-    QString stored = ChordMarkIsolates::storedText(before);
-    stored.replace(position, length, text);
-    const QString after = ChordMarkIsolates::displayText(stored);
-
-    const qsizetype common = std::min(before.size(), after.size());
-    qsizetype prefix = 0;
-    while (prefix < common && before[prefix] == after[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < common - prefix
-           && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
-    {
-        const QScopedValueRollback replaying(m_replaying, true);
-        QTextCursor cursor(doc);
-        cursor.setPosition(int(prefix));
-        cursor.setPosition(int(before.size() - suffix), QTextCursor::KeepAnchor);
-        cursor.insertText(after.mid(prefix, after.size() - prefix - suffix));
+    // The field's index of each stored character (isolates skipped).
+    const auto displayIndex = [&display](qsizetype storedIndex) {
+        qsizetype seen = -1;
+        for (qsizetype at = 0; at < display.size(); ++at) {
+            if (!ChordMarkIsolates::isIsolate(display.at(at)) && ++seen == storedIndex)
+                return int(at);
+        }
+        return -1;
+    };
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    for (qsizetype at = 0; at < stored.size(); ++at) {
+        if (mended->text.at(at) == stored.at(at))
+            continue;
+        const int position = displayIndex(at);
+        cursor.setPosition(position);
+        cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+        cursor.insertText(QString(mended->text.at(at)));
     }
-    if (m_textArea) {
-        m_textArea->setProperty("cursorPosition", ChordMarkIsolates::displayOffset(
-                                                      displayText(), position + int(text.size())));
-    }
+    cursor.endEditBlock();
 }
 
 bool RawEditorDocument::settleIsolates(QTextDocument &doc)
@@ -325,9 +371,8 @@ bool RawEditorDocument::settleIsolates(QTextDocument &doc)
     // Only a key can delete a lone isolate; a text set anew is settled as it
     // comes.
     const std::optional<int> bracket =
-        !m_loading && !m_replaying
-            ? ChordMarkIsolates::bracketBehindDeletedIsolate(m_display, display)
-            : std::nullopt;
+        !m_loading ? ChordMarkIsolates::bracketBehindDeletedIsolate(m_display, display)
+                   : std::nullopt;
     QList<ChordMarkIsolates::Edit> edits;
     if (!bracket) {
         edits = ChordMarkIsolates::settlingEdits(display);

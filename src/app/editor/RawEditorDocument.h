@@ -22,11 +22,7 @@ class QTextDocument;
 //         Keys.onPressed: (event) => {
 //             if (event.matches(StandardKey.Copy)) { raw.copy(); event.accepted = true; return }
 //             if (event.matches(StandardKey.Cut)) { raw.cut(); event.accepted = true; return }
-//             if (event.matches(StandardKey.Undo)) { raw.undo(); event.accepted = true; return }
-//             if (event.matches(StandardKey.Redo)) { raw.redo(); event.accepted = true; return }
-//             const caret = raw.caretForArrowKey(event.key, event.modifiers,
-//                 field.cursorPosition, field.selectionStart, field.selectionEnd, field.length)
-//             if (caret >= 0) { field.cursorPosition = caret; event.accepted = true }
+//             if (raw.moveCaretByArrow(event.key, event.modifiers)) event.accepted = true
 //         }
 //     }
 //     // and raw.loadText(text, caret) whenever the field must show a text
@@ -39,9 +35,11 @@ class QTextDocument;
 //   English verse in a Hebrew song would run right to left. A line reads as
 //   its first letter outside the chord marks (BidiText::directionOf), right
 //   to left when it has none (chords alone, an empty line). The direction is
-//   a block format, set on each line a change touched. It is how the text is
-//   shown, not an edit: it never becomes a step of its own that Ctrl+Z would
-//   undo. The arrow keys keep their one rule on every line.
+//   a block format, set on each line a change touched; it is how the text
+//   is shown, not an edit.
+// - Arrow Left and Right move the caret the way they point on screen, on a
+//   Hebrew line, an English one, and across the runs of a mixed one
+//   (moveCaretByArrow); with Shift they extend the selection.
 // - Chord marks read left to right inside Hebrew: the field's text is the
 //   stored text with an isolate around every mark (ChordMarkIsolates), kept
 //   exactly around the current marks after every change. Everything that
@@ -51,12 +49,17 @@ class QTextDocument;
 //   its copy() and cut() count or carry the isolates: QML must not store
 //   them, must not set `text` (use loadText) and must route Copy and Cut,
 //   keys and menu alike, to this object.
-// - The history is this object's, one step per change of the stored text,
-//   and QML routes Undo and Redo here too (the field's own undo is switched
-//   off while attached). Qt's history cannot hold our isolate edits in one
-//   step with a typed key: a key is a single command that no later edit can
-//   join, so undoing it would first leave the isolates of the text before
-//   it, and settling them again would clear the redo steps.
+// - The undo history is not the field's: its own is switched off while
+//   attached, because the isolate edits would become steps of it. The song
+//   editor keeps one per version (SongEditor, EditHistory) and hands the
+//   field each text it restores.
+//
+// - On the Hebrew keyboard layout the bracket keys give the brackets the
+//   other way round from a Latin layout. A writer who types the chord's
+//   first bracket before switching to Latin gets "]Am[" or "]Am]"; the
+//   bracket that closes such a run turns it into the mark "[Am]" as it is
+//   typed (ChordMarkEdits::mendMirroredMark), so what is stored and shown
+//   is the chord the writer meant.
 //
 // Carets: the field's caret never rests between an isolate and its bracket;
 // it is moved to the settled place of the same stored caret (after a mark's
@@ -76,9 +79,6 @@ class RawEditorDocument : public QObject
                    textDocumentChanged)
     /// Colours for the dark theme (default) or the light one.
     Q_PROPERTY(bool dark READ isDark WRITE setDark NOTIFY darkChanged)
-    /// Whether undo() and redo() have a step to take.
-    Q_PROPERTY(bool canUndo READ canUndo NOTIFY historyChanged)
-    Q_PROPERTY(bool canRedo READ canRedo NOTIFY historyChanged)
 
 public:
     explicit RawEditorDocument(QObject *parent = nullptr);
@@ -94,7 +94,7 @@ public:
     void setDark(bool dark);
 
     // Shows a stored text with the caret at a stored offset (clamped). Not an
-    // edit: the undo history is emptied and storedTextChanged is not emitted.
+    // edit: storedTextChanged is not emitted.
     Q_INVOKABLE void loadText(const QString &storedText, int storedCaret);
     // The field's text without its isolates (line breaks as "\n").
     Q_INVOKABLE QString storedText() const;
@@ -111,27 +111,20 @@ public:
     Q_INVOKABLE void copy() const;
     Q_INVOKABLE void cut();
 
-    bool canUndo() const { return !m_undo.isEmpty(); }
-    bool canRedo() const { return !m_redo.isEmpty(); }
-    // Take back or make again one change of the stored text, the caret after
-    // the text it touched; each emits storedTextChanged.
-    Q_INVOKABLE void undo();
-    Q_INVOKABLE void redo();
-
-    // The caret after an arrow key in the field (RawEditorArrowKeys), or -1
-    // when the event should pass on. Takes the field's own positions and
-    // length; the step is one stored character, so the invisible isolates
-    // are stepped over. The answer is a caret of the field.
-    Q_INVOKABLE int caretForArrowKey(int key, int modifiers, int cursorPosition, int selectionStart,
-                                     int selectionEnd, int textLength) const;
+    // Arrow Left or Right, with or without Shift: the caret one character
+    // the way the arrow points on screen, the selection extended with Shift
+    // and otherwise collapsed to its edge on that side. False (the key is
+    // not taken) for another key, with Ctrl, Alt or Meta, or without a
+    // field. Invisible isolates are stepped over: each press passes one
+    // stored character.
+    Q_INVOKABLE bool moveCaretByArrow(int key, int modifiers);
 
 Q_SIGNALS:
     void textAreaChanged();
     void textDocumentChanged();
     void darkChanged();
-    void historyChanged();
     // Once per change of the stored text by the user (typing, deleting,
-    // pasting, cut, undo, redo), after the isolates are back in place.
+    // a cut), after the isolates are back in place.
     void storedTextChanged();
 
 private Q_SLOTS:
@@ -140,23 +133,18 @@ private Q_SLOTS:
     void settleCaret();
 
 private:
-    // One change of the stored text: at `position`, `removed` gave way to
-    // `inserted`.
-    struct Change
-    {
-        int position = 0;
-        QString removed;
-        QString inserted;
-    };
-
     QTextDocument *document() const;
     QString displayText() const;
     void detach();
     void onContentsChanged();
+    // A bracket just typed that closes "]Am[" or "]Am]" (brackets of the
+    // Hebrew layout around a Latin chord) turns the run into "[Am]".
+    void mendMirroredMark(QTextDocument &doc);
     bool settleIsolates(QTextDocument &doc);
     void keepLineDirections(int from, int to);
-    void replaceStored(int position, int length, const QString &text);
-    void clearHistory();
+    // The display caret one stored character from `position` the way
+    // `leftwards` says on screen; `position` at the text's edge.
+    int stepOnScreen(int position, bool leftwards) const;
     int fieldInt(const char *name) const;
 
     QPointer<QQuickItem> m_textArea;
@@ -169,11 +157,8 @@ private:
     QString m_stored;       // and its stored text
     int m_changedFrom = -1; // what the document's edits touched since then
     int m_changedTo = -1;
-    QList<Change> m_undo;
-    QList<Change> m_redo;
     bool m_documentUndo = true; // the document's own setting, given back on detaching
     bool m_dark = true;
     bool m_adjusting = false;
     bool m_loading = false;
-    bool m_replaying = false;
 };

@@ -1,12 +1,14 @@
 #include "SongEditor.h"
 
+#include "ChordMarkIsolates.h"
 #include "data/records/RecordId.h"
 #include "data/records/Tag.h"
-#include "domain/TransposeEngine.h"
+#include "editor/ChordBarChords.h"
 #include "editor/ChordMarkEdits.h"
 #include "editor/SongKeys.h"
 #include "editor/SongVersions.h"
 #include "editor/VersionTransposition.h"
+#include "exchange/ChordsOverLyricsReader.h"
 #include "library/TagValues.h"
 #include "router/AppRouter.h"
 #include "shell/UserMessages.h"
@@ -14,6 +16,9 @@
 #include "state/editor/EditedSong.h"
 #include "state/library/SongLibrary.h"
 #include "state/settings/Settings.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +66,7 @@ void SongEditor::setSongId(const QString &songId)
     m_fieldVersion.reset();
     m_currentTab = 0;
     m_deleted = false;
+    m_openedStamp.reset();
     Q_EMIT songIdChanged();
     songUpdated();
 }
@@ -87,6 +93,8 @@ bool SongEditor::isLoaded() const
 
 void SongEditor::songUpdated()
 {
+    if (!m_openedStamp && song())
+        m_openedStamp = song()->updatedAt;
     // The tab stays where it was while that position still exists.
     const int count = static_cast<int>(versionNames().size());
     const int tab = std::clamp(m_currentTab, 0, std::max(0, count - 1));
@@ -172,9 +180,11 @@ bool SongEditor::syncField()
     if (version == m_fieldVersion)
         return false;
     m_fieldVersion = version;
+    m_sheetPaste.reset();
     Q_EMIT currentVersionChanged();
-    // A caret of another version means nothing here: chords go to the end
-    // until the field reports one.
+    Q_EMIT historyChanged();
+    // A caret of another version means nothing here; the field reports
+    // where it shows the caret once it holds the text.
     setCursorPosition(-1);
     replaceFieldText(versionText(), -1);
     return true;
@@ -205,12 +215,12 @@ QString SongEditor::keyLabel() const
                                   : QString());
 }
 
-QStringList SongEditor::diatonicChords() const
+QStringList SongEditor::leadingChords() const
 {
     if (!song())
         return {};
-    return TransposeEngine::getDiatonicChords(
-        SongKeys::keyOfVersion(*song(), currentVersionName()));
+    return ChordBarChords::leadingChords(SongKeys::keyOfVersion(*song(), currentVersionName()),
+                                         versionText());
 }
 
 QStringList SongEditor::customChords() const
@@ -351,16 +361,156 @@ void SongEditor::editText(const QString &text, int caret)
     // telling is the same state and costs no second write.
     if (text == m_fieldText && caret == m_cursorPosition)
         return;
+    if (EditHistory *steps = history()) {
+        if (text != m_fieldText)
+            steps->record(m_fieldText, text, EditHistory::Kind::Typing);
+        else
+            steps->caretMoved(caret);
+        Q_EMIT historyChanged();
+    }
     m_fieldText = text;
     setCursorPosition(caret);
     storeVersionText(text);
 }
 
-void SongEditor::requestNudge(int direction)
+EditHistory *SongEditor::history()
 {
-    if (direction != -1 && direction != 1)
+    return m_fieldVersion ? &m_histories[*m_fieldVersion] : nullptr;
+}
+
+bool SongEditor::canUndo() const
+{
+    const auto found = m_fieldVersion ? m_histories.constFind(*m_fieldVersion) : m_histories.cend();
+    return found != m_histories.cend() && found->canUndo();
+}
+
+bool SongEditor::canRedo() const
+{
+    const auto found = m_fieldVersion ? m_histories.constFind(*m_fieldVersion) : m_histories.cend();
+    return found != m_histories.cend() && found->canRedo();
+}
+
+bool SongEditor::replaceAsStep(const QString &text, int caret)
+{
+    if (!m_fieldVersion || !storeVersionText(text))
+        return false;
+    history()->record(m_fieldText, text, EditHistory::Kind::Whole);
+    m_sheetPaste.reset();
+    setCursorPosition(caret);
+    replaceFieldText(text, caret);
+    Q_EMIT historyChanged();
+    return true;
+}
+
+void SongEditor::undo()
+{
+    takeStep(true);
+}
+
+void SongEditor::redo()
+{
+    takeStep(false);
+}
+
+void SongEditor::takeStep(bool back)
+{
+    EditHistory *steps = history();
+    if (!steps || !song())
         return;
-    m_pendingNudge = direction;
+    const auto restored = back ? steps->undo(m_fieldText) : steps->redo(m_fieldText);
+    if (!restored) {
+        Q_EMIT historyChanged();
+        return;
+    }
+    Song::Changes changes;
+    OrderedStringMap versions = song()->versions;
+    versions.insert(*m_fieldVersion, restored->text);
+    changes.versions = versions;
+    if (restored->key) {
+        OrderedStringMap keys = song()->versionKeys;
+        if (*restored->key)
+            keys.insert(*m_fieldVersion, **restored->key);
+        else
+            keys.remove(*m_fieldVersion);
+        changes.versionKeys = keys;
+    }
+    if (!store(changes)) {
+        // Not taken after all: the step waits where it was.
+        if (back)
+            steps->redo(restored->text);
+        else
+            steps->undo(restored->text);
+        Q_EMIT historyChanged();
+        return;
+    }
+    m_sheetPaste.reset();
+    const int caret = static_cast<int>(restored->caret);
+    setCursorPosition(caret);
+    replaceFieldText(restored->text, caret);
+    Q_EMIT historyChanged();
+}
+
+void SongEditor::paste(int start, int end)
+{
+    pasteText(QGuiApplication::clipboard()->text(), start, end);
+}
+
+void SongEditor::pasteText(const QString &clipboard, int start, int end)
+{
+    if (!m_fieldVersion)
+        return;
+    // Only the stored text's own characters: no isolates from a copy out
+    // of a right-to-left page, no carriage returns.
+    QString plain = ChordMarkIsolates::storedText(clipboard);
+    plain.replace(u"\r\n"_s, u"\n"_s);
+    plain.replace(u'\r', u'\n');
+    if (plain.isEmpty())
+        return;
+    const int size = static_cast<int>(m_fieldText.size());
+    const int from = std::clamp(std::min(start, end), 0, size);
+    const int to = std::clamp(std::max(start, end), 0, size);
+
+    const bool sheet = ChordsOverLyricsReader::looksLikeSheet(plain);
+    QString pasted = plain;
+    if (sheet) {
+        pasted = ChordsOverLyricsReader::chordMarkedText(plain);
+        if (plain.endsWith(u'\n'))
+            pasted += u'\n';
+    }
+    QString text = m_fieldText;
+    text.replace(from, to - from, pasted);
+    if (!replaceAsStep(text, from + static_cast<int>(pasted.size())))
+        return;
+    if (sheet) {
+        m_sheetPaste = SheetPaste{plain, from, to, text};
+        Q_EMIT sheetPasted();
+    }
+}
+
+void SongEditor::pasteAsPlainText()
+{
+    if (!m_sheetPaste || m_sheetPaste->after != m_fieldText)
+        return;
+    const SheetPaste paste = *std::exchange(m_sheetPaste, std::nullopt);
+    // Back to the text before the sheet, then the sheet as it was written
+    // as the one step in its place.
+    takeStep(true);
+    if (m_fieldText.size() < paste.end)
+        return;
+    QString text = m_fieldText;
+    text.replace(paste.start, paste.end - paste.start, paste.plain);
+    replaceAsStep(text, paste.start + static_cast<int>(paste.plain.size()));
+}
+
+void SongEditor::requestNudgeLeft()
+{
+    m_pendingNudge = PendingNudge::Left;
+    Q_EMIT pendingActionsChanged();
+}
+
+void SongEditor::requestNudgeRight()
+{
+    m_pendingNudge = PendingNudge::Right;
     Q_EMIT pendingActionsChanged();
 }
 
@@ -375,8 +525,8 @@ void SongEditor::requestCustomChord(const QString &chordId)
     const auto &chords = m_library.customChords();
     for (qsizetype at = 0; at < chords.size(); ++at) {
         if (chords.at(at)->id == chordId) {
-            // The custom chords follow the key's own on the bar.
-            requestChordAt(static_cast<int>(diatonicChords().size() + at));
+            // The custom chords follow the leading ones on the bar.
+            requestChordAt(static_cast<int>(leadingChords().size() + at));
             return;
         }
     }
@@ -386,12 +536,14 @@ void SongEditor::runPendingActions()
 {
     if (!hasPendingActions())
         return;
-    const int nudge = std::exchange(m_pendingNudge, 0);
+    const PendingNudge nudge = std::exchange(m_pendingNudge, PendingNudge::None);
     const int index = std::exchange(m_pendingChordIndex, -1);
-    if (nudge != 0)
-        nudgeChord(nudge);
+    if (nudge == PendingNudge::Left)
+        nudgeChordLeft();
+    else if (nudge == PendingNudge::Right)
+        nudgeChordRight();
     if (index >= 0) {
-        const QStringList chords = diatonicChords() + customChords();
+        const QStringList chords = leadingChords() + customChords();
         if (index < chords.size())
             insertChord(chords.at(index));
     }
@@ -415,10 +567,7 @@ void SongEditor::insertChord(const QString &name)
     if (!m_fieldVersion)
         return;
     const EditedText edited = ChordMarkEdits::insertChord(m_fieldText, m_cursorPosition, name);
-    if (!storeVersionText(edited.text))
-        return;
-    setCursorPosition(static_cast<int>(edited.caret));
-    replaceFieldText(edited.text, static_cast<int>(edited.caret));
+    replaceAsStep(edited.text, static_cast<int>(edited.caret));
 }
 
 void SongEditor::nudgeChord(int direction)
@@ -426,10 +575,18 @@ void SongEditor::nudgeChord(int direction)
     if (!m_fieldVersion)
         return;
     const auto edited = ChordMarkEdits::nudgeChord(m_fieldText, m_cursorPosition, direction);
-    if (!edited || !storeVersionText(edited->text))
-        return;
-    setCursorPosition(static_cast<int>(edited->caret));
-    replaceFieldText(edited->text, static_cast<int>(edited->caret));
+    if (edited)
+        replaceAsStep(edited->text, static_cast<int>(edited->caret));
+}
+
+void SongEditor::nudgeChordLeft()
+{
+    nudgeChord(ChordMarkEdits::directionOnScreen(m_fieldText, m_cursorPosition, true));
+}
+
+void SongEditor::nudgeChordRight()
+{
+    nudgeChord(ChordMarkEdits::directionOnScreen(m_fieldText, m_cursorPosition, false));
 }
 
 void SongEditor::transpose(int semitones)
@@ -439,11 +596,17 @@ void SongEditor::transpose(int semitones)
         return;
     const VersionTransposition moved =
         VersionTransposition::of(*song(), *version, semitones, m_state.settings().chordSpelling());
+    const QString before = versionText();
+    const EditHistory::KeyEntry keyBefore = song()->versionKeys.find(*version);
     if (!store({.versions = moved.versions, .versionKeys = moved.versionKeys}))
         return;
+    m_histories[*version].recordWithKey(before, moved.text, keyBefore,
+                                        moved.versionKeys.find(*version));
+    m_sheetPaste.reset();
     const int end = static_cast<int>(moved.text.size());
     setCursorPosition(end);
     replaceFieldText(moved.text, end);
+    Q_EMIT historyChanged();
 }
 
 void SongEditor::deleteSong()
@@ -463,6 +626,19 @@ void SongEditor::deleteSong()
         m_router->goHome();
 }
 
+void SongEditor::discardIfUnchanged()
+{
+    if (!m_isNewSong || !isLoaded() || m_deleted || song()->updatedAt != m_openedStamp)
+        return;
+    try {
+        m_library.removeSong(m_songId);
+    } catch (const std::exception &e) {
+        UserMessages::instance()->reportFailure(u"שגיאה במחיקת השיר: "_s, e);
+        return;
+    }
+    m_deleted = true;
+}
+
 void SongEditor::addVersion(const QString &name, int copyFromIndex)
 {
     if (!isLoaded())
@@ -471,8 +647,10 @@ void SongEditor::addVersion(const QString &name, int copyFromIndex)
     const auto source = copyFromIndex >= 0 && copyFromIndex < names.size()
                           ? std::optional(names.at(copyFromIndex))
                           : std::nullopt;
-    if (const auto versions = SongVersions::add(song()->versions, name, source))
-        store({.versions = *versions});
+    if (const auto versions = SongVersions::add(song()->versions, name, source)) {
+        store({.versions = *versions,
+               .versionKeys = SongVersions::keysAfterAdd(song()->versionKeys, name, source)});
+    }
 }
 
 void SongEditor::renameVersion(int index, const QString &name)
@@ -485,14 +663,20 @@ void SongEditor::renameVersion(int index, const QString &name)
         return;
     // The field already shows this version's text; under its new name it
     // keeps that text and the caret instead of being filled afresh.
+    const QString oldName = names.at(index);
+    const QString newName = versions->keys().at(index);
     const std::optional<QString> fieldVersion = m_fieldVersion;
-    const bool renamingField = m_fieldVersion == names.at(index);
+    const bool renamingField = m_fieldVersion == oldName;
     if (renamingField)
-        m_fieldVersion = versions->keys().at(index);
-    if (!store({.versions = *versions})) {
+        m_fieldVersion = newName;
+    // The key entry goes with the version to its new name.
+    if (!store({.versions = *versions,
+                .versionKeys =
+                    SongVersions::keysAfterRename(song()->versionKeys, oldName, newName)})) {
         m_fieldVersion = fieldVersion;
         return;
     }
+    m_histories.insert(newName, m_histories.take(oldName));
     if (renamingField)
         Q_EMIT currentVersionChanged();
 }
@@ -505,6 +689,10 @@ void SongEditor::deleteVersion(int index)
     // The tab keeps its position, which now holds the version that
     // followed; songUpdated() holds it to the versions that remain, so
     // deleting the last tab selects the one before.
-    if (const auto versions = SongVersions::remove(song()->versions, names.at(index)))
-        store({.versions = *versions});
+    const QString name = names.at(index);
+    if (const auto versions = SongVersions::remove(song()->versions, name)) {
+        if (store({.versions = *versions,
+                   .versionKeys = SongVersions::keysAfterRemove(song()->versionKeys, name)}))
+            m_histories.remove(name);
+    }
 }

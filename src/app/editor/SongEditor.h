@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/records/Song.h"
+#include "editor/EditHistory.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
@@ -35,6 +37,11 @@ class SongLibrary;
 // text (a chord inserted or nudged, a transposition). Those operations store
 // their text themselves; the field loads it without reporting it back.
 //
+// The history. Each version has its own undo history while the screen is
+// open (EditHistory): typing in word-sized steps, each chord-bar edit,
+// transposition and paste a step of its own. An undo or redo is an edit
+// like any other: stored at once and handed to the field.
+//
 // Failures: a write the store refuses leaves the working copy as it was and
 // is reported to the user (UserMessages); nothing throws out of here.
 class SongEditor : public QObject
@@ -46,6 +53,9 @@ class SongEditor : public QObject
     Q_PROPERTY(QString songId READ songId WRITE setSongId NOTIFY songIdChanged)
     /// The screen is the page on show; a deletion goes home only then.
     Q_PROPERTY(bool shown READ isShown WRITE setShown NOTIFY shownChanged)
+    /// The song was made for this editor by the library's "+" (see
+    /// discardIfUnchanged).
+    Q_PROPERTY(bool isNewSong MEMBER m_isNewSong NOTIFY isNewSongChanged)
 
     /// A song with this id is there; until then the screen shows only a
     /// progress indicator (for good, for an id that names no song).
@@ -83,8 +93,9 @@ class SongEditor : public QObject
     Q_PROPERTY(QString keyLabel READ keyLabel NOTIFY versionDataChanged)
 
     // The chord bar's chords, in button order: the diatonic chords of the
-    // current version's key, then the user's custom chords.
-    Q_PROPERTY(QStringList diatonicChords READ diatonicChords NOTIFY versionDataChanged)
+    // current version's key (without a key, the chords its text uses), then
+    // the user's custom chords.
+    Q_PROPERTY(QStringList leadingChords READ leadingChords NOTIFY versionDataChanged)
     Q_PROPERTY(QStringList customChords READ customChords NOTIFY customChordsChanged)
 
     // Tags.
@@ -100,8 +111,14 @@ class SongEditor : public QObject
     /// A keyboard shortcut's action waits for the next frame.
     Q_PROPERTY(bool hasPendingActions READ hasPendingActions NOTIFY pendingActionsChanged)
 
-    /// The caret of the raw field as last reported; -1 until one is (chords
-    /// are then appended to the text).
+    /// Whether the current version's history has a step to take back or to
+    /// make again.
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY historyChanged)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY historyChanged)
+
+    /// The caret of the raw field, as the field shows it: the field reports
+    /// every move and every text it is given. -1 only before a field has
+    /// shown the version (chords are then appended to the text).
     Q_PROPERTY(
         int cursorPosition READ cursorPosition WRITE setCursorPosition NOTIFY cursorPositionChanged)
 
@@ -134,7 +151,7 @@ public:
     static QStringList keys();
     int keyIndex() const;
     QString keyLabel() const;
-    QStringList diatonicChords() const;
+    QStringList leadingChords() const;
     QStringList customChords() const;
 
     QVariantList tags() const { return m_tags; }
@@ -179,19 +196,48 @@ public:
     // field gets the new text with the caret at its end.
     Q_INVOKABLE void transpose(int semitones);
 
+    // Nudges by where the mark moves on screen: left is towards the end of
+    // a Hebrew line and towards the start of an English one.
+    Q_INVOKABLE void nudgeChordLeft();
+    Q_INVOKABLE void nudgeChordRight();
+
+    bool canUndo() const;
+    bool canRedo() const;
+    // One step of the current version's history back or forth; the field
+    // gets the text with the caret after what the step touched.
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
+
+    // The clipboard's text in place of the stored range start ... end of
+    // the current version (a caret when they are equal), as one step. A
+    // sheet of chords over lyrics goes in with its chords inline
+    // (ChordsOverLyricsReader) and sheetPasted tells the screen, which
+    // offers pasteAsPlainText instead.
+    Q_INVOKABLE void paste(int start, int end);
+    void pasteText(const QString &text, int start, int end);
+    // Puts the clipboard's text as it was written in place of the sheet
+    // just pasted, still one step back from the text before the paste.
+    // Nothing once anything else was edited since.
+    Q_INVOKABLE void pasteAsPlainText();
+
     // Pending actions: what the editor's keyboard shortcuts ask for. Each
     // request only notes the action; it is carried out once the frame that
     // shows the request has been drawn (runPendingActionsAfterNextFrame),
     // through nudgeChord and insertChord, and then forgotten.
-    /// -1 or +1 as nudgeChord takes it; 0 for none.
-    Q_INVOKABLE void requestNudge(int direction);
+    // The chord mark at the caret to the left or the right on screen
+    // (nudgeChordLeft, nudgeChordRight).
+    Q_INVOKABLE void requestNudgeLeft();
+    Q_INVOKABLE void requestNudgeRight();
     // The chord at this index of the bar's chords (diatonic, then custom);
     // an index outside them inserts nothing when it runs.
     Q_INVOKABLE void requestChordAt(int index);
     // The custom chord with this id, by its place on the bar; nothing when
     // no custom chord has the id.
     Q_INVOKABLE void requestCustomChord(const QString &chordId);
-    bool hasPendingActions() const { return m_pendingNudge != 0 || m_pendingChordIndex >= 0; }
+    bool hasPendingActions() const
+    {
+        return m_pendingNudge != PendingNudge::None || m_pendingChordIndex >= 0;
+    }
     int pendingChordIndex() const { return m_pendingChordIndex; }
     // Carries out the pending actions now, nudge first, and clears them.
     Q_INVOKABLE void runPendingActions();
@@ -201,6 +247,10 @@ public:
     // Deletes the song (the screen has asked first); home when the screen is
     // still shown. A failure is reported and the song stays.
     Q_INVOKABLE void deleteSong();
+    // The screen is leaving. A new song nobody changed since it was opened
+    // is not kept: it goes the way deleteSong removes a song, without a
+    // question, since it holds nothing the user gave it.
+    Q_INVOKABLE void discardIfUnchanged();
 
     // Versions. A refused name (blank, taken, unchanged) is dropped without
     // a word: the dialog that asked for it has closed already.
@@ -216,6 +266,7 @@ public:
 Q_SIGNALS:
     void songIdChanged();
     void shownChanged();
+    void isNewSongChanged();
     void songChanged();
     void currentVersionChanged();
     // What is shown of the current version (its text, its key, its chords)
@@ -230,6 +281,9 @@ Q_SIGNALS:
     void textReplaced(const QString &text, int caret);
     // A pending action was requested or carried out.
     void pendingActionsChanged();
+    void historyChanged();
+    // A sheet of chords over lyrics went in with its chords inline.
+    void sheetPasted();
 
 private:
     const Song *song() const;
@@ -243,6 +297,12 @@ private:
     // Stores the change; false (reported to the user) when the store refused.
     bool store(const Song::Changes &changes);
     bool storeVersionText(const QString &text);
+    // The current version's history; none without a version in the field.
+    EditHistory *history();
+    // The field's text becomes `text` as one step of its own, stored, the
+    // caret at `caret`; false when the store refused (nothing changed).
+    bool replaceAsStep(const QString &text, int caret);
+    void takeStep(bool back);
 
     AppState &m_state;
     SongLibrary &m_library;
@@ -250,7 +310,10 @@ private:
 
     QString m_songId;
     bool m_shown = false;
+    bool m_isNewSong = false;
     std::shared_ptr<EditedSong> m_edited;
+    // The song's stamp when it was first there; every write changes it.
+    std::optional<Timestamp> m_openedStamp;
     // Deleted from here: nothing is stored any more.
     bool m_deleted = false;
 
@@ -264,6 +327,18 @@ private:
     QVariantList m_tags;
     QVariantList m_pickerTags;
     QStringList m_pickedTagIds;
-    int m_pendingNudge = 0;
+    QHash<QString, EditHistory> m_histories;
+    // The sheet just pasted: the plain text it came from, the stretch it
+    // replaced, and the field's text right after it.
+    struct SheetPaste
+    {
+        QString plain;
+        int start = 0;
+        int end = 0;
+        QString after;
+    };
+    std::optional<SheetPaste> m_sheetPaste;
+    enum class PendingNudge { None, Left, Right };
+    PendingNudge m_pendingNudge = PendingNudge::None;
     int m_pendingChordIndex = -1;
 };

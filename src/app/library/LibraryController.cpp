@@ -149,7 +149,7 @@ void LibraryController::createSong()
         UserMessages::instance()->reportFailure(u"שגיאה ביצירת שיר: "_s, e);
         return;
     }
-    AppRouter::instance()->push(u"/editor/"_s + song.id);
+    AppRouter::instance()->push(u"/editor/"_s + song.id, QVariantMap{{u"isNewSong"_s, true}});
 }
 
 void LibraryController::randomPlay()

@@ -63,6 +63,10 @@ QVariantMap AppRouter::describePage(const QString &path, const QVariant &extra)
         page.insert(u"startVersion"_s, extras.version.value_or(QString()));
         page.insert(u"startTransposition"_s, extras.transposition.value_or(0));
     }
+    if (match.screen == u"SongEditorScreen"_s) {
+        // Made by the library's "+" just now: left unchanged, it goes again.
+        page.insert(u"isNewSong"_s, extra.toMap().value(u"isNewSong"_s).toBool());
+    }
     if (match.screen == u"SongbookScreen"_s) {
         // Where the book's songs come from: the library's selection
         // ("songIds") or a playlist ("playlistId"); neither means every song.

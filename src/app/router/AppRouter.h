@@ -5,7 +5,8 @@
 #include <QVariant>
 
 // The application's single router: a stack of pages, each built from a path
-// (and, for "/performance/:id", an extra map). The initial location is "/".
+// (and, for "/performance/:id", "/editor/:id" and "/songbook", an extra map). The initial location
+// is "/".
 //
 // The router owns the truth about the stack; the frame's StackView mirrors it
 // by following the four navigation signals. Keeping the stack here rather than
@@ -22,6 +23,8 @@
 //   "songIds"       the ids to step through (empty without a list)
 //   "currentIndex"  the position in "songIds", or -1 when absent
 //   "isShuffleMode", "autoStart"   booleans, false when absent
+//   for "/editor/:id" also:
+//   "isNewSong"     the library's "+" made the song for this editor
 //   for "/songbook" also:
 //   "songIds"       the library's selection to print (empty: not from it)
 //   "playlistId"    the playlist to print (empty: not from one)

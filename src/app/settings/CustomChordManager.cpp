@@ -48,7 +48,8 @@ void CustomChordManager::rename(const QString &chordId, const QString &name)
 
 void CustomChordManager::remove(const QString &chordId)
 {
-    write([&] { CustomChordEditing::remove(m_library, chordId); });
+    write(
+        [&] { CustomChordEditing::remove(m_library, AppState::instance().shortcuts(), chordId); });
 }
 
 void CustomChordManager::move(int from, int to)

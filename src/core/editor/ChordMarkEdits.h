@@ -34,4 +34,22 @@ public:
     // moved to its other side.
     static std::optional<EditedText> nudgeChord(const QString &text, qsizetype caret,
                                                 int direction);
+
+    // The direction nudgeChord takes to move the mark at the caret one
+    // character to the left on screen (`leftwards`) or to the right: a
+    // line reads in the direction of its first letter outside the marks,
+    // right to left when it has none (BidiText::directionOf), so in a
+    // Hebrew line the left is towards the end of the text (+1) and in an
+    // English line towards its start (-1).
+    static int directionOnScreen(const QString &text, qsizetype caret, bool leftwards);
+
+    // A chord typed between brackets of a right-to-left keyboard layout.
+    // The Hebrew layout gives "]" on the key that a Latin one gives "["
+    // (and the other way round), so a writer who presses that key before
+    // switching to Latin for the chord types "]Am[" or "]Am]". When the
+    // bracket just typed at `typedAt` closes such a run (a "]" that closes
+    // no mark, at the line's start or after a space or a Hebrew letter,
+    // then a chord name), the two brackets are put the right way round:
+    // the mark "[Am]", the caret after it. Nothing otherwise.
+    static std::optional<EditedText> mendMirroredMark(const QString &text, qsizetype typedAt);
 };

@@ -38,3 +38,34 @@ std::optional<OrderedStringMap> SongVersions::remove(const OrderedStringMap &ver
     result.remove(name);
     return result;
 }
+
+OrderedStringMap SongVersions::keysAfterAdd(const OrderedStringMap &keys, const QString &name,
+                                            const std::optional<QString> &copyFrom)
+{
+    OrderedStringMap result = keysAfterRemove(keys, name.trimmed());
+    // A source without an entry of its own plays in the original key, and so
+    // does its copy without one; an emptied entry is copied as it is.
+    if (copyFrom && keys.contains(*copyFrom))
+        result.insert(name.trimmed(), keys.value(*copyFrom));
+    return result;
+}
+
+OrderedStringMap SongVersions::keysAfterRename(const OrderedStringMap &keys, const QString &oldName,
+                                               const QString &newName)
+{
+    const QString trimmed = newName.trimmed();
+    OrderedStringMap result;
+    for (const auto &[name, key] : keys) {
+        if (name == trimmed)
+            continue;
+        result.insert(name == oldName ? trimmed : name, key);
+    }
+    return result;
+}
+
+OrderedStringMap SongVersions::keysAfterRemove(const OrderedStringMap &keys, const QString &name)
+{
+    OrderedStringMap result = keys;
+    result.remove(name);
+    return result;
+}

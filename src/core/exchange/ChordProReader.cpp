@@ -100,7 +100,7 @@ QString defaultLabel(const QString &section, bool hebrew)
 
 // A section's label: `label="Verse 1"` in the newer form, the whole value
 // in the older.
-QString labelOf(const QString &value)
+QString sectionLabelOf(const QString &value)
 {
     static const QRegularExpression attribute(uR"re(^label\s*=\s*"([^"]*)"$)re"_s);
     const auto match = attribute.match(value);
@@ -269,7 +269,7 @@ private:
             return false; // a change of key in mid-song: the player should see it
         case Kind::SectionStart: {
             const QString section = sectionOf(directive.name);
-            QString label = labelOf(directive.value);
+            QString label = sectionLabelOf(directive.value);
             if (label.isEmpty())
                 label = defaultLabel(section, m_hebrew);
             if (section == u"chorus"_s)
@@ -280,7 +280,7 @@ private:
         case Kind::SectionEnd:
             return true;
         case Kind::ChorusRecall: {
-            QString label = labelOf(directive.value);
+            QString label = sectionLabelOf(directive.value);
             if (label.isEmpty())
                 label =
                     m_chorusLabel.isEmpty() ? defaultLabel(u"chorus"_s, m_hebrew) : m_chorusLabel;

@@ -615,21 +615,26 @@ bool ChordsOverLyricsReader::looksLikeSheet(const QString &text)
     return placed > 0 || chordLines > 1;
 }
 
-QList<Song> ChordsOverLyricsReader::read(const QString &text, const QString &fileName)
+namespace {
+
+// The sheet's drafts in order. As songs, the title, artist and key are taken
+// out of the text into their fields and a further title starts the next
+// song; as a passage, every line stays in the one draft as written.
+QList<Draft> draftsOf(const QString &text, bool asSongs)
 {
     const SheetFacts facts = factsOf(text);
     const bool rightToLeft = facts.rightToLeft > facts.leftToRight;
 
-    QList<Song> songs;
+    QList<Draft> drafts;
     Draft draft;
     const auto finish = [&] {
         if (!draft.isEmpty())
-            songs.append(songFrom(draft, fileName));
+            drafts.append(draft);
         draft = Draft();
     };
 
     SheetLines lines(text);
-    for (qsizetype skip = titleBlock(facts, draft); skip > 0; --skip)
+    for (qsizetype skip = asSongs ? titleBlock(facts, draft) : 0; skip > 0; --skip)
         lines.next();
     std::optional<SheetLine> line = lines.next();
     while (line) {
@@ -639,6 +644,10 @@ QList<Song> ChordsOverLyricsReader::read(const QString &text, const QString &fil
             draft.addBlank();
             break;
         case SheetLine::Kind::Metadata: {
+            if (!asSongs) {
+                draft.addLine(line->text);
+                break;
+            }
             QStringList kept;
             for (const MetaField &field : line->fields) {
                 if (field.role == Role::Title && !field.value.isEmpty()) {
@@ -700,5 +709,21 @@ QList<Song> ChordsOverLyricsReader::read(const QString &text, const QString &fil
         line = std::move(below);
     }
     finish();
+    return drafts;
+}
+
+} // namespace
+
+QList<Song> ChordsOverLyricsReader::read(const QString &text, const QString &fileName)
+{
+    QList<Song> songs;
+    for (const Draft &draft : draftsOf(text, true))
+        songs.append(songFrom(draft, fileName));
     return songs;
+}
+
+QString ChordsOverLyricsReader::chordMarkedText(const QString &text)
+{
+    const QList<Draft> drafts = draftsOf(text, false);
+    return drafts.isEmpty() ? QString() : drafts.constFirst().body();
 }

@@ -78,4 +78,10 @@ public:
     // line at a time in two passes; the work per line is bounded, so a huge
     // file costs time in proportion and memory about its own size.
     static QList<Song> read(const QString &text, const QString &fileName);
+
+    // A passage of a sheet (what a user copies from a web page) as
+    // chord-marked text, read as read() reads a song's lines, but with
+    // nothing taken out: a title, metadata lines and a second title stay in
+    // the text as written. Blank lines before and after are dropped.
+    static QString chordMarkedText(const QString &text);
 };

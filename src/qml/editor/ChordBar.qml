@@ -4,7 +4,8 @@ import Tunevault.App
 import Tunevault.Ui
 
 // The strip under the editing area, read from the right: a button per
-// chord of the version's key, the user's own chords, the two nudges of the
+// chord of the version's key (without a key, per chord the version already
+// uses), the user's own chords, the two nudges of the
 // chord mark at the caret, and the half-tone transposition around the key.
 // A chord goes in at the caret of the raw field. No control here takes the
 // keyboard focus, so the field keeps its caret while the bar is used.
@@ -89,7 +90,7 @@ Rectangle {
             spacing: 6
 
             Repeater {
-                model: root.editor.diatonicChords
+                model: root.editor.leadingChords
 
                 ChordButton {
                     required property string modelData
@@ -101,7 +102,7 @@ Rectangle {
             }
 
             BarDivider {
-                visible: root.editor.diatonicChords.length > 0
+                visible: root.editor.leadingChords.length > 0
             }
 
             Repeater {
@@ -122,15 +123,15 @@ Rectangle {
                 visible: root.editor.customChords.length > 0
             }
 
-            // Chevrons point the way the mark moves on screen: right is
-            // towards the start of the text.
+            // Chevrons point the way the mark moves on screen, on a Hebrew
+            // line and an English one alike.
             ToolIconButton {
                 objectName: "nudgeRightButton"
                 focusPolicy: Qt.NoFocus
                 icon.source: Qt.resolvedUrl("../performance/icons/chevron_right.svg")
                 tooltip: "הזז אקורד ימינה"
                 anchors.verticalCenter: parent.verticalCenter
-                onClicked: root.editor.nudgeChord(-1)
+                onClicked: root.editor.nudgeChordRight()
             }
             ToolIconButton {
                 objectName: "nudgeLeftButton"
@@ -138,7 +139,7 @@ Rectangle {
                 icon.source: Qt.resolvedUrl("../performance/icons/chevron_left.svg")
                 tooltip: "הזז אקורד שמאלה"
                 anchors.verticalCenter: parent.verticalCenter
-                onClicked: root.editor.nudgeChord(1)
+                onClicked: root.editor.nudgeChordLeft()
             }
 
             BarDivider {}

@@ -16,15 +16,22 @@ Page {
 
     /// The id of the song being edited.
     property string songId
+    /// Made by the library's "+" for this screen; left unchanged, it goes.
+    property bool isNewSong
 
     /// The editor behind the screen (tests and tools read it).
     readonly property alias editor: editor
 
     background: Rectangle { color: Theme.scaffoldBackground }
 
+    // Off the stack by any way out (back, done, Escape, the library's
+    // own button): an untouched new song is not kept.
+    StackView.onRemoved: editor.discardIfUnchanged()
+
     SongEditor {
         id: editor
         songId: root.songId
+        isNewSong: root.isNewSong
         // Replaced, covered by another page, or closing: not shown, and a
         // deletion then does not navigate.
         shown: root.StackView.status === StackView.Active
@@ -59,11 +66,13 @@ Page {
             tooltip: "מחק שיר"
             onClicked: root.confirmDelete()
         }
-        // Everything is stored already; saving is leaving.
+        // Everything is stored as it is typed, so there is nothing to save
+        // or to cancel: this only says the work is done, and leaves.
         ToolIconButton {
-            objectName: "saveButton"
+            objectName: "doneButton"
             iconName: "check"
-            tooltip: "שמור"
+            tooltip: "סיום"
+            Accessible.name: tooltip
             onClicked: AppRouter.leave()
         }
     }
@@ -128,5 +137,21 @@ Page {
     ConfirmationDialog {
         id: deleteDialog
         objectName: "deleteSongDialog"
+    }
+
+    // A sheet of chords over lyrics went in with its chords inline; the
+    // bar offers it as it was written instead.
+    SnackBar {
+        id: pasteSnackBar
+        objectName: "sheetPasteSnackBar"
+        duration: 8000
+        // Above the chord bar, which stays in reach while the bar shows.
+        bottomGap: 52 + 16
+        actionText: "הדבק כטקסט רגיל"
+        onActionTriggered: editor.pasteAsPlainText()
+    }
+    Connections {
+        target: editor
+        function onSheetPasted() { pasteSnackBar.show("האקורדים הודבקו בתוך השורות") }
     }
 }

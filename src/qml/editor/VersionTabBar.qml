@@ -20,7 +20,8 @@ RowLayout {
     // The editor holds the choice; the bar shows it, also after its tabs
     // were made anew for other names.
     function showCurrent() {
-        if (tabs.currentIndex !== root.editor.currentTab)
+        const tabs = tabsLoader.item;
+        if (tabs && tabs.currentIndex !== root.editor.currentTab)
             tabs.setCurrentIndex(root.editor.currentTab);
     }
 
@@ -36,38 +37,58 @@ RowLayout {
     Connections {
         target: root.editor
         function onCurrentVersionChanged() { root.showCurrent() }
+        function onSongChanged() { tabsLoader.remake() }
     }
+    Component.onCompleted: tabsLoader.remake()
 
-    TabBar {
-        id: tabs
-        objectName: "versionTabs"
-        visible: count > 0
+    // Other names make a new tab bar. Tabs a Repeater remakes inside a
+    // right-to-left bar are laid out at stale places, off the row (all of
+    // them or all but one), while a bar made with its tabs lays them out
+    // right; and a keystroke, which changes no name, keeps the bar.
+    Loader {
+        id: tabsLoader
+
+        // The names the current bar was made for.
+        property list<string> names
+
+        function remake() {
+            const fresh = root.editor.versionNames;
+            if (fresh.length === names.length && fresh.every((name, at) => name === names[at]))
+                return;
+            active = false;
+            names = fresh;
+            active = names.length > 0;
+            root.showCurrent();
+        }
+
+        active: false
+        visible: active
         Layout.fillWidth: true
-        Material.background: Theme.scaffoldBackground
-        // New names rebuild every tab, and the bar moves its own index as
-        // tabs come and go; the editor's choice is put back once they are
-        // all there.
-        onCountChanged: Qt.callLater(root.showCurrent)
 
-        Repeater {
-            model: root.editor.versionNames
+        sourceComponent: TabBar {
+            objectName: "versionTabs"
+            Material.background: Theme.scaffoldBackground
 
-            TabButton {
-                required property string modelData
-                required property int index
-                objectName: "versionTab_" + modelData
-                text: modelData
-                width: Math.max(112, implicitWidth)
-                font.pixelSize: 15 * Theme.textScale
-                onClicked: root.editor.currentTab = index
-                onPressAndHold: renameDialog.ask(index, modelData)
+            Repeater {
+                model: tabsLoader.names
+
+                TabButton {
+                    required property string modelData
+                    required property int index
+                    objectName: "versionTab_" + modelData
+                    text: modelData
+                    width: Math.max(112, implicitWidth)
+                    font.pixelSize: 15 * Theme.textScale
+                    onClicked: root.editor.currentTab = index
+                    onPressAndHold: renameDialog.ask(index, modelData)
+                }
             }
         }
     }
 
     // Keeps the buttons at the end edge while there are no tabs.
     Item {
-        visible: !tabs.visible
+        visible: !tabsLoader.visible
         Layout.fillWidth: true
         implicitHeight: 48
     }

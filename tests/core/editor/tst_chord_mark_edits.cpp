@@ -143,6 +143,61 @@ private Q_SLOTS:
         QVERIFY(edit);
         QCOMPARE(*edit, (EditedText{expectedText, expectedCaret}));
     }
+
+    // Left on screen is towards the end of a Hebrew line and towards the
+    // start of an English one; the marks' names do not count, and a line of
+    // chords alone reads right to left.
+    void directionOnScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("leftwards");
+        QTest::addColumn<int>("rightwards");
+
+        QTest::newRow("hebrew") << u"[Am]ערב [F]יורד"_s << 4 << 1 << -1;
+        QTest::newRow("english") << u"[Am]Walking down"_s << 4 << -1 << 1;
+        QTest::newRow("english line under a hebrew one")
+            << u"[Am]ערב\n[C]Walking"_s << 11 << -1 << 1;
+        QTest::newRow("chords alone") << u"[G] [D]"_s << 3 << 1 << -1;
+    }
+    void directionOnScreen()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(int, leftwards);
+        QFETCH(int, rightwards);
+        QCOMPARE(ChordMarkEdits::directionOnScreen(text, caret, true), leftwards);
+        QCOMPARE(ChordMarkEdits::directionOnScreen(text, caret, false), rightwards);
+    }
+
+    // Brackets typed on the Hebrew layout around a chord typed on the Latin
+    // one come the wrong way round; the bracket that closes the run puts
+    // them right. Anything that is not such a run stays as typed.
+    void mendMirroredMark_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected"); // null: nothing to mend
+
+        QTest::newRow("both on the hebrew layout") << u"ערב ]Am["_s << u"ערב [Am]"_s;
+        QTest::newRow("the closing one on the latin layout") << u"ערב ]Am]"_s << u"ערב [Am]"_s;
+        QTest::newRow("at the line's start, a second line")
+            << u"[G]לה\n]F#m7/C#["_s << u"[G]לה\n[F#m7/C#]"_s;
+        QTest::newRow("right after a hebrew letter") << u"ערב]C]"_s << u"ערב[C]"_s;
+        QTest::newRow("not a chord") << u"ערב ]שלום["_s << QString();
+        QTest::newRow("after a latin letter") << u"x]Am["_s << QString();
+        QTest::newRow("the bracket closes a mark") << u"[G]Am["_s << QString();
+        QTest::newRow("empty between") << u"ערב ]["_s << QString();
+        QTest::newRow("a mark typed the right way") << u"ערב [Am]"_s << QString();
+    }
+    void mendMirroredMark()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const auto mended = ChordMarkEdits::mendMirroredMark(text, text.size() - 1);
+        QCOMPARE(mended ? mended->text : QString(), expected);
+        if (mended)
+            QCOMPARE(mended->caret, text.size());
+    }
 };
 
 QTEST_APPLESS_MAIN(TestChordMarkEdits)

@@ -133,6 +133,55 @@ private Q_SLOTS:
         if (accepted)
             QCOMPARE(result->keys(), expectedNames);
     }
+
+    // A key entry belongs to its version: it follows a new name in its
+    // place, leaves with a deleted version, and an entry an older program
+    // left under a name never reaches a version that takes that name.
+    void keyEntriesFollowTheirVersion()
+    {
+        const OrderedStringMap keys{{kPlain, u"Em"_s}, {kEasy, u"C"_s}, {u"ישן"_s, u"D"_s}};
+        QCOMPARE(SongVersions::keysAfterRename(keys, kPlain, u" מקורי "_s),
+                 (OrderedStringMap{{u"מקורי"_s, u"Em"_s}, {kEasy, u"C"_s}, {u"ישן"_s, u"D"_s}}));
+        QCOMPARE(SongVersions::keysAfterRename(keys, kFull, u"ישן"_s),
+                 (OrderedStringMap{{kPlain, u"Em"_s}, {kEasy, u"C"_s}}));
+        QCOMPARE(SongVersions::keysAfterRemove(keys, kEasy),
+                 (OrderedStringMap{{kPlain, u"Em"_s}, {u"ישן"_s, u"D"_s}}));
+        QCOMPARE(SongVersions::keysAfterAdd(keys, u" ישן"_s, std::nullopt),
+                 (OrderedStringMap{{kPlain, u"Em"_s}, {kEasy, u"C"_s}}));
+        QCOMPARE(SongVersions::keysAfterAdd(keys, kFull, std::nullopt), keys);
+    }
+
+    // A copied text is in its source's key, so the copy takes the source's
+    // entry as it is (an emptied one too); a source without an entry plays
+    // in the original key, and so does a copy without one.
+    void aCopyTakesItsSourcesKey_data()
+    {
+        QTest::addColumn<OrderedStringMap>("keys");
+        QTest::addColumn<QString>("copyFrom"); // null: an empty version
+        QTest::addColumn<OrderedStringMap>("expected");
+
+        const OrderedStringMap keys{{kPlain, u"Em"_s}, {kEasy, QString()}};
+        QTest::newRow("the source's own key")
+            << keys << kPlain
+            << OrderedStringMap{{kPlain, u"Em"_s}, {kEasy, QString()}, {kFull, u"Em"_s}};
+        QTest::newRow("an emptied entry")
+            << keys << kEasy
+            << OrderedStringMap{{kPlain, u"Em"_s}, {kEasy, QString()}, {kFull, QString()}};
+        QTest::newRow("a source in the original key")
+            << OrderedStringMap{{kEasy, u"C"_s}} << kPlain << OrderedStringMap{{kEasy, u"C"_s}};
+        QTest::newRow("an empty version") << keys << QString() << keys;
+        QTest::newRow("an old entry under the new name goes")
+            << OrderedStringMap{{kFull, u"D"_s}} << kPlain << OrderedStringMap{};
+    }
+
+    void aCopyTakesItsSourcesKey()
+    {
+        QFETCH(OrderedStringMap, keys);
+        QFETCH(QString, copyFrom);
+        QFETCH(OrderedStringMap, expected);
+        const auto source = copyFrom.isNull() ? std::nullopt : std::optional(copyFrom);
+        QCOMPARE(SongVersions::keysAfterAdd(keys, u" "_s + kFull, source), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSongVersions)

@@ -534,6 +534,27 @@ private Q_SLOTS:
         }
         QVERIFY(checked > 0);
     }
+
+    // A passage pasted into the editor keeps every line as written, its
+    // title and metadata included, and takes its chords inline as a song's
+    // lines would; a Hebrew passage reads its columns from the right.
+    void aPassageKeepsEveryLine_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("title and key stay")
+            << u"Walking Song\n\nKey: G\nG       C\nWalking down the road\n"_s
+            << u"Walking Song\n\nKey: G\n[G]Walking [C]down the road"_s;
+        QTest::newRow("hebrew") << u"G   Am\nשלום עולם\n"_s << u"[Am]שלום [G]עולם"_s;
+    }
+    void aPassageKeepsEveryLine()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, expected);
+        QVERIFY(ChordsOverLyricsReader::looksLikeSheet(sheet));
+        QCOMPARE(ChordsOverLyricsReader::chordMarkedText(sheet), expected);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestChordsOverLyricsReader)

@@ -136,8 +136,8 @@ private Q_SLOTS:
             qint64 key;
         };
         const Row rows[] = {
-            {u"nudge_left", u"הזז אקורד ימינה", 0x100000302},
-            {u"nudge_right", u"הזז אקורד שמאלה", 0x100000303},
+            {u"nudge_left", u"הזז אקורד שמאלה", 0x100000302},
+            {u"nudge_right", u"הזז אקורד ימינה", 0x100000303},
             {u"chord_1", u"אקורד 1", 0x31},
             {u"chord_2", u"אקורד 2", 0x32},
             {u"chord_3", u"אקורד 3", 0x33},

@@ -3,9 +3,12 @@
 // and a drag renumbering them all.
 
 #include "data/database/DatabaseManager.h"
+#include "data/records/LogicalKey.h"
 #include "data/repositories/CustomChordRepository.h"
+#include "data/repositories/ShortcutRepository.h"
 #include "state/custom_chords/CustomChordEditing.h"
 #include "state/library/SongLibrary.h"
+#include "state/shortcuts/ShortcutMap.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,7 +93,9 @@ private Q_SLOTS:
 
     void aDeleteLeavesAGapUntilTheNextReorder()
     {
-        CustomChordEditing::remove(*library, idOf(u"B"_s));
+        ShortcutMap shortcuts(*library);
+        shortcuts.load();
+        CustomChordEditing::remove(*library, shortcuts, idOf(u"B"_s));
         QCOMPARE(stored(), (QStringList{u"A:0"_s, u"C:2"_s}));
 
         QVERIFY(CustomChordEditing::add(*library, u" D "_s));
@@ -104,6 +109,25 @@ private Q_SLOTS:
             shown.append(chord->name);
         CustomChordEditing::move(*library, 0, 3);
         QCOMPARE(stored(), (QStringList{shown[1] + u":0"_s, shown[2] + u":1"_s, u"A:2"_s}));
+    }
+
+    // A deleted chord's shortcut goes with it: the combination is free for
+    // another shortcut, and nothing of it stays stored.
+    void aDeletedChordFreesItsShortcut()
+    {
+        ShortcutMap shortcuts(*library);
+        shortcuts.load();
+        const QString b = idOf(u"B"_s);
+        const ShortcutDefinition altB(u"custom_chord_"_s + b, ShortcutMap::customChordLabel(u"B"_s),
+                                      LogicalKey::forCharacter(U'b'), false, true);
+        QVERIFY(!shortcuts.update(altB));
+
+        CustomChordEditing::remove(*library, shortcuts, b);
+        QVERIFY(!shortcuts.shortcut(altB.id));
+        QVERIFY(!ShortcutRepository().getAll().contains(altB.id));
+        const ShortcutDefinition chordOne(u"chord_1"_s, u"אקורד 1"_s,
+                                          LogicalKey::forCharacter(U'b'), false, true);
+        QCOMPARE(shortcuts.update(chordOne), std::nullopt);
     }
 
     void renameKeepsThePlaceAndBlankNamesDoNothing()

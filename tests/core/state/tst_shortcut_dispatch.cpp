@@ -65,15 +65,21 @@ private Q_SLOTS:
         QTest::newRow("Ctrl+Alt+F") << pressed(kF, true, true) << QString();
         // No key never matches, not even an unbound shortcut.
         QTest::newRow("no key") << pressed(0, false) << QString();
+        // The map still holds the shortcut of a chord that was deleted
+        // (stored so by an older program): it binds nothing.
+        QTest::newRow("deleted chord's Alt+G")
+            << pressed(LogicalKey::forCharacter(U'g'), false, true) << QString();
     }
     void match()
     {
         QFETCH(ShortcutDefinition, pressed);
         QFETCH(QString, id);
+        QList<ShortcutDefinition> map = DefaultShortcuts::all();
+        map.append({u"custom_chord_gone"_s, u"אקורד מותאם: G"_s, LogicalKey::forCharacter(U'g'),
+                    false, true});
         const QList<ShortcutDefinition> bindings = ShortcutDispatch::bindings(
-            DefaultShortcuts::all(),
-            {ShortcutDefinition(u"custom_chord_x"_s, u"X"_s, kF, false, true),
-             ShortcutDefinition(u"custom_chord_y"_s, u"Y"_s, 0)});
+            map, {ShortcutDefinition(u"custom_chord_x"_s, u"X"_s, kF, false, true),
+                  ShortcutDefinition(u"custom_chord_y"_s, u"Y"_s, 0)});
         const auto found = ShortcutDispatch::match(bindings, pressed);
         QCOMPARE(found ? found->id : QString(), id);
     }
@@ -94,8 +100,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("id");
         QTest::addColumn<Action>("action");
 
-        QTest::newRow("nudge_left") << u"nudge_left"_s << Action{Kind::NudgeTowardsEnd, -1, {}};
-        QTest::newRow("nudge_right") << u"nudge_right"_s << Action{Kind::NudgeTowardsStart, -1, {}};
+        QTest::newRow("nudge_left") << u"nudge_left"_s << Action{Kind::NudgeLeft, -1, {}};
+        QTest::newRow("nudge_right") << u"nudge_right"_s << Action{Kind::NudgeRight, -1, {}};
         QTest::newRow("chord_1") << u"chord_1"_s << Action{Kind::ChordAt, 0, {}};
         QTest::newRow("chord_7") << u"chord_7"_s << Action{Kind::ChordAt, 6, {}};
         QTest::newRow("chord_12") << u"chord_12"_s << Action{Kind::ChordAt, 11, {}};

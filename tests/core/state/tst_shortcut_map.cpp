@@ -101,8 +101,8 @@ private Q_SLOTS:
         map.load();
         QCOMPARE(changed.count(), 1);
         QCOMPARE(shownOf(map.shortcuts()), (QStringList{
-                                               u"הזז אקורד ימינה Ctrl+Arrow Left"_s,
-                                               u"הזז אקורד שמאלה Ctrl+Arrow Right"_s,
+                                               u"הזז אקורד שמאלה Ctrl+Arrow Left"_s,
+                                               u"הזז אקורד ימינה Ctrl+Arrow Right"_s,
                                                u"אקורד 1 Ctrl+1"_s,
                                                u"אקורד 2 Ctrl+2"_s,
                                                u"אקורד 3 Ctrl+3"_s,
@@ -190,6 +190,16 @@ private Q_SLOTS:
         QVERIFY(stored.contains(id));
         QCOMPARE(stored.find(id)->displayString(), wanted.displayString());
         QCOMPARE(loadedMap()->shortcut(id)->displayString(), wanted.displayString());
+    }
+
+    // A built-in shortcut is named as the program names it now, whatever
+    // label an older program stored with it; the stored keys stay.
+    void aStoredBuiltInTakesTodaysLabel()
+    {
+        ShortcutRepository().save({u"nudge_left"_s, u"הזז אקורד ימינה"_s, key(U'h'), false, true});
+        const auto map = loadedMap();
+        QCOMPARE(map->shortcut(u"nudge_left"_s)->label, u"הזז אקורד שמאלה"_s);
+        QCOMPARE(map->shortcut(u"nudge_left"_s)->displayString(), u"Alt+H"_s);
     }
 
     void resetRestoresTheDefaultOrUnbindsACustomChord()

@@ -7,8 +7,8 @@ using namespace Qt::StringLiterals;
 QList<ShortcutDefinition> DefaultShortcuts::all()
 {
     QList<ShortcutDefinition> list{
-        {u"nudge_left"_s, u"הזז אקורד ימינה"_s, LogicalKey::kArrowLeft, true},
-        {u"nudge_right"_s, u"הזז אקורד שמאלה"_s, LogicalKey::kArrowRight, true},
+        {u"nudge_left"_s, u"הזז אקורד שמאלה"_s, LogicalKey::kArrowLeft, true},
+        {u"nudge_right"_s, u"הזז אקורד ימינה"_s, LogicalKey::kArrowRight, true},
     };
     list.append(chordShortcuts());
     return list;

@@ -3,6 +3,8 @@
 #include "data/records/CustomChord.h"
 #include "data/records/RecordId.h"
 #include "state/library/SongLibrary.h"
+#include "state/shortcuts/ShortcutDispatch.h"
+#include "state/shortcuts/ShortcutMap.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,9 +32,13 @@ bool CustomChordEditing::rename(SongLibrary &library, const QString &chordId, co
     return false;
 }
 
-void CustomChordEditing::remove(SongLibrary &library, const QString &chordId)
+void CustomChordEditing::remove(SongLibrary &library, ShortcutMap &shortcuts,
+                                const QString &chordId)
 {
     library.removeCustomChord(chordId);
+    const QString shortcutId = ShortcutDispatch::kCustomChordPrefix.toString() + chordId;
+    if (shortcuts.shortcut(shortcutId))
+        shortcuts.reset(shortcutId);
 }
 
 QStringList CustomChordEditing::moved(const QStringList &ids, int from, int to)

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class ShortcutMap;
 class SongLibrary;
 
 // The rules of the custom chords screen, over the library that holds the
@@ -24,7 +25,8 @@ public:
     // Keeps the id and the order. False for a blank name or a chord that is
     // gone.
     static bool rename(SongLibrary &library, const QString &chordId, const QString &name);
-    static void remove(SongLibrary &library, const QString &chordId);
+    // The chord's own shortcut goes with it, so its keys are free again.
+    static void remove(SongLibrary &library, ShortcutMap &shortcuts, const QString &chordId);
 
     // The ids after a drag from row `from` to row `to`, where `to` counts
     // the rows before the dragged one is taken out (a drop below the last

@@ -7,7 +7,14 @@ using namespace Qt::StringLiterals;
 QList<ShortcutDefinition> ShortcutDispatch::bindings(const QList<ShortcutDefinition> &map,
                                                      const QList<ShortcutDefinition> &customChords)
 {
-    QList<ShortcutDefinition> out = map;
+    QList<ShortcutDefinition> out;
+    for (const ShortcutDefinition &definition : map) {
+        const bool chordGone = definition.id.startsWith(kCustomChordPrefix)
+                            && std::none_of(customChords.cbegin(), customChords.cend(),
+                                            [&](const auto &c) { return c.id == definition.id; });
+        if (!chordGone)
+            out.append(definition);
+    }
     for (const ShortcutDefinition &definition : customChords) {
         if (definition.logicalKey != 0)
             out.append(definition);
@@ -31,9 +38,9 @@ ShortcutDispatch::Action ShortcutDispatch::actionFor(const QString &id)
 {
     using Kind = Action::Kind;
     if (id == u"nudge_left")
-        return {Kind::NudgeTowardsEnd, -1, {}};
+        return {Kind::NudgeLeft, -1, {}};
     if (id == u"nudge_right")
-        return {Kind::NudgeTowardsStart, -1, {}};
+        return {Kind::NudgeRight, -1, {}};
     if (id.startsWith(kCustomChordPrefix))
         return {Kind::CustomChord, -1, id.mid(kCustomChordPrefix.size())};
     static constexpr QStringView kChordPrefix = u"chord_";

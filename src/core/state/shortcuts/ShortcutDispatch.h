@@ -20,11 +20,11 @@ public:
     {
         enum class Kind {
             None,
-            // The chord mark at the caret one character towards the end of
-            // the text (visually left in right-to-left text).
-            NudgeTowardsEnd,
-            // One character towards the start (visually right).
-            NudgeTowardsStart,
+            // The chord mark at the caret one character to the left on
+            // screen, whichever way its line reads.
+            NudgeLeft,
+            // One character to the right on screen.
+            NudgeRight,
             // The chord bar's chord at chordIndex (diatonic, then custom).
             ChordAt,
             // The custom chord with customChordId.
@@ -42,7 +42,9 @@ public:
     // The editor's bindings in the order they are tried: every shortcut of
     // the map in its order, then the bound custom-chord shortcuts in theirs.
     // A bound custom-chord shortcut is in the map too and so stands twice,
-    // with the same id; the first wins anyway.
+    // with the same id; the first wins anyway. A map entry of a custom chord
+    // that is not among `customChords` (the chord was deleted) binds
+    // nothing: its keys stay free for the field.
     static QList<ShortcutDefinition> bindings(const QList<ShortcutDefinition> &map,
                                               const QList<ShortcutDefinition> &customChords);
 
@@ -52,7 +54,7 @@ public:
     static std::optional<ShortcutDefinition> match(const QList<ShortcutDefinition> &bindings,
                                                    const ShortcutDefinition &pressed);
 
-    // "nudge_left" nudges towards the end, "nudge_right" towards the start,
+    // "nudge_left" nudges to the left on screen, "nudge_right" to the right,
     // "custom_chord_{id}" inserts that custom chord, "chord_{n}" the n-th
     // chord of the bar (index n - 1) for a whole number n >= 1 written in
     // digits; anything else asks for nothing.

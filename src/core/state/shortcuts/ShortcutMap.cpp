@@ -32,8 +32,14 @@ void ShortcutMap::load()
                            << e.what();
     }
     QList<ShortcutDefinition> shortcuts;
-    for (const ShortcutDefinition &definition : DefaultShortcuts::all())
-        shortcuts.append(stored.value(definition.id, definition));
+    for (const ShortcutDefinition &definition : DefaultShortcuts::all()) {
+        // A built-in shortcut is named as the program names it now: the
+        // label stored with it may be an older program's (the two nudges'
+        // once said the opposite direction).
+        ShortcutDefinition entry = stored.value(definition.id, definition);
+        entry.label = definition.label;
+        shortcuts.append(entry);
+    }
     // QMap iterates in the store's key order (UTF-16 code units).
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
         if (it.key().startsWith(ShortcutDispatch::kCustomChordPrefix))
