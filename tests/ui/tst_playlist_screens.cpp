@@ -639,7 +639,15 @@ private Q_SLOTS:
         QCOMPARE(set->songTranspositions, (QMap<QString, int>{{songId(13), 3}}));
         QCOMPARE(set->songNotes.value(songId(13)), u"קאפו 2"_s);
         QTRY_COMPARE(textsOf(u"entryKey"_s), QStringList{u"סולם \u2066Eb\u2069"_s});
-        QCOMPARE(textsOf(u"entryNote"_s), QStringList{u"· קאפו 2"_s});
+        QCOMPARE(textsOf(u"entryNote"_s), QStringList{u"קאפו 2"_s});
+        // A note in Latin letters keeps the mark at its start, the right.
+        playlists().setSongNote(kSet, songId(13), u"capo 2, start with the chorus"_s);
+        QTRY_COMPARE(textsOf(u"entryNote"_s), QStringList{u"capo 2, start with the chorus"_s});
+        QQuickItem *note = sortedItems(u"entryNote"_s).first();
+        const QList<QQuickItem *> marks = sortedItems(u"entryNoteMark"_s);
+        QCOMPARE(marks.size(), 1);
+        QVERIFY(marks.first()->mapToScene({0, 0}).x()
+                >= note->mapToScene({0, 0}).x() + note->width());
         settings.setChordSpelling(ChordSpelling::Choice::Sharps);
     }
 
