@@ -639,7 +639,15 @@ private Q_SLOTS:
         QCOMPARE(set->songTranspositions, (QMap<QString, int>{{songId(13), 3}}));
         QCOMPARE(set->songNotes.value(songId(13)), u"קאפו 2"_s);
         QTRY_COMPARE(textsOf(u"entryKey"_s), QStringList{u"סולם \u2066Eb\u2069"_s});
-        QCOMPARE(textsOf(u"entryNote"_s), QStringList{u"· קאפו 2"_s});
+        QCOMPARE(textsOf(u"entryNote"_s), QStringList{u"קאפו 2"_s});
+        // A note in Latin letters keeps the mark at its start, the right.
+        playlists().setSongNote(kSet, songId(13), u"capo 2, start with the chorus"_s);
+        QTRY_COMPARE(textsOf(u"entryNote"_s), QStringList{u"capo 2, start with the chorus"_s});
+        QQuickItem *note = sortedItems(u"entryNote"_s).first();
+        const QList<QQuickItem *> marks = sortedItems(u"entryNoteMark"_s);
+        QCOMPARE(marks.size(), 1);
+        QVERIFY(marks.first()->mapToScene({0, 0}).x()
+                >= note->mapToScene({0, 0}).x() + note->width());
         settings.setChordSpelling(ChordSpelling::Choice::Sharps);
     }
 
@@ -701,6 +709,54 @@ private Q_SLOTS:
         QTRY_VERIFY(FrameHarness::findIn(content, u"addSongsNone"_s)->isVisible());
         frame.click(FrameHarness::findIn(dialog, u"addSongsConfirmButton"_s));
         QTRY_COMPARE(playlists().playlist(kSet)->songIds, (QStringList{songId(2), songId(3)}));
+    }
+
+    // The text fields of the playlist dialogs start at the right edge, as
+    // the library's search does: empty (the hint) and with Hebrew typed. A
+    // field aligned right by hand was mirrored to the left edge of the
+    // right-to-left window.
+    void theDialogFieldsStartAtTheRight_data()
+    {
+        QTest::addColumn<QString>("dialogName");
+        QTest::addColumn<QString>("fieldName");
+        QTest::newRow("new playlist") << u"nameDialog"_s << u"nameField"_s;
+        QTest::newRow("add songs") << u"addSongsDialog"_s << u"addSongsSearch"_s;
+        QTest::newRow("key and note") << u"setKeyDialog"_s << u"noteField"_s;
+    }
+    void theDialogFieldsStartAtTheRight()
+    {
+        QFETCH(QString, dialogName);
+        QFETCH(QString, fieldName);
+        if (dialogName == u"nameDialog"_s) {
+            open(u"/playlists"_s, u"PlaylistListScreen"_s);
+            frame.click(named(u"newPlaylistButton"_s));
+        } else {
+            storeSet({songId(1)});
+            open(u"/playlists/"_s + kSet, u"PlaylistDetailScreen"_s);
+            QTRY_COMPARE(textsOf(u"entryTitle"_s).size(), 1);
+            if (dialogName == u"addSongsDialog"_s)
+                frame.click(named(u"addSongsButton"_s));
+            else
+                pickFromRowMenu(0, u"keyAndNoteItem"_s);
+        }
+        QObject *dialog = frame.find(dialogName);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QQuickItem *field = FrameHarness::findIn(dialog, fieldName);
+        QVERIFY(field);
+        // Material draws the hint as a text item of its own.
+        QQuickItem *hint = nullptr;
+        for (QQuickItem *child : field->childItems()) {
+            if (child->property("text") == field->property("placeholderText"))
+                hint = child;
+        }
+        QVERIFY(hint);
+        const auto atTheRight = [](QQuickItem *item) {
+            return item->property("effectiveHorizontalAlignment").toInt() == Qt::AlignRight;
+        };
+        QVERIFY(atTheRight(hint));
+        QVERIFY(atTheRight(field));
+        field->setProperty("text", u"ערב שירה"_s);
+        QVERIFY(atTheRight(field));
     }
 
     // The list of playlists by name in the Hebrew order (numbers by value),

@@ -61,7 +61,9 @@ AppDialog {
             objectName: "addSongsSearch"
             placeholderText: "חיפוש שירים..."
             font.pixelSize: 15 * Theme.textScale
-            horizontalAlignment: Text.AlignRight
+            // The start edge: mirrored with the window, so the hint, the cursor
+            // and the text all stand at the right.
+            horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
             onTextChanged: songList.model = root.session.songChoices(text)
         }

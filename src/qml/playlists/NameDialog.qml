@@ -43,7 +43,9 @@ AppDialog {
         objectName: "nameField"
         placeholderText: "שם הרשימה"
         font.pixelSize: 16 * Theme.textScale
-        horizontalAlignment: Text.AlignRight
+        // The start edge: mirrored with the window, so the hint, the cursor
+        // and the text all stand at the right.
+        horizontalAlignment: Text.AlignLeft
         onAccepted: root.finish(text.trim())
     }
 

@@ -119,10 +119,19 @@ ItemDelegate {
                     Layout.minimumWidth: Math.min(implicitWidth, 60)
                     Layout.fillWidth: false
                 }
+                // The mark is an item of its own: inside the note's text a
+                // note in Latin letters carried it to its far end.
+                Label {
+                    objectName: "entryNoteMark"
+                    visible: root.note.length > 0
+                    text: "·"
+                    font.pixelSize: 13 * Theme.textScale
+                    color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.65)
+                }
                 Label {
                     objectName: "entryNote"
                     visible: root.note.length > 0
-                    text: "· " + root.note
+                    text: root.note
                     font.pixelSize: 13 * Theme.textScale
                     font.italic: true
                     color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.65)

@@ -92,7 +92,9 @@ AppDialog {
             placeholderText: "הערה (קאפו 2, מתחילים בפזמון)"
             maximumLength: 200
             font.pixelSize: 16 * Theme.textScale
-            horizontalAlignment: Text.AlignRight
+            // The start edge: mirrored with the window, so the hint, the cursor
+            // and the text all stand at the right.
+            horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
             onAccepted: root.finish(true)
         }
