@@ -137,15 +137,23 @@ ApplicationWindow {
     }
 
     // Every failure the user must hear of arrives here, from whichever
-    // action caused it.
+    // action caused it; so does every deletion of songs, with the undo
+    // offered for as long as the bar shows.
     SnackBar {
         id: snackBar
         objectName: "messageSnackBar"
+        onActionTriggered: SongDeletionUndo.undo()
+        onActionWithdrawn: SongDeletionUndo.forget()
     }
 
     Connections {
         target: UserMessages
         function onReported(message) { snackBar.show(message) }
+    }
+
+    Connections {
+        target: SongDeletionUndo
+        function onDeleted(message) { snackBar.show(message, "בטל") }
     }
 
     Component { id: libraryScreen; LibraryScreen {} }

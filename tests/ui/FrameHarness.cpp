@@ -152,9 +152,10 @@ void FrameHarness::clickAt(QPointF scenePos)
 
 void FrameHarness::reset()
 {
-    // Close whatever dialog a test left open, without answering it.
+    // Close whatever dialog a test left open, without answering it, and a
+    // snack bar still on its way in.
     for (QObject *popup : m_window->findChildren<QObject *>()) {
-        if (popup->inherits("QQuickPopup") && popup->property("opened").toBool())
+        if (popup->inherits("QQuickPopup") && popup->property("visible").toBool())
             QMetaObject::invokeMethod(popup, "close");
     }
     AppRouter::instance()->goHome();

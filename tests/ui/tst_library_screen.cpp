@@ -13,6 +13,7 @@
 #include "library/LibraryController.h"
 #include "library/SongListModel.h"
 #include "router/AppRouter.h"
+#include "shell/SongDeletionUndo.h"
 #include "shell/UserMessages.h"
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
@@ -727,6 +728,55 @@ private Q_SLOTS:
         QCOMPARE(appBarTitle(), u"Tunevault"_s);
         QTRY_VERIFY(!frame.findItem(u"selectionBar"_s)->isVisible());
         QVERIFY(frame.findItem(u"addSongButton"_s)->isVisible());
+    }
+
+    // The bar after a deletion offers "בטל" while it shows: pressed, the
+    // songs are back in the list and in their set-list places; gone by
+    // itself, the deletion stays.
+    void theSnackBarUndoesADeletionWhileItShows()
+    {
+        seed({{idOf(1), u"Alpha"_s, {}, {}},
+              {idOf(2), u"Beta"_s, {}, {}},
+              {idOf(3), u"Gamma"_s, {}, {}}});
+        PlaylistRepository().save(
+            Playlist(u"set"_s, {.name = u"ערב"_s,
+                                .songIds = QStringList{idOf(3), idOf(2), idOf(1)},
+                                .songNotes = OrderedStringMap{{idOf(1), u"שקט"_s}}}));
+        QObject *bar = frame.find(u"messageSnackBar"_s);
+        QObject *question = frame.find(u"deleteSelectionDialog"_s);
+        QQuickItem *action = FrameHarness::findIn(bar, u"snackBarAction"_s);
+        const auto deleteSelection = [&](const QStringList &ids) {
+            library()->setSelectedIds(ids);
+            QTRY_VERIFY(frame.findItem(u"deleteSelectionButton"_s)->isVisible());
+            frame.click(frame.findItem(u"deleteSelectionButton"_s));
+            QTRY_VERIFY(question->property("opened").toBool());
+            frame.click(footerButton(question, u"confirmButton"_s));
+            QTRY_VERIFY(!question->property("visible").toBool());
+        };
+
+        deleteSelection({idOf(1), idOf(3)});
+        QTRY_VERIFY(bar->property("opened").toBool());
+        QCOMPARE(FrameHarness::findIn(bar, u"snackBarText"_s)->property("text").toString(),
+                 u"נמחקו 2 שירים"_s);
+        QCOMPARE(action->property("text").toString(), u"בטל"_s);
+        QTRY_VERIFY(action->isVisible());
+        QCOMPARE(shownTitles(), QStringList{u"Beta"_s});
+        frame.click(action);
+
+        QTRY_VERIFY(!bar->property("visible").toBool());
+        QTRY_COMPARE(shownTitles().size(), 3);
+        QCOMPARE(SongRepository().getAll().size(), 3);
+        const auto set = PlaylistRepository().getById(u"set"_s);
+        QCOMPARE(set->songIds, (QStringList{idOf(3), idOf(2), idOf(1)}));
+        QCOMPARE(set->songNotes.value(idOf(1)), u"שקט"_s);
+
+        // The bar goes away unused: nothing left to undo.
+        deleteSelection({idOf(2)});
+        QTRY_VERIFY(bar->property("opened").toBool());
+        QMetaObject::invokeMethod(bar, "close");
+        QTRY_VERIFY(!bar->property("visible").toBool());
+        QVERIFY(!SongDeletionUndo::instance()->canUndo());
+        QVERIFY(!SongRepository().getById(idOf(2)));
     }
 
     // Selected ids the library has not loaded (an import not yet read back)

@@ -372,6 +372,17 @@ private Q_SLOTS:
         QTRY_COMPARE(screenName(), u"LibraryScreen"_s);
         QCOMPARE(frame.stackDepth(), 1);
         QVERIFY(!songs.getById(id));
+
+        // The library's bar brings the song back as it was.
+        QObject *bar = frame.find(u"messageSnackBar"_s);
+        QTRY_VERIFY(bar->property("opened").toBool());
+        QVERIFY(FrameHarness::findIn(bar, u"snackBarText"_s)
+                    ->property("text")
+                    .toString()
+                    .contains(u"למחיקה"_s));
+        frame.click(FrameHarness::findIn(bar, u"snackBarAction"_s));
+        QTRY_VERIFY(songs.getById(id));
+        QCOMPARE(songs.getById(id)->title, u"למחיקה"_s);
     }
 
     // Nothing to draw, but the header is there and the page works.

@@ -1,6 +1,7 @@
 #include "AppState.h"
 
 #include "editor/EditedSong.h"
+#include "library/DeletedSongs.h"
 #include "library/SongLibrary.h"
 #include "playlists/PlaylistLibrary.h"
 #include "settings/Settings.h"
@@ -34,8 +35,15 @@ SongLibrary &AppState::library()
         // Made with the library, read when first needed: a song deleted
         // before anyone looked at a playlist must still leave every one.
         m_playlists = std::make_unique<PlaylistLibrary>(*m_library);
+        m_deletedSongs = std::make_unique<DeletedSongs>(*m_library, *m_playlists);
     }
     return *m_library;
+}
+
+DeletedSongs &AppState::deletedSongs()
+{
+    library();
+    return *m_deletedSongs;
 }
 
 PlaylistLibrary &AppState::playlists()
@@ -74,6 +82,7 @@ BookTemplateLibrary &AppState::bookTemplates()
 void AppState::reload()
 {
     settings().reload();
+    deletedSongs().forget();
     library().load();
     // Only what was read before needs reading again; the rest is read from
     // the restored boxes when first asked for.
@@ -90,7 +99,8 @@ void AppState::clear()
     m_shortcuts.reset();
     m_bookTemplates.reset();
     m_editedSongs.clear();
-    // Before the library it watches.
+    // Before the library they watch.
+    m_deletedSongs.reset();
     m_playlists.reset();
     m_library.reset();
     m_settings.reset();

@@ -6,6 +6,7 @@
 #include <memory>
 
 class BookTemplateLibrary;
+class DeletedSongs;
 class EditedSong;
 class PlaylistLibrary;
 class Settings;
@@ -37,6 +38,9 @@ public:
     // The set lists, read on first use; made with the library, they follow
     // its deletions of songs from the start.
     PlaylistLibrary &playlists();
+    // The last deletion of songs, to undo; made with the library, so it
+    // hears every deletion.
+    DeletedSongs &deletedSongs();
     // The working copy of one song, shared by whoever edits that song; it
     // lives while someone holds it and is read afresh after that.
     std::shared_ptr<EditedSong> editedSong(const QString &songId);
@@ -48,7 +52,9 @@ public:
 
     // Reads everything shared from the store again, in place, after its
     // files were replaced underneath (a restore): the objects stay the same,
-    // so screens keep watching them and redraw from their signals.
+    // so screens keep watching them and redraw from their signals. A
+    // deletion from before is forgotten: undoing it would bring songs into
+    // a library that never had them.
     void reload();
 
     // Drops every state object; the next read creates it again from the store.
@@ -59,6 +65,7 @@ private:
     std::unique_ptr<SongLibrary> m_library;
     std::unique_ptr<ShortcutMap> m_shortcuts;
     std::unique_ptr<PlaylistLibrary> m_playlists;
+    std::unique_ptr<DeletedSongs> m_deletedSongs;
     std::unique_ptr<BookTemplateLibrary> m_bookTemplates;
     QHash<QString, std::weak_ptr<EditedSong>> m_editedSongs;
 };

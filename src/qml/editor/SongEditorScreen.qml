@@ -144,14 +144,12 @@ Page {
     SnackBar {
         id: pasteSnackBar
         objectName: "sheetPasteSnackBar"
-        duration: 8000
         // Above the chord bar, which stays in reach while the bar shows.
         bottomGap: 52 + 16
-        actionText: "הדבק כטקסט רגיל"
         onActionTriggered: editor.pasteAsPlainText()
     }
     Connections {
         target: editor
-        function onSheetPasted() { pasteSnackBar.show("האקורדים הודבקו בתוך השורות") }
+        function onSheetPasted() { pasteSnackBar.show("האקורדים הודבקו בתוך השורות", "הדבק כטקסט רגיל") }
     }
 }

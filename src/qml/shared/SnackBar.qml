@@ -4,29 +4,45 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tunevault.App
 
-// A short message at the bottom of the window that goes away by itself.
-// A new message replaces the one shown. With an action, a text button at
-// its end offers it (and closes the bar when pressed).
+// A short message at the bottom of the window that goes away by itself,
+// with at most one action beside it ("בטל"). A new message replaces the one
+// shown; an action that goes unused, because the bar timed out or another
+// message took its place, is withdrawn.
 Popup {
     id: root
 
     /// How long a message stays, in milliseconds.
     property int duration: 4000
+    /// How long a message with an action stays: long enough to reach it.
+    property int actionDuration: 8000
     property string message
     /// A refusal or failure: shown on the theme's error colour.
     property bool error: false
-    /// The action's button text; none while empty.
+    /// The action's button text; none while empty. Set by show().
     property string actionText
     /// The gap below the bar: more where a screen has a strip of its own
     /// along the bottom that must stay usable.
     property real bottomGap: 24
 
+    /// The action was pressed; the bar closes.
     signal actionTriggered()
+    /// The action can no longer be pressed.
+    signal actionWithdrawn()
 
-    function show(message) {
+    function show(message, actionText) {
+        withdrawAction();
         root.message = message;
+        root.actionText = actionText || "";
+        hideTimer.interval = root.actionText !== "" ? root.actionDuration : root.duration;
         hideTimer.restart();
         root.open();
+    }
+
+    function withdrawAction() {
+        if (root.actionText === "")
+            return;
+        root.actionText = "";
+        root.actionWithdrawn();
     }
 
     parent: Overlay.overlay
@@ -39,6 +55,8 @@ Popup {
     modal: false
     focus: false
     closePolicy: Popup.NoAutoClose
+
+    onClosed: withdrawAction()
 
     background: Rectangle {
         radius: 6
@@ -58,18 +76,19 @@ Popup {
             font.pixelSize: 14 * Theme.textScale
         }
 
-        // On the inverse surface the primary colour reads as the inverse
-        // primary of both themes.
         Button {
             objectName: "snackBarAction"
-            visible: root.actionText.length > 0
+            visible: root.actionText !== ""
             flat: true
-            focusPolicy: Qt.NoFocus
             text: root.actionText
-            font.pixelSize: 14 * Theme.textScale
-            font.weight: Font.Medium
+            focusPolicy: Qt.NoFocus
+            // The inverse primary, readable on the bar in both themes.
             Material.foreground: root.error ? Theme.onError : Theme.isDark ? "#6750A4" : "#D0BCFF"
+            font.pixelSize: 14 * Theme.textScale
+            font.bold: true
             onClicked: {
+                // Taken first, so closing does not withdraw it.
+                root.actionText = "";
                 root.close();
                 root.actionTriggered();
             }

@@ -170,6 +170,7 @@ void SongLibrary::saveSong(const Song &song)
 
 void SongLibrary::removeSong(const QString &id)
 {
+    Q_EMIT songsAboutToBeRemoved({id});
     SongRepository().remove(id);
     dropSong(id);
     Q_EMIT songsRemoved({id});
@@ -198,6 +199,7 @@ void SongLibrary::removeSongs(const QStringList &ids)
 {
     if (ids.isEmpty())
         return;
+    Q_EMIT songsAboutToBeRemoved(ids);
     const SongRepository repository;
     QStringList removed;
     removed.reserve(ids.size());

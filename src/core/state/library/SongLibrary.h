@@ -27,6 +27,9 @@ class Box;
 //  - songsReset: the whole song list is new (a load, an import);
 //  - songChanged(id): one song was saved, added or removed; song(id) tells
 //    which. A keystroke in the editor costs one of these, never a reload;
+//  - songsAboutToBeRemoved(ids): a removal of these songs is starting,
+//    and the songs and playlists still hold them (DeletedSongs keeps a copy
+//    to put back);
 //  - songsRemoved(ids): these songs left the store, one or many, before the
 //    songChanged or songsReset that says so to the screens. PlaylistLibrary
 //    takes them out of the playlists on it;
@@ -117,6 +120,9 @@ Q_SIGNALS:
     void songCountChanged();
     void songsReset();
     void songChanged(const QString &id);
+    // Before any of these songs leaves the store: whoever must remember
+    // them reads them now.
+    void songsAboutToBeRemoved(const QStringList &ids);
     // The songs the store no longer has, in the order they were removed;
     // on a batch refused part-way, those removed before the refusal.
     void songsRemoved(const QStringList &ids);

@@ -250,6 +250,51 @@ Playlist PlaylistLibrary::withoutSongs(const Playlist &playlist, const QStringLi
                               .songNotes = notes});
 }
 
+void PlaylistLibrary::putBackSongs(const Playlist &before, const QStringList &songIds)
+{
+    const auto current = playlist(before.id);
+    if (!current)
+        return;
+    const Playlist restored = withSongsPutBack(*current, before, songIds);
+    if (restored.songIds == current->songIds)
+        return;
+    store(restored);
+}
+
+Playlist PlaylistLibrary::withSongsPutBack(const Playlist &current, const Playlist &before,
+                                           const QStringList &songIds)
+{
+    const auto wanted = [&](const QString &id) {
+        return songIds.contains(id) && !current.songIds.contains(id);
+    };
+    QStringList ids = current.songIds;
+    OrderedStringMap versions = current.songVersions;
+    QMap<QString, int> transpositions = current.songTranspositions;
+    OrderedStringMap notes = current.songNotes;
+    // In rising order of the old index, so that each entry finds the ones
+    // before it already back, and an unchanged rest of the list comes out
+    // exactly as it was.
+    for (qsizetype at = 0; at < before.songIds.size(); ++at) {
+        const QString &id = before.songIds.at(at);
+        if (wanted(id))
+            ids.insert(std::min(at, ids.size()), id);
+    }
+    for (const QString &id : songIds) {
+        if (!wanted(id))
+            continue;
+        if (const auto version = before.songVersions.find(id))
+            versions.insert(id, *version);
+        if (before.songTranspositions.contains(id))
+            transpositions.insert(id, before.songTranspositions.value(id));
+        if (const auto note = before.songNotes.find(id))
+            notes.insert(id, *note);
+    }
+    return current.copyWith({.songIds = ids,
+                             .songVersions = versions,
+                             .songTranspositions = transpositions,
+                             .songNotes = notes});
+}
+
 QList<std::shared_ptr<const Playlist>>
 PlaylistLibrary::listOrder(QList<std::shared_ptr<const Playlist>> playlists, bool newestFirst)
 {

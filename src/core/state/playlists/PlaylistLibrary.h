@@ -102,6 +102,11 @@ public:
     // nothing is new (an unchanged copy), as a dialog's "add" does.
     int addSongs(const QString &playlistId, const QStringList &songIds);
 
+    // Puts the entries `before` had of these songs back into the playlist
+    // of that id (see withSongsPutBack): the undo of a song deletion. Does
+    // nothing when the playlist is gone or already holds them.
+    void putBackSongs(const Playlist &before, const QStringList &songIds);
+
     // The rules behind the writes, for the screens and the tests.
 
     static constexpr int kMaxNoteLength = 200;
@@ -109,6 +114,12 @@ public:
     // The playlist without any entry of these songs, nor their versions,
     // set keys and notes.
     static Playlist withoutSongs(const Playlist &playlist, const QStringList &songIds);
+    // `current` with the entries `before` had of these songs back in their
+    // places (each at its old index, or at the end when the list has become
+    // shorter), and their versions, set keys and notes as they were. Songs
+    // `current` still holds are left as they are.
+    static Playlist withSongsPutBack(const Playlist &current, const Playlist &before,
+                                     const QStringList &songIds);
     // The playlists as their list shows them: by name in the Hebrew
     // collation (numbers by value), ties by creation; or newest first.
     static QList<std::shared_ptr<const Playlist>>
