@@ -508,7 +508,10 @@ private Q_SLOTS:
         QCOMPARE(AppRouter::instance()->depth(), 1);
     }
 
-    void newSongOpensTheEditorAndIsListed()
+    // "+" stores the new song at once, so the editor edits a stored song;
+    // left untouched, it goes again without a word: the library does not
+    // keep it, and no bar offers to bring back what the user never had.
+    void newSongOpensTheEditorAndGoesUntouched()
     {
         seed({});
         frame.click(frame.findItem(u"addSongButton"_s));
@@ -520,10 +523,13 @@ private Q_SLOTS:
         QCOMPARE(stored->title, u"שיר חדש"_s);
         QCOMPARE(stored->versions.keys(), QStringList({u"רגיל"_s}));
 
+        QSignalSpy deletions(SongDeletionUndo::instance(), &SongDeletionUndo::deleted);
         AppRouter::instance()->leave();
         QTRY_COMPARE(frame.currentScreen()->objectName(), u"LibraryScreen"_s);
-        QTRY_COMPARE(shownTitles(), QStringList({u"שיר חדש"_s}));
-        QTRY_VERIFY(cardTitled(u"שיר חדש"_s));
+        QTRY_VERIFY(!SongRepository().getById(id));
+        QTRY_COMPARE(shownTitles(), QStringList());
+        QCOMPARE(deletions.count(), 0);
+        QVERIFY(!frame.find(u"messageSnackBar"_s)->property("visible").toBool());
     }
 
     void importOfAGoodFileAddsSongsAndTags()

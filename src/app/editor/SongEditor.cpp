@@ -631,7 +631,7 @@ void SongEditor::discardIfUnchanged()
     if (!m_isNewSong || !isLoaded() || m_deleted || song()->updatedAt != m_openedStamp)
         return;
     try {
-        m_library.removeSong(m_songId);
+        m_library.discardUntouchedSong(m_songId);
     } catch (const std::exception &e) {
         UserMessages::instance()->reportFailure(u"שגיאה במחיקת השיר: "_s, e);
         return;

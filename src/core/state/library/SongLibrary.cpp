@@ -171,6 +171,11 @@ void SongLibrary::saveSong(const Song &song)
 void SongLibrary::removeSong(const QString &id)
 {
     Q_EMIT songsAboutToBeRemoved({id});
+    discardUntouchedSong(id);
+}
+
+void SongLibrary::discardUntouchedSong(const QString &id)
+{
     SongRepository().remove(id);
     dropSong(id);
     Q_EMIT songsRemoved({id});

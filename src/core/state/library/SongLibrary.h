@@ -95,6 +95,10 @@ public:
     void saveSong(const Song &song);
     // Removes the song; songsRemoved has the playlists follow.
     void removeSong(const QString &id);
+    // Removes a song nobody changed since it was made (the editor's new
+    // song, left untouched): nothing of the user's goes, so it is not
+    // announced as a deletion that could be undone.
+    void discardUntouchedSong(const QString &id);
     // Many songs at once, in the given order, then one songsReset rather
     // than a signal per song (each of which would rebuild the library's
     // search index). A failure part-way keeps what was written before it,
