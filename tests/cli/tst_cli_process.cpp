@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -82,6 +83,30 @@ Outcome runCli(const Child &child, const QString &folder)
     }
     return {process.exitCode(), process.exitStatus(), process.readAllStandardOutput(),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Runs `script` under sh in a user and mount namespace of its own, where it
+// can mount a small tmpfs: a full disk without root on the host. "$1"... are
+// `args`; the script exits 77 when it cannot mount. Empty when this machine
+// offers no such namespace or mount, and the test is then skipped; a run
+// that does not end is killed and reads as a crash.
+std::optional<Outcome> runInOwnMountNamespace(const QString &script, const QStringList &args)
+{
+    QProcess shell;
+    shell.start(u"unshare"_s, QStringList{u"-rm"_s, u"sh"_s, u"-c"_s, script, u"sh"_s} + args);
+    if (!shell.waitForStarted(10000))
+        return std::nullopt;
+    // A hang is a failure of the command, not a machine without the means.
+    if (!shell.waitForFinished(60000)) {
+        shell.kill();
+        shell.waitForFinished();
+        return Outcome{};
+    }
+    const QByteArray err = shell.readAllStandardError();
+    if (shell.exitCode() == 77 || err.startsWith("unshare:"))
+        return std::nullopt;
+    return Outcome{shell.exitCode(), shell.exitStatus(), shell.readAllStandardOutput(),
+                   QString::fromUtf8(err)};
 }
 
 } // namespace
@@ -203,21 +228,14 @@ private Q_SLOTS:
             // A small tmpfs in a mount namespace of the child's own: nothing
             // of it is seen outside, and it is gone when the child ends. The
             // export afterwards reads what stayed on it.
-            QProcess shell;
-            shell.start(u"unshare"_s,
-                        {u"-rm"_s, u"sh"_s, u"-c"_s,
-                         u"mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 77; "
-                         u"\"$2\" --data-dir \"$1\" import \"$3\"; rc=$?; "
-                         u"\"$2\" --data-dir \"$1\" export > \"$4\"; exit $rc"_s,
-                         u"sh"_s, data, QStringLiteral(TUNEVAULT_CLI), file, exported});
-            if (!shell.waitForStarted(10000))
-                QSKIP("unshare is not available: no full disk to test on");
-            QVERIFY(shell.waitForFinished(60000));
-            const QByteArray shellErr = shell.readAllStandardError();
-            if (shell.exitCode() == 77 || shellErr.startsWith("unshare:"))
+            const auto outcome =
+                runInOwnMountNamespace(u"mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 77; "
+                                       u"\"$2\" --data-dir \"$1\" import \"$3\"; rc=$?; "
+                                       u"\"$2\" --data-dir \"$1\" export > \"$4\"; exit $rc"_s,
+                                       {data, QStringLiteral(TUNEVAULT_CLI), file, exported});
+            if (!outcome)
                 QSKIP("this machine cannot mount a small tmpfs for the test");
-            run = {shell.exitCode(), shell.exitStatus(), shell.readAllStandardOutput(),
-                   QString::fromUtf8(shellErr)};
+            run = *outcome;
         } else {
             Child child;
             child.args = QStringList{u"--data-dir"_s, data, u"import"_s, file};
@@ -288,24 +306,16 @@ private Q_SLOTS:
 
         Outcome run;
         if (fullDisk) {
-            QProcess shell;
-            shell.start(
-                u"unshare"_s,
-                {u"-rm"_s, u"sh"_s, u"-c"_s,
-                 u"mount -t tmpfs -o size=128k tmpfs \"$1\" || exit 77; "
-                 u"\"$2\" --data-dir \"$1\" import \"$3\" >/dev/null || exit 78; "
-                 u"dd if=/dev/zero of=\"$1/filler\" bs=4k 2>/dev/null; "
-                 u"\"$2\" --data-dir \"$1\" restore \"$4\"; rc=$?; "
-                 u"\"$2\" --data-dir \"$1\" export > \"$5\"; ls -a \"$1\" > \"$6\"; exit $rc"_s,
-                 u"sh"_s, data, QStringLiteral(TUNEVAULT_CLI), small, backup, exported, listing});
-            if (!shell.waitForStarted(10000))
-                QSKIP("unshare is not available: no full disk to test on");
-            QVERIFY(shell.waitForFinished(60000));
-            const QByteArray shellErr = shell.readAllStandardError();
-            if (shell.exitCode() == 77 || shellErr.startsWith("unshare:"))
+            const auto outcome = runInOwnMountNamespace(
+                u"mount -t tmpfs -o size=128k tmpfs \"$1\" || exit 77; "
+                u"\"$2\" --data-dir \"$1\" import \"$3\" >/dev/null || exit 78; "
+                u"dd if=/dev/zero of=\"$1/filler\" bs=4k 2>/dev/null; "
+                u"\"$2\" --data-dir \"$1\" restore \"$4\"; rc=$?; "
+                u"\"$2\" --data-dir \"$1\" export > \"$5\"; ls -a \"$1\" > \"$6\"; exit $rc"_s,
+                {data, QStringLiteral(TUNEVAULT_CLI), small, backup, exported, listing});
+            if (!outcome)
                 QSKIP("this machine cannot mount a small tmpfs for the test");
-            run = {shell.exitCode(), shell.exitStatus(), shell.readAllStandardOutput(),
-                   QString::fromUtf8(shellErr)};
+            run = *outcome;
         } else {
             Child importer;
             importer.args = QStringList{u"--data-dir"_s, data, u"import"_s, small};
