@@ -377,6 +377,41 @@ private Q_SLOTS:
         QVERIFY(chooser->answeredPaths().isEmpty());
     }
 
+    // The song import's mode: a folder is checked by toggleEntry (its box,
+    // Space) while a click still enters it; with nothing checked, the
+    // current folder row is the answer. A plain OpenMany never checks one.
+    void openFilesAndFoldersChecksFolders()
+    {
+        chooser->begin(FileChooser::Mode::OpenMany, QString(), u"json"_s);
+        chooser->toggleEntry(rowOf(u"Sub"_s));
+        QVERIFY(chooser->checkedPaths().isEmpty());
+
+        chooser->begin(FileChooser::Mode::OpenFilesAndFolders, QString(), u"json"_s);
+        QSignalSpy answered(chooser.get(), &FileChooser::answered);
+        chooser->toggleEntry(rowOf(u"Sub"_s));
+        chooser->pickEntry(rowOf(u"songs.json"_s));
+        QCOMPARE(chooser->checkedPaths(), (QStringList{at(u"Sub"_s), at(u"songs.json"_s)}));
+        chooser->toggleEntry(rowOf(u"Sub"_s));
+        chooser->toggleEntry(rowOf(u"Sub"_s));
+        QCOMPARE(chooser->checkedPaths(), (QStringList{at(u"songs.json"_s), at(u"Sub"_s)}));
+        chooser->confirm();
+        QCOMPARE(chooser->answeredPaths(), (QStringList{at(u"songs.json"_s), at(u"Sub"_s)}));
+
+        chooser->begin(FileChooser::Mode::OpenFilesAndFolders, QString(), u"json"_s);
+        QVERIFY(!chooser->canConfirm());
+        chooser->setCurrentRow(rowOf(u"Sub"_s));
+        QVERIFY(chooser->canConfirm());
+        chooser->confirm();
+        QCOMPARE(chooser->answeredPaths(), QStringList{at(u"Sub"_s)});
+
+        // A click on a folder enters it and checks nothing.
+        chooser->begin(FileChooser::Mode::OpenFilesAndFolders, QString(), u"json"_s);
+        chooser->pickEntry(rowOf(u"Sub"_s));
+        QCOMPARE(chooser->listing()->folder(), at(u"Sub"_s));
+        QVERIFY(chooser->checkedPaths().isEmpty());
+        QCOMPARE(answered.size(), 2);
+    }
+
     void oneAnswerPerRequest()
     {
         QSignalSpy answered(chooser.get(), &FileChooser::answered);

@@ -107,23 +107,24 @@ private Q_SLOTS:
     void anOpenAnswerReachesTheFlowOnce()
     {
         SongExchangeUi ui;
-        QSignalSpy requests(&ui, &SongExchangeUi::openFileRequested);
-        QList<std::optional<ExchangeUi::OpenedFile>> answers;
-        ui.chooseOpenFile(u"בחר"_s, u"json"_s, [&](auto file) { answers.append(file); });
+        QSignalSpy requests(&ui, &SongExchangeUi::openFilesRequested);
+        QList<std::optional<QList<ExchangeUi::OpenedFile>>> answers;
+        ui.chooseOpenFiles(u"בחר"_s, u"json"_s, [&](auto files) { answers.append(files); });
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().at(1).toString(), u"json"_s);
 
-        ui.answerOpenFile(u"/tmp/songs.json"_s);
-        ui.answerOpenFile(u"/tmp/other.json"_s); // a double click: dropped
+        ui.answerOpenFiles({u"/tmp/songs.json"_s, u"/tmp/folder"_s});
+        ui.answerOpenFiles({u"/tmp/other.json"_s}); // a double click: dropped
         QCOMPARE(answers.size(), 1);
         QVERIFY(answers.first().has_value());
-        QCOMPARE(answers.first()->path, u"/tmp/songs.json"_s);
-        QVERIFY(!answers.first()->contents.has_value()); // the flow reads the file
+        QCOMPARE(answers.first()->size(), 2);
+        QCOMPARE(answers.first()->at(1).path, u"/tmp/folder"_s);
+        QVERIFY(!answers.first()->at(0).contents.has_value()); // the flow reads the file
 
-        ui.chooseOpenFile(u"בחר"_s, u"json"_s, [&](auto file) { answers.append(file); });
-        ui.answerOpenFile({});
+        ui.chooseOpenFiles(u"בחר"_s, u"json"_s, [&](auto files) { answers.append(files); });
+        ui.answerOpenFiles({});
         QCOMPARE(answers.size(), 2);
-        QVERIFY(!answers.last().has_value()); // "" is a cancel
+        QVERIFY(!answers.last().has_value()); // an empty list is a cancel
     }
 
     void aNewRequestCancelsTheOpenOne()
@@ -133,12 +134,13 @@ private Q_SLOTS:
         QList<bool> opens;
         ui.chooseSaveFile(u"שמור"_s, u"tunevault_export.json"_s, u"json"_s,
                           [&](auto path) { saves.append(path); });
-        ui.chooseOpenFile(u"בחר"_s, u"json"_s, [&](auto file) { opens.append(file.has_value()); });
+        ui.chooseOpenFiles(u"בחר"_s, u"json"_s,
+                           [&](auto files) { opens.append(files.has_value()); });
         QCOMPARE(saves.size(), 1);
         QVERIFY(!saves.first().has_value());
         ui.answerSaveFile(u"/tmp/x.json"_s); // no save is open any more
         QCOMPARE(saves.size(), 1);
-        ui.answerOpenFile(u"/tmp/y.json"_s);
+        ui.answerOpenFiles({u"/tmp/y.json"_s});
         QCOMPARE(opens, QList<bool>({true}));
     }
 
@@ -177,14 +179,14 @@ private Q_SLOTS:
         SongLibrary library;
         SongExchangeUi ui;
         QSignalSpy notices(&ui, &SongExchangeUi::noticeRequested);
-        SongImportExport::importSongsFromJson(ui, library);
+        SongImportExport::importSongFiles(ui, library, &ui);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"import failed: .*locked"_s));
         try {
-            ui.answerOpenFile(path);
+            ui.answerOpenFiles({path});
+            QTRY_COMPARE(notices.size(), 1);
         } catch (const std::exception &e) {
             QFAIL(qPrintable(u"escaped towards QML: "_s + QString::fromUtf8(e.what())));
         }
-        QCOMPARE(notices.size(), 1);
         QCOMPARE(notices.first().at(0).toString(), u"שגיאת ייבוא"_s);
         const QString body = notices.first().at(1).toString();
         QVERIFY2(body.startsWith(u"הייבוא נכשל: "_s), qPrintable(body));
@@ -197,10 +199,10 @@ private Q_SLOTS:
     {
         SongExchangeUi ui;
         QSignalSpy reports(UserMessages::instance(), &UserMessages::reported);
-        ui.chooseOpenFile(u"בחר"_s, u"json"_s,
-                          [](auto) { throw BoxError(u"Cannot read songs.hive"_s); });
+        ui.chooseOpenFiles(u"בחר"_s, u"json"_s,
+                           [](auto) { throw BoxError(u"Cannot read songs.hive"_s); });
         try {
-            ui.answerOpenFile(u"/tmp/songs.json"_s);
+            ui.answerOpenFiles({u"/tmp/songs.json"_s});
         } catch (const std::exception &e) {
             QFAIL(qPrintable(u"escaped towards QML: "_s + QString::fromUtf8(e.what())));
         }
@@ -213,7 +215,7 @@ private Q_SLOTS:
         int calls = 0;
         {
             SongExchangeUi ui;
-            ui.chooseOpenFile(u"בחר"_s, u"json"_s, [&](auto) { ++calls; });
+            ui.chooseOpenFiles(u"בחר"_s, u"json"_s, [&](auto) { ++calls; });
         }
         QCOMPARE(calls, 0);
     }

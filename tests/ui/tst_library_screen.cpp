@@ -22,11 +22,13 @@
 #include "text/BidiText.h"
 #include "theme/ThemeController.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -547,7 +549,7 @@ private Q_SLOTS:
         QTRY_VERIFY(noticeDialog()->property("opened").toBool());
         QCOMPARE(noticeDialog()->property("title").toString(), u"ייבוא הושלם"_s);
         QCOMPARE(noticeDialog()->property("message").toString(),
-                 u"יובאו 2 שירים.\nדולגו 1 (כפולים או שגויים)."_s);
+                 u"יובאו 2 שירים.\nדולג שיר אחד (כפול או שגוי)."_s);
         QTRY_COMPARE(shownTitles(), QStringList({u"Imported"_s, u"Other"_s}));
         // The songs' tag names became tags, each once, and show as chips.
         QTRY_COMPARE(library()->tags().size(), 2);
@@ -568,11 +570,10 @@ private Q_SLOTS:
         QTRY_VERIFY(noticeDialog()->property("opened").toBool());
         QCOMPARE(noticeDialog()->property("title").toString(), u"שגיאת ייבוא"_s);
         const QString message = noticeDialog()->property("message").toString();
-        QVERIFY2(message.startsWith(u"קובץ JSON לא תקין: "_s), qPrintable(message));
-        // The parser's English description is sealed in, so its punctuation
-        // stays with it.
-        QVERIFY2(message.mid(19).startsWith(QChar(BidiText::kFirstStrongIsolate))
-                     && message.endsWith(QChar(BidiText::kPopDirectionalIsolate)),
+        // In Hebrew: the parser's English description stays in the logs.
+        QVERIFY2(message.startsWith(u"קובץ JSON לא תקין: הקובץ אינו JSON תקין (שגיאה בבית "_s),
+                 qPrintable(message));
+        QVERIFY2(!QString(message).remove(u"JSON"_s).contains(QRegularExpression(u"[A-Za-z]"_s)),
                  qPrintable(message));
         QCOMPARE(shownTitles(), QStringList({u"Kept"_s}));
         QCOMPARE(SongRepository().getAll().size(), 1);
@@ -588,11 +589,51 @@ private Q_SLOTS:
 
         QTRY_VERIFY(noticeDialog()->property("opened").toBool());
         QCOMPARE(noticeDialog()->property("title").toString(), u"ייבוא הושלם"_s);
-        QCOMPARE(noticeDialog()->property("message").toString(),
-                 u"יובאו 0 שירים.\nדולגו 0 (כפולים או שגויים)."_s);
+        QCOMPARE(noticeDialog()->property("message").toString(), u"לא יובאו שירים."_s);
         // The songs were reloaded all the same.
         QTRY_VERIFY(!reloads.isEmpty());
         QCOMPARE(shownTitles(), QStringList({u"Kept"_s}));
+    }
+
+    // A whole folder and a file beside it in one import, chosen with the
+    // mouse as a user does: the folder by its check box, the file by a
+    // click. One summary names the file that held no song.
+    void importOfAFolderAndAFileTogether()
+    {
+        seed({});
+        QVERIFY(QDir(files.path()).mkpath(u"set/deeper"_s));
+        writeFile(u"set/a.cho"_s, "{title: Alpha}\n[Am]la\n");
+        writeFile(u"set/deeper/b.txt"_s, "");
+        writeFile(u"c.cho"_s, "{title: Gamma}\n[G]so\n");
+        frame.click(frame.findItem(u"importButton"_s));
+        QObject *chooser = frame.find(u"fileChooser"_s);
+        QTRY_VERIFY(chooser->property("opened").toBool());
+        QQuickItem *pathField = FrameHarness::findIn(chooser, u"pathField"_s);
+        pathField->setProperty("text", files.path());
+        pathField->forceActiveFocus();
+        QTest::keyClick(frame.window(), Qt::Key_Return);
+
+        // The rows are the list's items, not QObject children of the dialog.
+        QQuickItem *entries = FrameHarness::findIn(chooser, u"entryList"_s);
+        QQuickItem *folderRow = nullptr;
+        QTRY_VERIFY((folderRow = FrameHarness::findIn(entries, u"entry:set"_s)));
+        QQuickItem *folderCheck = FrameHarness::findIn(folderRow, u"folderCheck"_s);
+        QVERIFY(folderCheck && folderCheck->isVisible());
+        frame.click(folderCheck);
+        QQuickItem *fileRow = FrameHarness::findIn(entries, u"entry:c.cho"_s);
+        QVERIFY(fileRow);
+        QVERIFY(!FrameHarness::findIn(fileRow, u"folderCheck"_s)->isVisible());
+        frame.click(fileRow);
+        QCOMPARE(FrameHarness::findIn(chooser, u"checkedCount"_s)->property("text").toString(),
+                 u"נבחרו 2 פריטים"_s);
+        frame.click(FrameHarness::findIn(chooser, u"chooserConfirmButton"_s));
+
+        QTRY_VERIFY(noticeDialog()->property("opened").toBool());
+        QCOMPARE(noticeDialog()->property("title").toString(), u"ייבוא הושלם"_s);
+        QCOMPARE(noticeDialog()->property("message").toString(),
+                 u"יובאו 2 שירים מ-2 קבצים.\nקובץ אחד לא יובא:\n"_s + BidiText::isolate(u"b.txt"_s)
+                     + u": קובץ שירים לא תקין: לא נמצא בקובץ אף שיר"_s);
+        QTRY_COMPARE(shownTitles(), QStringList({u"Alpha"_s, u"Gamma"_s}));
     }
 
     void cancellingTheImportChangesNothing()

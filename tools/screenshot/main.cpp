@@ -124,8 +124,10 @@ bool openFileChooser(QQmlApplicationEngine &engine, QQuickWindow *window, const 
                                       Q_ARG(QVariant, u"שירים מיוצאים"_s),
                                       Q_ARG(QVariant, u"json"_s), Q_ARG(QVariant, QVariant()));
         } else {
-            QMetaObject::invokeMethod(chooser, "chooseOpenFile", Q_ARG(QVariant, u"ייבוא שירים"_s),
-                                      Q_ARG(QVariant, u"json"_s), Q_ARG(QVariant, QVariant()));
+            QMetaObject::invokeMethod(chooser, "chooseOpenFilesAndFolders",
+                                      Q_ARG(QVariant, u"בחר קבצי שירים או תיקיות לייבוא"_s),
+                                      Q_ARG(QVariant, u"json cho txt"_s),
+                                      Q_ARG(QVariant, QVariant()));
         }
     });
     return true;

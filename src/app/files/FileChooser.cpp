@@ -95,7 +95,7 @@ void FileChooser::followPath()
         enterFolder(target);
     else if (isSaving() && FolderListing::isFolder(FolderListing::folderOf(target)))
         save(target);
-    else if (m_mode == Mode::OpenMany && FolderListing::isFile(target))
+    else if (opensMany() && FolderListing::isFile(target))
         finishMany(target);
     else if (!isSaving() && FolderListing::isFile(target))
         finish(target);
@@ -112,15 +112,25 @@ void FileChooser::pickEntry(int row)
         enterFolder(entry->path);
         return;
     }
+    if (opensMany()) {
+        toggleEntry(row);
+        return;
+    }
     setCurrentRow(row);
     if (isSaving())
         setName(entry->name);
-    if (m_mode == Mode::OpenMany) {
-        if (!m_checkedPaths.removeOne(entry->path))
-            m_checkedPaths.append(entry->path);
-        Q_EMIT checkedPathsChanged();
-        updateSelection();
-    }
+}
+
+void FileChooser::toggleEntry(int row)
+{
+    const FolderListing::Entry *entry = entryAt(row);
+    if (!entry || !opensMany() || (entry->isFolder && m_mode != Mode::OpenFilesAndFolders))
+        return;
+    setCurrentRow(row);
+    if (!m_checkedPaths.removeOne(entry->path))
+        m_checkedPaths.append(entry->path);
+    Q_EMIT checkedPathsChanged();
+    updateSelection();
 }
 
 void FileChooser::doubleClickEntry(int row)
@@ -143,7 +153,7 @@ void FileChooser::activateEntry(int row)
         enterFolder(entry->path);
     else if (isSaving())
         save(entry->path);
-    else if (m_mode == Mode::OpenMany)
+    else if (opensMany())
         finishMany(entry->path);
     else
         finish(entry->path);
@@ -153,8 +163,10 @@ void FileChooser::confirm()
 {
     if (isSaving())
         save(m_name);
-    else if (m_mode == Mode::OpenMany && !m_checkedPaths.isEmpty())
+    else if (opensMany() && !m_checkedPaths.isEmpty())
         finishMany(QString());
+    else if (m_mode == Mode::OpenFilesAndFolders && entryAt(m_currentRow))
+        finishMany(entryAt(m_currentRow)->path);
     else if (!m_selectedPath.isEmpty())
         finish(m_selectedPath);
 }
@@ -289,8 +301,10 @@ void FileChooser::updateSelection()
     }
     const FolderListing::Entry *entry = entryAt(m_currentRow);
     const QString selected = entry && !entry->isFolder ? entry->path : QString();
-    const bool canConfirm =
-        isSaving() ? !m_name.trimmed().isEmpty() : !selected.isEmpty() || !m_checkedPaths.isEmpty();
+    const bool folderChosen = m_mode == Mode::OpenFilesAndFolders && entry;
+    const bool canConfirm = isSaving()
+                              ? !m_name.trimmed().isEmpty()
+                              : !selected.isEmpty() || !m_checkedPaths.isEmpty() || folderChosen;
     if (selected == m_selectedPath && canConfirm == m_canConfirm)
         return;
     m_selectedPath = selected;

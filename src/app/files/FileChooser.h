@@ -70,13 +70,15 @@ class FileChooser : public QObject
     Q_PROPERTY(int currentRow READ currentRow WRITE setCurrentRow NOTIFY currentRowChanged)
     /// The current row's path when it is a file; empty otherwise.
     Q_PROPERTY(QString selectedPath READ selectedPath NOTIFY selectionChanged)
-    /// The files checked so far (OpenMany), in the order checked.
+    /// The files (and folders) checked so far, in the order checked.
     Q_PROPERTY(QStringList checkedPaths READ checkedPaths NOTIFY checkedPathsChanged)
     /// Every path of the last answer (several for OpenMany); empty for a
     /// cancel. Set before `answered` is emitted.
     Q_PROPERTY(QStringList answeredPaths READ answeredPaths NOTIFY pendingChanged)
-    /// confirm() would do something: a file is current (opening) or a name
-    /// is there (saving).
+    /// Several entries may be checked (OpenMany, OpenFilesAndFolders).
+    Q_PROPERTY(bool opensMany READ opensMany NOTIFY requestChanged)
+    /// confirm() would do something: a file is current or something is
+    /// checked (opening), or a name is there (saving).
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY selectionChanged)
 
 public:
@@ -85,13 +87,21 @@ public:
     // a folder to enter, and no extension is added. OpenMany opens several
     // files: a click checks a file or unchecks it (in any folder shown), and
     // the answer is every checked file in the order checked.
-    enum class Mode { Open, Save, SaveFolder, OpenMany };
+    // OpenFilesAndFolders is OpenMany where a folder can be checked too
+    // (toggleEntry(), its row's check box or Space); a click on a folder
+    // still enters it, and confirming with nothing checked while a folder
+    // is the current row chooses that folder.
+    enum class Mode { Open, Save, SaveFolder, OpenMany, OpenFilesAndFolders };
     Q_ENUM(Mode)
 
     explicit FileChooser(QObject *parent = nullptr);
 
     Mode mode() const { return m_mode; }
     bool isSaving() const { return m_mode == Mode::Save || m_mode == Mode::SaveFolder; }
+    bool opensMany() const
+    {
+        return m_mode == Mode::OpenMany || m_mode == Mode::OpenFilesAndFolders;
+    }
     QStringList checkedPaths() const { return m_checkedPaths; }
     QStringList answeredPaths() const { return m_answeredPaths; }
     QString extension() const { return m_extension; }
@@ -128,6 +138,9 @@ public:
     Q_INVOKABLE void followPath();
 
     Q_INVOKABLE void pickEntry(int row);
+    // Checks the entry, or unchecks it, and makes it the current row: a
+    // file when several are opened, a folder too in OpenFilesAndFolders.
+    Q_INVOKABLE void toggleEntry(int row);
     Q_INVOKABLE void doubleClickEntry(int row);
     Q_INVOKABLE void activateEntry(int row);
     Q_INVOKABLE void confirm();

@@ -170,7 +170,7 @@ void LibraryController::importSongs(SongExchangeUi *ui)
 {
     if (!ui)
         return;
-    SongImportExport::importSongsFromJson(*ui, library());
+    SongImportExport::importSongFiles(*ui, library(), ui);
 }
 
 bool LibraryController::startTagging()

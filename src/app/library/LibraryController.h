@@ -86,7 +86,7 @@ public:
     Q_INVOKABLE void createSong();
     /// Plays the shown songs in a fresh random order, scrolling by itself.
     Q_INVOKABLE void randomPlay();
-    /// Asks for a song file through `ui` and imports it.
+    /// Asks for song files and folders through `ui` and imports them.
     Q_INVOKABLE void importSongs(SongExchangeUi *ui);
 
     // The selection bar. Each does nothing without a selection; a store

@@ -35,12 +35,31 @@ void SongExchangeUi::chooseSaveFile(const QString &title, const QString &suggest
     Q_EMIT saveFileRequested(title, suggestedName, extension);
 }
 
-void SongExchangeUi::chooseOpenFile(const QString &title, const QString &extension,
-                                    std::function<void(std::optional<OpenedFile>)> done)
+void SongExchangeUi::chooseOpenFiles(const QString &title, const QString &extension,
+                                     std::function<void(std::optional<QList<OpenedFile>>)> done)
 {
     cancelPending();
     m_pendingOpen = std::move(done);
-    Q_EMIT openFileRequested(title, extension);
+    Q_EMIT openFilesRequested(title, extension);
+}
+
+void SongExchangeUi::showProgress(const QString &title, const QString &text, int done, int total,
+                                  std::function<void()> cancel)
+{
+    m_cancelProgress = std::move(cancel);
+    Q_EMIT progressRequested(title, text, done, total);
+}
+
+void SongExchangeUi::closeProgress()
+{
+    m_cancelProgress = nullptr;
+    Q_EMIT progressClosed();
+}
+
+void SongExchangeUi::cancelProgress()
+{
+    if (m_cancelProgress)
+        m_cancelProgress();
 }
 
 void SongExchangeUi::showNotice(const QString &title, const QString &body)
@@ -61,16 +80,21 @@ void SongExchangeUi::answerSaveFile(const QString &path)
     runAnswer([&] { done(path.isEmpty() ? std::nullopt : std::optional<QString>(path)); });
 }
 
-void SongExchangeUi::answerOpenFile(const QString &path)
+void SongExchangeUi::answerOpenFiles(const QStringList &paths)
 {
     auto done = std::exchange(m_pendingOpen, nullptr);
     if (!done)
         return;
     runAnswer([&] {
-        if (path.isEmpty())
+        QList<OpenedFile> files;
+        for (const QString &path : paths) {
+            if (!path.isEmpty())
+                files.append(OpenedFile{path, std::nullopt}); // the flow reads the files itself
+        }
+        if (files.isEmpty())
             done(std::nullopt);
         else
-            done(OpenedFile{path, std::nullopt}); // the flow reads the file itself
+            done(files);
     });
 }
 

@@ -29,8 +29,11 @@ public:
     void chooseSaveFile(const QString &title, const QString &suggestedName,
                         const QString &extension,
                         std::function<void(std::optional<QString>)> done) override;
-    void chooseOpenFile(const QString &title, const QString &extension,
-                        std::function<void(std::optional<OpenedFile>)> done) override;
+    void chooseOpenFiles(const QString &title, const QString &extension,
+                         std::function<void(std::optional<QList<OpenedFile>>)> done) override;
+    void showProgress(const QString &title, const QString &text, int done, int total,
+                      std::function<void()> cancel) override;
+    void closeProgress() override;
     void showNotice(const QString &title, const QString &body) override;
     // Through UserMessages, like every failure.
     void reportFailure(const QString &message) override;
@@ -39,13 +42,18 @@ public:
 
     /// The save dialog's answer: a path, or "" when the user cancelled.
     Q_INVOKABLE void answerSaveFile(const QString &path);
-    /// The open dialog's answer: a path, or "" when the user cancelled.
-    Q_INVOKABLE void answerOpenFile(const QString &path);
+    /// The open dialog's answer: files and folders, or none when the user
+    /// cancelled.
+    Q_INVOKABLE void answerOpenFiles(const QStringList &paths);
+    /// The progress dialog's cancel: the work stops before its next step.
+    Q_INVOKABLE void cancelProgress();
 
 Q_SIGNALS:
     void saveFileRequested(const QString &title, const QString &suggestedName,
                            const QString &extension);
-    void openFileRequested(const QString &title, const QString &extension);
+    void openFilesRequested(const QString &title, const QString &extension);
+    void progressRequested(const QString &title, const QString &text, int done, int total);
+    void progressClosed();
     void noticeRequested(const QString &title, const QString &body);
     void shownChanged();
 
@@ -55,5 +63,6 @@ private:
 
     bool m_shown = true;
     std::function<void(std::optional<QString>)> m_pendingSave;
-    std::function<void(std::optional<OpenedFile>)> m_pendingOpen;
+    std::function<void(std::optional<QList<OpenedFile>>)> m_pendingOpen;
+    std::function<void()> m_cancelProgress;
 };

@@ -1,5 +1,6 @@
 #include "ChordProReader.h"
 
+#include "ChordsOverLyricsReader.h"
 #include "data/records/RecordId.h"
 
 #include <QFileInfo>
@@ -196,7 +197,10 @@ public:
         }
         const auto directive = ChordProReader::parseDirective(line);
         if (!directive) {
-            current().lines.append({line.toString(), false});
+            if (const auto label = ChordsOverLyricsReader::bracketedSectionLabel(line))
+                header(*label);
+            else
+                current().lines.append({line.toString(), false});
             return;
         }
         if (!apply(ChordProReader::resolved(*directive)))
@@ -448,7 +452,7 @@ bool ChordProReader::readsAsItself(QStringView line)
         return false;
     const auto directive = parseDirective(line);
     if (!directive)
-        return true;
+        return !ChordsOverLyricsReader::bracketedSectionLabel(line);
     const Directive plain = resolved(*directive);
     return directive->name != kLineDirective && kindOf(plain.name) == Kind::Other
         && (plain.value.isEmpty() || metadataLabel(plain.name).isEmpty());

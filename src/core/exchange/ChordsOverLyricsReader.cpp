@@ -580,11 +580,14 @@ qsizetype titleBlock(const SheetFacts &facts, Draft &draft)
 
 Song songFrom(const Draft &draft, const QString &fileName)
 {
+    // A sheet that names no title is known by its file's name: its first
+    // lyric is a line of the song, which a library of such titles cannot
+    // tell apart from the next ("And I love her", "Oh yeah").
     QString title = draft.title;
     if (title.isEmpty())
-        title = draft.firstLyric;
-    if (title.isEmpty())
         title = withoutExtension(fileName);
+    if (title.isEmpty())
+        title = draft.firstLyric;
     Song::Changes fields;
     fields.title = title;
     fields.artist = draft.artist;
@@ -594,6 +597,31 @@ Song songFrom(const Draft &draft, const QString &fileName)
 }
 
 } // namespace
+
+std::optional<QString> ChordsOverLyricsReader::bracketedSectionLabel(QStringView line)
+{
+    static const QRegularExpression bracketed(uR"(^\s*\[([^\[\]]+)\]\s*$)"_s);
+    const QRegularExpressionMatch outer = bracketed.match(line.toString());
+    if (!outer.hasMatch())
+        return std::nullopt;
+    const QString inside = outer.captured(1).trimmed();
+    if (SheetChordLine::isChordName(inside))
+        return std::nullopt;
+    const QRegularExpressionMatch match = labelPattern().match(inside);
+    const QString word = match.captured(u"word");
+    // The whole of it a section word: "[Verse 1]", not "[Verse of mine]".
+    if (!match.hasMatch() || match.capturedEnd(0) != inside.size() || word.isEmpty())
+        return std::nullopt;
+    const QString num = match.captured(u"num");
+    if (word.size() == 1 && num.isEmpty())
+        return std::nullopt;
+    QString title = word;
+    if (!num.isEmpty())
+        title += u' ' + num;
+    if (const QString rep = match.captured(u"rep"); !rep.isEmpty())
+        title += u' ' + rep;
+    return title;
+}
 
 bool ChordsOverLyricsReader::looksLikeSheet(const QString &text)
 {

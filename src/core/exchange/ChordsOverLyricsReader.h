@@ -4,6 +4,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 // Reads plain "chords over lyrics" sheets: a line of chord names above each
 // lyric line, lined up by spaces, as musicians type them into any text
@@ -57,8 +60,8 @@
 //
 // Title when the sheet names none: one or two short lines at the very top,
 // followed by a blank line and then the song, are its title and artist;
-// otherwise the first lyric line; otherwise the file name without its
-// extension. A further "Title:" line after the song has begun starts the
+// otherwise the file name without its extension; without a file name, the
+// first lyric line. A further "Title:" line after the song has begun starts the
 // next song of the sheet.
 class ChordsOverLyricsReader
 {
@@ -70,6 +73,13 @@ public:
     // are two chord lines or more, and no line is a ChordPro directive
     // ("{title: ...}"). Inline "[G]" chords are not chord lines.
     static bool looksLikeSheet(const QString &text);
+
+    // "Verse 1" for a line that is a section word in brackets and nothing
+    // else ("[Verse 1]", "[Pre-Chorus]", "[פזמון]", "[Chorus x2]"), the
+    // words the sheet's labels know; none for a chord ("[Am]") or anything
+    // else. Other programs write their section labels so, in ChordPro too,
+    // where they would otherwise read as a chord.
+    static std::optional<QString> bracketedSectionLabel(QStringView line);
 
     // The songs of a sheet (usually one), with fresh ids (RecordId::generate()).
     // `fileName` (no directory) titles a song the sheet does not name.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -25,12 +26,19 @@ public:
     virtual void chooseSaveFile(const QString &title, const QString &suggestedName,
                                 const QString &extension,
                                 std::function<void(std::optional<QString>)> done) = 0;
-    // Calls back with the chosen file, or none when the user cancelled.
-    virtual void chooseOpenFile(const QString &title, const QString &extension,
-                                std::function<void(std::optional<OpenedFile>)> done) = 0;
+    // Calls back with the chosen files and folders, or none when the user
+    // cancelled.
+    virtual void chooseOpenFiles(const QString &title, const QString &extension,
+                                 std::function<void(std::optional<QList<OpenedFile>>)> done) = 0;
     // A result the user reads and closes (the import's summary, a file the
     // import refused).
     virtual void showNotice(const QString &title, const QString &body) = 0;
+    // Long work under way: `text` says where it is, `done` of `total`
+    // steps are behind it. Shown again as it goes on, until closeProgress();
+    // `cancel` asks the work to stop.
+    virtual void showProgress(const QString &title, const QString &text, int done, int total,
+                              std::function<void()> cancel) = 0;
+    virtual void closeProgress() = 0;
     // A failure of the action, reported the program's one way for failures.
     virtual void reportFailure(const QString &message) = 0;
     virtual bool isShown() const = 0;

@@ -6,7 +6,9 @@
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -48,17 +50,49 @@ QString sizeText(qint64 bytes)
     return bytes % kMiB == 0 ? u"%1 MiB"_s.arg(bytes / kMiB) : u"%1 bytes"_s.arg(bytes);
 }
 
+QString hebrewSizeText(qint64 bytes)
+{
+    constexpr qint64 kMiB = 1024 * 1024;
+    return bytes % kMiB == 0 ? QCoreApplication::translate("SongImport", "%1 MB").arg(bytes / kMiB)
+                             : QCoreApplication::translate("SongImport", "%1 בתים").arg(bytes);
+}
+
+// What the system said, in words the dialog can show: its own error
+// strings are English.
+SongExchange::UnreadableFile unreadable(const QFile &file)
+{
+    QString why;
+    if (!QFileInfo::exists(file.fileName()))
+        why = QCoreApplication::translate("SongImport", "הקובץ לא נמצא");
+    else if (file.error() == QFileDevice::PermissionsError)
+        why = QCoreApplication::translate("SongImport", "אין הרשאה לקרוא את הקובץ");
+    else if (file.error() == QFileDevice::ReadError)
+        why = QCoreApplication::translate("SongImport", "קריאת הקובץ נכשלה");
+    else
+        why = QCoreApplication::translate("SongImport", "לא ניתן לפתוח את הקובץ");
+    return SongExchange::UnreadableFile(file.errorString().toStdString(), why);
+}
+
 } // namespace
+
+QString SongExchange::notJsonText(std::size_t at)
+{
+    return QCoreApplication::translate("SongImport", "הקובץ אינו JSON תקין (שגיאה בבית %1)")
+        .arg(at);
+}
 
 QByteArray SongExchange::readFile(const QString &path, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw UnreadableFile(file.errorString().toStdString());
+        throw unreadable(file);
     const auto tooLarge = [&] {
         return UnreadableFile(
             u"the file holds more than %1, the most a song file may hold"_s.arg(sizeText(maxBytes))
-                .toStdString());
+                .toStdString(),
+            QCoreApplication::translate("SongImport",
+                                        "הקובץ גדול מדי: קובץ שירים מכיל לכל היותר %1")
+                .arg(hebrewSizeText(maxBytes)));
     };
     if (!file.isSequential() && file.size() > maxBytes)
         throw tooLarge();
@@ -70,7 +104,7 @@ QByteArray SongExchange::readFile(const QString &path, qint64 maxBytes)
         const QByteArray chunk = file.read(std::min(kChunkBytes, maxBytes + 1 - bytes.size()));
         if (chunk.isEmpty()) {
             if (file.error() != QFileDevice::NoError)
-                throw UnreadableFile(file.errorString().toStdString());
+                throw unreadable(file);
             break;
         }
         bytes += chunk;
@@ -112,9 +146,9 @@ public:
     bool end_object() { return true; }
     bool start_array(std::size_t) { return seen(true); }
     bool end_array() { return true; }
-    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &e)
+    bool parse_error(std::size_t at, const std::string &, const nlohmann::detail::exception &e)
     {
-        throw SongExchange::InvalidFile(e.what());
+        throw SongExchange::InvalidFile(e.what(), SongExchange::notJsonText(at));
     }
 
     bool isList() const { return m_isList; }
@@ -178,9 +212,9 @@ public:
         }
         return close();
     }
-    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &e)
+    bool parse_error(std::size_t at, const std::string &, const nlohmann::detail::exception &e)
     {
-        throw SongExchange::InvalidFile(e.what());
+        throw SongExchange::InvalidFile(e.what(), SongExchange::notJsonText(at));
     }
 
 private:
@@ -243,19 +277,24 @@ private:
 void SongExchange::checkSongList(QByteArrayView bytes)
 {
     if (!bytes.isValidUtf8())
-        throw InvalidFile("the file is not valid UTF-8");
+        throw InvalidFile("the file is not valid UTF-8",
+                          QCoreApplication::translate("SongImport", "הקובץ אינו בקידוד UTF-8"));
     // The JSON reader takes a NUL byte for the end of the text and would
     // import a list with anything behind it. JSON allows no NUL anywhere,
     // not even in a string, so one is refused wherever it stands.
     if (const qsizetype at = bytes.indexOf('\0'); at >= 0) {
         throw InvalidFile(
             u"a NUL byte at byte %1: JSON allows none, not even after the list"_s.arg(at)
-                .toStdString());
+                .toStdString(),
+            QCoreApplication::translate("SongImport",
+                                        "יש בקובץ תו אפס (בבית %1), ו-JSON אינו מתיר אותו")
+                .arg(at));
     }
     SongListCheck check;
     ExchangeJson::sax_parse(bytes.begin(), bytes.end(), &check);
     if (!check.isList())
-        throw InvalidFile("the file does not hold a list of songs");
+        throw InvalidFile("the file does not hold a list of songs",
+                          QCoreApplication::translate("SongImport", "הקובץ אינו מכיל רשימת שירים"));
 }
 
 void SongExchange::forEachElement(

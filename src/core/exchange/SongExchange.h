@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileProblem.h"
 #include "data/records/Song.h"
 #include "data/records/Tag.h"
 
@@ -22,21 +23,24 @@ class TagRepository;
 class SongExchange
 {
 public:
-    // A file that is not UTF-8, not JSON, or not an array. The message is
-    // the failure's own description.
-    class InvalidFile : public std::runtime_error
+    // A file that is not UTF-8, not JSON, or not an array, in English and
+    // in Hebrew (FileProblem).
+    class InvalidFile : public FileProblem
     {
     public:
-        using std::runtime_error::runtime_error;
+        using FileProblem::FileProblem;
     };
 
     // A file that could not be read whole: it cannot be opened, or it holds
     // more than kMaxFileBytes.
-    class UnreadableFile : public std::runtime_error
+    class UnreadableFile : public FileProblem
     {
     public:
-        using std::runtime_error::runtime_error;
+        using FileProblem::FileProblem;
     };
+
+    // "Not JSON, at byte `at`", as a dialog says it.
+    static QString notJsonText(std::size_t at);
 
     // The most a song file may hold: far above a real library's export
     // (20,000 songs come to about 50 MB) and low enough that a wrong file (a

@@ -4,6 +4,7 @@
 #include "ChordsOverLyricsReader.h"
 #include "TextDecoder.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -97,13 +98,15 @@ SongFileImport SongFileImport::prepare(const QString &fileName, const QByteArray
     try {
         text = TextDecoder::decode(bytes).text;
     } catch (const TextDecoder::NotText &e) {
-        throw SongExchange::InvalidFile(e.what());
+        throw SongExchange::InvalidFile(e.what(), e.userText());
     }
     file.m_songs = file.m_format == Format::ChordPro
                      ? ChordProReader::read(text, nameOf(fileName))
                      : ChordsOverLyricsReader::read(text, nameOf(fileName));
     if (file.m_songs.isEmpty())
-        throw SongExchange::InvalidFile("the file holds no song");
+        throw SongExchange::InvalidFile(
+            "the file holds no song",
+            QCoreApplication::translate("SongImport", "לא נמצא בקובץ אף שיר"));
     return file;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class ExchangeUi;
+class QObject;
 class SongLibrary;
 
 // The two flows the library starts: export chosen songs to a file the user
@@ -23,15 +24,12 @@ public:
     static void exportSongsToJson(const QList<std::shared_ptr<const Song>> &songs, ExchangeUi &ui,
                                   std::function<void(bool)> done);
 
-    // Picks a file of any kind SongFileImport reads (JSON, ChordPro, chords
-    // over lyrics), imports it into the library (whose lists then follow by
-    // themselves) and shows the result. An unreadable file, or a library
-    // that cannot be read, shows the import error and changes nothing; a
-    // write the store refuses stops the import and the import error says
-    // how many songs were stored before it. Nothing is thrown: the answer
-    // comes from a dialog. Returns as soon as the file is asked for; the
-    // library must outlive the dialog.
-    static void importSongsFromJson(ExchangeUi &ui, SongLibrary &library);
-
-    static void showErrorDialog(ExchangeUi &ui, const QString &message);
+    // Asks for files and folders of any kind SongFileImport reads (JSON,
+    // ChordPro, chords over lyrics) and imports them into the library (whose
+    // lists then follow by themselves) through a SongImportRun, which ends
+    // with one summary. Nothing is thrown: the answer comes from a dialog.
+    // Returns as soon as the files are asked for. The run is a child of
+    // `owner` (the library when none is given), which must not outlive the
+    // ui; the library must outlive both.
+    static void importSongFiles(ExchangeUi &ui, SongLibrary &library, QObject *owner = nullptr);
 };

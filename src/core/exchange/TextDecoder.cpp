@@ -1,5 +1,6 @@
 #include "TextDecoder.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <array>
@@ -100,13 +101,20 @@ void refuseBinary(const QString &text)
         const char16_t c = text.at(i).unicode();
         if (c == 0)
             throw TextDecoder::NotText(
-                u"a NUL character at character %1: not a text file"_s.arg(i).toStdString());
+                u"a NUL character at character %1: not a text file"_s.arg(i).toStdString(),
+                QCoreApplication::translate("SongImport",
+                                            "זה אינו קובץ טקסט: יש בו תו אפס (בתו %1)")
+                    .arg(i));
         if (isBinaryControl(c))
             throw TextDecoder::NotText(
                 u"a control character 0x%1 at character %2: not a text file"_s
                     .arg(int(c), 2, 16, QChar(u'0'))
                     .arg(i)
-                    .toStdString());
+                    .toStdString(),
+                QCoreApplication::translate("SongImport",
+                                            "זה אינו קובץ טקסט: יש בו תו בקרה 0x%1 (בתו %2)")
+                    .arg(int(c), 2, 16, QChar(u'0'))
+                    .arg(i));
     }
 }
 
@@ -159,12 +167,17 @@ TextDecoder::Decoded TextDecoder::decode(const QByteArray &bytes)
     if (view.startsWith("\xEF\xBB\xBF")) {
         const QByteArrayView rest = view.sliced(3);
         if (!rest.isValidUtf8())
-            throw NotText("the file starts with a UTF-8 mark but is not UTF-8");
+            throw NotText("the file starts with a UTF-8 mark but is not UTF-8",
+                          QCoreApplication::translate(
+                              "SongImport", "הקובץ נפתח בסימן של UTF-8 אבל אינו בקידוד UTF-8"));
         decoded.text = QString::fromUtf8(rest);
     } else if (view.startsWith("\xFF\xFE") || view.startsWith("\xFE\xFF")) {
         const bool little = view.startsWith("\xFF\xFE");
         if (view.size() % 2 != 0)
-            throw NotText("the file starts with a UTF-16 mark but has an odd number of bytes");
+            throw NotText(
+                "the file starts with a UTF-16 mark but has an odd number of bytes",
+                QCoreApplication::translate(
+                    "SongImport", "הקובץ נפתח בסימן של UTF-16 אבל מספר הבתים בו אי-זוגי"));
         QStringDecoder toUnicode(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
                                  QStringConverter::Flag::Stateless);
         decoded.text = toUnicode(view.sliced(2));

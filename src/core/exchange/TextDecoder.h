@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileProblem.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -27,10 +29,10 @@ public:
 
     // Bytes that are not text: a NUL or another control byte, an odd
     // UTF-16 length, a UTF-8 mark before bytes that are not UTF-8.
-    class NotText : public std::runtime_error
+    class NotText : public FileProblem
     {
     public:
-        using std::runtime_error::runtime_error;
+        using FileProblem::FileProblem;
     };
 
     struct Decoded

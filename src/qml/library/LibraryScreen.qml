@@ -191,11 +191,19 @@ Page {
     SongExchangeUi {
         id: exchange
         shown: root.StackView.status === StackView.Active
-        onOpenFileRequested: (title, extension) => chooser.chooseOpenFile(title, extension,
-                                 path => exchange.answerOpenFile(path))
+        onOpenFilesRequested: (title, extension) => chooser.chooseOpenFilesAndFolders(
+                                  title, extension, paths => exchange.answerOpenFiles(paths))
         onSaveFileRequested: (title, suggestedName, extension) => chooser.chooseSaveFile(
                                  title, suggestedName, extension, path => exchange.answerSaveFile(path))
         onNoticeRequested: (title, body) => notice.show(title, body)
+        onProgressRequested: (title, text, done, total) => progress.update(title, text, done, total)
+        onProgressClosed: progress.close()
+    }
+
+    ImportProgressDialog {
+        id: progress
+        objectName: "importProgressDialog"
+        onCancelRequested: exchange.cancelProgress()
     }
 
     // The platform's file dialogs where it has them, else the app's own.

@@ -50,6 +50,12 @@ AppDialog {
         begin(FileChooser.OpenMany, title, "", extension, callback);
     }
 
+    // Several files and folders; the callback gets a list (empty for a
+    // cancel).
+    function chooseOpenFilesAndFolders(title, extension, callback) {
+        begin(FileChooser.OpenFilesAndFolders, title, "", extension, callback);
+    }
+
     // A folder to be made, or reused when it exists.
     function chooseSaveFolder(title, suggestedName, callback) {
         begin(FileChooser.SaveFolder, title, suggestedName, "", callback);
@@ -81,7 +87,7 @@ AppDialog {
             const callback = root.pendingCallback;
             root.pendingCallback = null;
             if (callback)
-                callback(chooser.mode === FileChooser.OpenMany ? chooser.answeredPaths : path);
+                callback(chooser.opensMany ? chooser.answeredPaths : path);
         }
         onFolderEntered: entryList.positionViewAtBeginning()
         onReplaceRequested: (title, message, confirmText) => {
@@ -185,10 +191,16 @@ AppDialog {
         Label {
             objectName: "checkedCount"
             Layout.fillWidth: true
-            visible: chooser.mode === FileChooser.OpenMany
-            text: chooser.checkedPaths.length === 0
-                  ? "לחיצה על קובץ מסמנת אותו; אפשר לסמן כמה"
-                  : "נבחרו " + chooser.checkedPaths.length + " קבצים"
+            visible: chooser.opensMany
+            text: chooser.checkedPaths.length > 0
+                  ? (chooser.mode === FileChooser.OpenFilesAndFolders
+                     ? HebrewCount.form(chooser.checkedPaths.length, qsTr("נבחר פריט אחד"),
+                                        qsTr("נבחרו %1 פריטים"))
+                     : HebrewCount.form(chooser.checkedPaths.length, qsTr("נבחר קובץ אחד"),
+                                        qsTr("נבחרו %1 קבצים")))
+                  : chooser.mode === FileChooser.OpenFilesAndFolders
+                    ? qsTr("לחיצה על קובץ מסמנת אותו; תיקייה מסמנים בתיבה שבשורה שלה (או ב־Space)")
+                    : "לחיצה על קובץ מסמנת אותו; אפשר לסמן כמה"
             color: Theme.onSurface
             opacity: 0.7
             font.pixelSize: 13 * Theme.textScale
@@ -240,6 +252,9 @@ AppDialog {
                     if (event.key === Qt.Key_Backspace) {
                         chooser.goUp();
                         event.accepted = true;
+                    } else if (event.key === Qt.Key_Space && chooser.opensMany) {
+                        chooser.toggleEntry(currentIndex);
+                        event.accepted = true;
                     }
                 }
 
@@ -271,9 +286,8 @@ AppDialog {
 
                         TintedIcon {
                             objectName: "entryIcon"
-                            // A checked file shows a check in place of its icon.
-                            readonly property bool checked: !entry.isFolder
-                                                            && chooser.checkedPaths.includes(entry.path)
+                            // A checked entry shows a check in place of its icon.
+                            readonly property bool checked: chooser.checkedPaths.includes(entry.path)
                             iconName: entry.isFolder ? "folder" : checked ? "check" : "file"
                             size: 24
                             color: entry.isFolder || checked ? Theme.primary : Theme.onSurface
@@ -302,6 +316,20 @@ AppDialog {
                                 horizontalAlignment: Text.AlignLeft
                                 Layout.fillWidth: true
                             }
+                        }
+
+                        // A folder is chosen whole here; a click on its
+                        // name still opens it.
+                        CheckBox {
+                            objectName: "folderCheck"
+                            visible: entry.isFolder
+                                     && chooser.mode === FileChooser.OpenFilesAndFolders
+                            checked: chooser.checkedPaths.includes(entry.path)
+                            focusPolicy: Qt.NoFocus
+                            padding: 0
+                            Accessible.name: qsTr("בחירת התיקייה %1").arg(entry.name)
+                            onToggled: chooser.toggleEntry(entry.index)
+                            Layout.alignment: Qt.AlignVCenter
                         }
                     }
                 }

@@ -13,6 +13,7 @@ import Tunevault.Ui
 //   dialogs.chooseSaveFile(title, suggestedName, extension, path => ...)
 //   dialogs.chooseSaveFolder(title, suggestedName, path => ...)
 //   dialogs.chooseOpenFiles(title, extension, paths => ...)
+//   dialogs.chooseOpenFilesAndFolders(title, extension, paths => ...)
 //
 // Every callback is called exactly once: with local paths, or "" (an empty
 // list) when the user cancelled.
@@ -42,6 +43,16 @@ Item {
                    dialog => callback(dialog.selectedFiles.map(url => FileDialogs.localPath(url))
                                                           .filter(path => path.length > 0)),
                    () => callback([]));
+    }
+
+    // Files and whole folders. The platform's dialogs choose either files
+    // or one folder, never both at once: there they offer files.
+    function chooseOpenFilesAndFolders(title, extension, callback) {
+        if (!root.usesNative) {
+            ownChooser.chooseOpenFilesAndFolders(title, extension, callback);
+            return;
+        }
+        chooseOpenFiles(title, extension, callback);
     }
 
     function chooseSaveFile(title, suggestedName, extension, callback) {

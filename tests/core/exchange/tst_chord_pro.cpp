@@ -106,6 +106,12 @@ private Q_SLOTS:
             << QString() << u"Capo: 1\n[C]  \n[G]Hello  [D]world\nmore"_s;
         QTest::newRow("title from the file name") << u"{artist: a}\n{soc}\n{eoc}"_s << u"My Song"_s
                                                   << u"a"_s << QString() << u"## Chorus"_s;
+        QTest::newRow("section words in brackets are headers, chords stay chords")
+            << u"{t:x}\n[Verse 1]\n[Am]la\n [Pre-Chorus] \n[chorus x2]\n[פזמון]\n[בית 2]\n[Intro]\n"
+               u"[Am]\n[Bb]\n[Verse of mine]\n[R]\nla [Bridge]"_s
+            << u"x"_s << QString() << QString()
+            << u"## Verse 1\n[Am]la\n## Pre-Chorus\n## chorus x2\n## פזמון\n## בית 2\n## Intro\n"
+               u"[Am]\n[Bb]\n[Verse of mine]\n[R]\nla [Bridge]"_s;
         QTest::newRow("blank lines at the ends left out, inside kept")
             << u"{t:x}\n\n  \na\n\n\nb\n\n"_s << u"x"_s << QString() << QString() << u"a\n\n\nb"_s;
     }
@@ -202,7 +208,8 @@ private Q_SLOTS:
                       {{Song::defaultVersionName(),
                         u"\n  \n# not a comment\n{title: fake}\n  {soc}\n##tight\n## spaced \n##\n"
                         u"{new_song}\n{x_tunevault_line: y}\n{x_tunevault_version: v}\n"
-                        u"{capo: 3}\n{c: note}\nCapo: 3\nCapo:  3\nTime: \n[Am]la\n\n"_s}});
+                        u"{capo: 3}\n{c: note}\nCapo: 3\nCapo:  3\nTime: \n[Am]la\n[Intro]\n"
+                        u"[Verse 2]\n\n"_s}});
         QTest::newRow("headers with chords and annotations")
             << songOf(u"x"_s, QString(), QString(),
                       {{Song::defaultVersionName(),

@@ -211,7 +211,7 @@ private Q_SLOTS:
                                 << u"Aura Lee"_s << u"George Poulton"_s << u"C"_s
                                 << u"Capo: 2\n\n[C]As the blackbird"_s;
         QTest::newRow("fields on one line")
-            << u"Tuning: G C E A | Key: Am | Capo: No capo\n\nAm\nThere"_s << u"There"_s
+            << u"Tuning: G C E A | Key: Am | Capo: No capo\n\nAm\nThere"_s << u"riff.v2"_s
             << QString() << u"Am"_s << u"Tuning: G C E A | Capo: No capo\n\n[Am]There"_s;
         QTest::newRow("names in any case")
             << u"TITLE: X\nby: Y\nG\nla"_s << u"X"_s << u"Y"_s << QString() << u"[G]la"_s;
@@ -219,29 +219,30 @@ private Q_SLOTS:
                                       << u"ירושלים"_s << u"שולי"_s << u"Am"_s << u"[Am]לה"_s;
 
         QTest::newRow("key/minor spelled out")
-            << u"Key: A minor\nG\nla"_s << u"la"_s << QString() << u"Am"_s << u"[G]la"_s;
+            << u"Key: A minor\nG\nla"_s << u"riff.v2"_s << QString() << u"Am"_s << u"[G]la"_s;
         QTest::newRow("key/major spelled out")
-            << u"Key: F# major\nG\nla"_s << u"la"_s << QString() << u"F#"_s << u"[G]la"_s;
+            << u"Key: F# major\nG\nla"_s << u"riff.v2"_s << QString() << u"F#"_s << u"[G]la"_s;
         QTest::newRow("key/german h")
-            << u"Key: Hm\nG\nla"_s << u"la"_s << QString() << u"Bm"_s << u"[G]la"_s;
+            << u"Key: Hm\nG\nla"_s << u"riff.v2"_s << QString() << u"Bm"_s << u"[G]la"_s;
         QTest::newRow("key/german sharp")
-            << u"Key: Fis\nG\nla"_s << u"la"_s << QString() << u"F#"_s << u"[G]la"_s;
+            << u"Key: Fis\nG\nla"_s << u"riff.v2"_s << QString() << u"F#"_s << u"[G]la"_s;
         QTest::newRow("key/not a key stays text")
-            << u"Key: see below\nG\nla"_s << u"la"_s << QString() << QString()
+            << u"Key: see below\nG\nla"_s << u"riff.v2"_s << QString() << QString()
             << u"Key: see below\n[G]la"_s;
 
-        // No title field: the lines at the top, the first lyric, the file.
+        // No title field: the lines at the top, else the file's name (a
+        // lyric line is no title: the first one is in noTitleNorFileName).
         QTest::newRow("title/lines at the top")
             << u"Aura Lee\nby George Poulton\n\nC\nAs the blackbird"_s << u"Aura Lee"_s
             << u"George Poulton"_s << QString() << u"[C]As the blackbird"_s;
         QTest::newRow("title/one line at the top")
             << u"Aura Lee\n\n[Verse]\nC\nAs the blackbird"_s << u"Aura Lee"_s << QString()
             << QString() << u"## Verse\n[C]As the blackbird"_s;
-        QTest::newRow("title/first lyric")
-            << u"G\nHello there\nD\nWorld"_s << u"Hello there"_s << QString() << QString()
+        QTest::newRow("title/file name, not the first lyric")
+            << u"G\nHello there\nD\nWorld"_s << u"riff.v2"_s << QString() << QString()
             << u"[G]Hello there\n[D]World"_s;
-        QTest::newRow("title/first lyric after a glued label")
-            << u"R: la la\nG\nmore"_s << u"la la"_s << QString() << QString()
+        QTest::newRow("title/file name, not a lyric after a glued label")
+            << u"R: la la\nG\nmore"_s << u"riff.v2"_s << QString() << QString()
             << u"## R\nla la\n[G]more"_s;
         QTest::newRow("title/file name")
             << u"G  D\nEm  C"_s << u"riff.v2"_s << QString() << QString() << u"[G] [D]\n[Em] [C]"_s;
@@ -435,6 +436,14 @@ private Q_SLOTS:
             readSheet(u"cp27-moxie-come-thou-fount.txt"_s)));
     }
 
+    // Without a file name (a text that came from no file) the first lyric
+    // names the song.
+    void noTitleNorFileName()
+    {
+        QCOMPARE(onlySong(u"G\nHello there\nD\nWorld"_s, QString()).title, u"Hello there"_s);
+        QCOMPARE(onlySong(u"R: la la\nG\nmore"_s, QString()).title, u"la la"_s);
+    }
+
     void realSheets_data()
     {
         QTest::addColumn<QString>("file");
@@ -443,7 +452,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
 
         QTest::newRow("col01") << u"col01-ukesongbook-house-rising-sun.txt"_s
-                               << u"There is a house in New Orleans"_s << u"Am"_s
+                               << u"col01-ukesongbook-house-rising-sun"_s << u"Am"_s
                                << QStringList{
                                       u"There [Am]is a [C]house in [D]New Orleans [F]"_s,
                                       u"## Intro"_s,
@@ -454,19 +463,19 @@ private Q_SLOTS:
                                       u"Organ Solo ( For about 12- 16 bars )"_s,
                                   };
         QTest::newRow("col02") << u"col02-ukesongbook-aura-lee.txt"_s
-                               << u"As the blackbird in the spring"_s << u"C"_s
+                               << u"col02-ukesongbook-aura-lee"_s << u"C"_s
                                << QStringList{u"## Intro"_s,
                                               u"[|] [C] [|] [Am] [|] [F] [|] [G7] [|] [C] [|]"_s,
                                               u"## Verse"_s, u"[G7]And swallows[C] in the air"_s};
-        QTest::newRow("col03") << u"col03-ukesongbook-fr-frere-jacques.txt"_s << u"Frère Jacques"_s
-                               << u"C"_s
+        QTest::newRow("col03") << u"col03-ukesongbook-fr-frere-jacques.txt"_s
+                               << u"col03-ukesongbook-fr-frere-jacques"_s << u"C"_s
                                << QStringList{u"[C]Frère Jacques"_s,
                                               u"[C]Ding, dan[G7]g, do[C]ng"_s};
         QTest::newRow("col04") << u"col04-ukesongbook-michael-row.txt"_s
-                               << u"Michael, row the boat ashore"_s << u"C"_s
+                               << u"col04-ukesongbook-michael-row"_s << u"C"_s
                                << QStringList{u"[G7]Hallelujah [C]"_s};
         QTest::newRow("col05") << u"col05-fangohr-scarborough-fair.txt"_s
-                               << u"Are you going to Scarborough Fair?"_s << QString()
+                               << u"col05-fangohr-scarborough-fair"_s << QString()
                                << QStringList{u"[Am]Are you go[G]ing to Sc[Am]arborough Fair?"_s};
     }
 

@@ -43,12 +43,28 @@ public:
         offeredExtensions = extension;
         done(savePath);
     }
-    void chooseOpenFile(const QString &, const QString &extension,
-                        std::function<void(std::optional<OpenedFile>)> done) override
+    void chooseOpenFiles(const QString &, const QString &extension,
+                         std::function<void(std::optional<QList<OpenedFile>>)> done) override
     {
         offeredExtensions = extension;
-        done(openFile);
+        done(openFiles  ? openFiles
+             : openFile ? std::optional<QList<OpenedFile>>(QList<OpenedFile>{*openFile})
+                        : std::nullopt);
     }
+    void showProgress(const QString &, const QString &text, int done, int total,
+                      std::function<void()> cancel) override
+    {
+        progress.append(u"%1/%2 %3"_s.arg(done).arg(total).arg(text));
+        cancelProgress = std::move(cancel);
+    }
+    void closeProgress() override
+    {
+        progress.append(u"closed"_s);
+        cancelProgress = nullptr;
+    }
+    std::optional<QList<OpenedFile>> openFiles;
+    QStringList progress;
+    std::function<void()> cancelProgress;
     void showNotice(const QString &title, const QString &body) override
     {
         notices.append(title + u'|' + body);
@@ -105,6 +121,14 @@ private Q_SLOTS:
     }
 
     void cleanup() { DatabaseManager::closeAll(); }
+
+    // The flow as the library screen starts it, waited for to its end (the
+    // run reads one file per turn of the event loop).
+    static void importThroughFlow(FakeUi &ui, SongLibrary &library)
+    {
+        SongImportExport::importSongFiles(ui, library);
+        QTRY_VERIFY(!library.findChild<QObject *>());
+    }
 
     // The whole file, byte for byte.
     void exportBytesExactly()
@@ -335,11 +359,11 @@ private Q_SLOTS:
             ExchangeUi::OpenedFile{u"x.json"_s, array({uR"({"id":"a","title":"x"})"_s, u"1"_s})};
         SongLibrary library;
         QSignalSpy reset(&library, &SongLibrary::songsReset);
-        SongImportExport::importSongsFromJson(ui, library);
+        importThroughFlow(ui, library);
         QCOMPARE(reset.size(), 1);
         QVERIFY(library.song(u"a"_s));
         QCOMPARE(ui.notices,
-                 QStringList{u"ייבוא הושלם|יובאו 1 שירים.\nדולגו 1 (כפולים או שגויים)."_s});
+                 QStringList{u"ייבוא הושלם|יובא שיר אחד.\nדולג שיר אחד (כפול או שגוי)."_s});
     }
 
     // A write the system refuses (here the file-size limit, a real EFBIG as
@@ -363,7 +387,7 @@ private Q_SLOTS:
         rlimit tight = original;
         tight.rlim_cur = 64 * 1024;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
-        SongImportExport::importSongsFromJson(ui, library);
+        importThroughFlow(ui, library);
         setrlimit(RLIMIT_FSIZE, &original);
 
         QCOMPARE(ui.notices.size(), 1);
@@ -371,8 +395,8 @@ private Q_SLOTS:
         QVERIFY2(notice.startsWith(u"שגיאת ייבוא|הייבוא נעצר בשגיאת כתיבה: "_s),
                  qPrintable(notice));
         const qsizetype stored = songs.getAll().size();
-        QVERIFY(stored > 0 && stored < 100);
-        QVERIFY2(notice.contains(u"יובאו %1 שירים לפני השגיאה, דולגו 0."_s.arg(stored)),
+        QVERIFY(stored > 1 && stored < 100);
+        QVERIFY2(notice.endsWith(u"\nיובאו %1 שירים לפני השגיאה."_s.arg(stored)),
                  qPrintable(notice));
         QCOMPARE(library.songs().size(), stored); // the lists show what is stored
 
@@ -386,22 +410,23 @@ private Q_SLOTS:
         FakeUi ui;
         SongLibrary library;
         QSignalSpy reset(&library, &SongLibrary::songsReset);
-        SongImportExport::importSongsFromJson(ui, library);
+        importThroughFlow(ui, library);
         QCOMPARE(reset.size(), 0);
         QVERIFY(ui.notices.isEmpty());
 
         ui.openFile = ExchangeUi::OpenedFile{u"x.json"_s, QByteArray("{}")};
-        SongImportExport::importSongsFromJson(ui, library);
+        importThroughFlow(ui, library);
         QCOMPARE(reset.size(), 0);
         QCOMPARE(ui.notices.size(), 1);
-        QVERIFY(ui.notices.first().startsWith(u"שגיאת ייבוא|קובץ JSON לא תקין: "_s));
+        QCOMPARE(ui.notices.first(),
+                 u"שגיאת ייבוא|קובץ JSON לא תקין: הקובץ אינו מכיל רשימת שירים"_s);
 
         // A screen that was left meanwhile shows nothing, but the import
         // still happens.
         ui.notices.clear();
         ui.shown = false;
         ui.openFile = ExchangeUi::OpenedFile{u"x.json"_s, array({uR"({"id":"b","title":"y"})"_s})};
-        SongImportExport::importSongsFromJson(ui, library);
+        importThroughFlow(ui, library);
         QCOMPARE(reset.size(), 1);
         QVERIFY(library.song(u"b"_s));
         QVERIFY(ui.notices.isEmpty());
@@ -417,7 +442,7 @@ private Q_SLOTS:
         FakeUi ui;
         ui.openFile = ExchangeUi::OpenedFile{path, std::nullopt};
         SongLibrary library;
-        SongImportExport::importSongsFromJson(ui, library);
+        importThroughFlow(ui, library);
         QVERIFY(songs.getById(u"a"_s));
         QVERIFY(library.song(u"a"_s));
     }
@@ -431,20 +456,19 @@ private Q_SLOTS:
         ui.openFile = ExchangeUi::OpenedFile{u"songs.cho"_s,
                                              u"{title: שיר}\n[Am]לה\n{ns}\n{t: Two}\nb"_s.toUtf8()};
         SongLibrary library;
-        SongImportExport::importSongsFromJson(ui, library);
+        importThroughFlow(ui, library);
         const QStringList offered = ui.offeredExtensions.split(u' ');
         for (const QString &extension : {u"json"_s, u"cho"_s, u"chopro"_s, u"pro"_s, u"txt"_s})
             QVERIFY2(offered.contains(extension), qPrintable(ui.offeredExtensions));
-        QCOMPARE(ui.notices,
-                 QStringList{u"ייבוא הושלם|יובאו 2 שירים.\nדולגו 0 (כפולים או שגויים)."_s});
+        QCOMPARE(ui.notices, QStringList{u"ייבוא הושלם|יובאו 2 שירים."_s});
         QCOMPARE(library.songs().size(), 2);
 
         ui.notices.clear();
         ui.openFile = ExchangeUi::OpenedFile{u"songs.cho"_s, QByteArray("{t: x}\0", 7)};
-        SongImportExport::importSongsFromJson(ui, library);
+        importThroughFlow(ui, library);
         QCOMPARE(ui.notices.size(), 1);
-        QVERIFY2(ui.notices.first().startsWith(u"שגיאת ייבוא|קובץ שירים לא תקין: "_s),
-                 qPrintable(ui.notices.first()));
+        QCOMPARE(ui.notices.first(),
+                 u"שגיאת ייבוא|קובץ שירים לא תקין: זה אינו קובץ טקסט: יש בו תו אפס (בתו 6)"_s);
         QCOMPARE(songs.getAll().size(), 2);
     }
 

@@ -7,6 +7,7 @@
 #include "data/repositories/TagRepository.h"
 #include "exchange/ChordProReader.h"
 #include "exchange/ChordProWriter.h"
+#include "exchange/ChordsOverLyricsReader.h"
 #include "exchange/SongFileImport.h"
 #include "exchange/TextDecoder.h"
 
@@ -38,6 +39,9 @@ QStringList lyricLines(const QString &text)
     QStringList lines;
     for (const QString &line : text.split(u'\n')) {
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+            continue;
+        // A section word in brackets is a header, which bodyLines leaves out.
+        if (ChordsOverLyricsReader::bracketedSectionLabel(line))
             continue;
         if (const auto directive = ChordProReader::parseDirective(line);
             directive && !ChordProReader::readsAsItself(line)) {
@@ -160,8 +164,8 @@ private Q_SLOTS:
             << QStringList{u"Verse"_s, u"Verse"_s, u"Pre chorus"_s, u"Chorus"_s, u"Verse"_s};
         QTest::newRow("unknown and empty directives, no final newline")
             << u"cp25-domcik-pl-hej-sokoly.pro"_s << u"Hej sokoły"_s << u"Folk"_s << QString()
-            << QStringList{u"Chorus"_s, u"Verse"_s,  u"Chorus"_s, u"Verse"_s, u"Chorus"_s,
-                           u"Verse"_s,  u"Chorus"_s, u"Verse"_s,  u"Chorus"_s};
+            << QStringList{u"Verse 1"_s, u"Chorus"_s, u"Verse"_s,  u"Chorus"_s, u"Verse"_s,
+                           u"Chorus"_s,  u"Verse"_s,  u"Chorus"_s, u"Verse"_s,  u"Chorus"_s};
         QTest::newRow("title after other directives, lower-case key")
             << u"cp26-domcik-it-bella-ciao.pro"_s << u"Bella Ciao"_s << u"Folk"_s << u"Am"_s
             << QStringList();
