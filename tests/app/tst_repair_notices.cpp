@@ -63,7 +63,7 @@ private Q_SLOTS:
         QCOMPARE(kept.size(), 1);
         QVERIFY2(songs.contains(u"\"songs\""_s), qPrintable(songs));
         QVERIFY(songs.contains(QDir::toNativeSeparators(dir.filePath(kept.first()))));
-        QVERIFY(songs.contains(u"1 רשומות"_s));
+        QVERIFY2(songs.contains(u"רשומה פגומה אחת"_s), qPrintable(songs));
 
         store.openBox(u"tags"_s);
         QCOMPARE(reported.size(), 2);

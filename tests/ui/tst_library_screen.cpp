@@ -53,6 +53,9 @@ QString idOf(int n)
 
 } // namespace
 
+const QString kEmptyLibraryText = u"אין שירים עדיין. הוסף שיר חדש בכפתור +, או ייבא שירים מקבצים "
+                                  u"ומתיקיות (JSON, ChordPro, גיליונות טקסט)."_s;
+
 class TestLibraryScreen : public QObject
 {
     Q_OBJECT
@@ -248,15 +251,25 @@ private Q_SLOTS:
 
     void cleanup() { frame.reset(); }
 
-    void emptyLibraryInvitesToAdd()
+    // An empty library names both ways in, and its two buttons lead there.
+    void emptyLibraryInvitesToAddOrImport()
     {
         seed({});
         QQuickItem *empty = frame.findItem(u"emptyStateText"_s);
         QVERIFY(empty);
         QTRY_VERIFY(empty->isVisible());
-        QCOMPARE(empty->property("text").toString(), u"אין שירים עדיין. לחץ + להוספה"_s);
+        QCOMPARE(empty->property("text").toString(), kEmptyLibraryText);
         QCOMPARE(appBarTitle(), u"Tunevault"_s);
         QVERIFY(frame.findItem(u"appBarTitleIcon"_s)->isVisible());
+
+        frame.click(frame.findItem(u"emptyImportButton"_s));
+        QObject *chooser = frame.find(u"fileChooser"_s);
+        QTRY_VERIFY(chooser->property("opened").toBool());
+        QTest::keyClick(frame.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!chooser->property("visible").toBool());
+
+        frame.click(frame.findItem(u"emptyNewSongButton"_s));
+        QTRY_VERIFY(AppRouter::instance()->currentPath().startsWith(u"/editor/"_s));
     }
 
     void typingFiltersAndClearing()
@@ -317,7 +330,7 @@ private Q_SLOTS:
         library()->toggleTagFilter(u"no-such-tag"_s);
         QCOMPARE(shown()->count(), 0);
         QTRY_COMPARE(frame.findItem(u"emptyStateText"_s)->property("text").toString(),
-                     u"אין שירים עדיין. לחץ + להוספה"_s);
+                     kEmptyLibraryText);
     }
 
     void sortByArtistFromTheDropDown()
@@ -350,7 +363,7 @@ private Q_SLOTS:
         QTRY_VERIFY(cardTitled(u"Beta"_s));
         longPress(cardTitled(u"Beta"_s));
         QTRY_VERIFY(library()->selectionMode());
-        QCOMPARE(appBarTitle(), u"1 נבחרו"_s);
+        QCOMPARE(appBarTitle(), u"נבחר שיר אחד"_s);
         QVERIFY(!frame.findItem(u"addSongButton"_s)->isVisible());
         QVERIFY(frame.findItem(u"selectionBar"_s)->isVisible());
         QVERIFY(!frame.findItem(u"appBarTitleIcon"_s)->isVisible());
@@ -375,13 +388,13 @@ private Q_SLOTS:
         library()->setSearchQuery({});
         QCOMPARE(selectAll->property("tooltip").toString(), u"בחר הכל"_s);
         frame.click(selectAll);
-        QCOMPARE(appBarTitle(), u"4 נבחרו"_s);
+        QCOMPARE(appBarTitle(), u"נבחרו 4 שירים"_s);
         QCOMPARE(selectAll->property("tooltip").toString(), u"בטל בחירת הכל"_s);
 
         // Select-all replaces the selection with what is shown.
         library()->setSearchQuery(u"mm"_s);
         frame.click(selectAll);
-        QCOMPARE(appBarTitle(), u"1 נבחרו"_s);
+        QCOMPARE(appBarTitle(), u"נבחר שיר אחד"_s);
         frame.click(selectAll);
         QVERIFY(!library()->selectionMode());
         QCOMPARE(appBarTitle(), u"Tunevault"_s);

@@ -251,7 +251,7 @@ private Q_SLOTS:
         frame.click(named(u"newPlaylistButton"_s));
         nameDialogSays(u"  חזרה  "_s);
         QTRY_COMPARE(textsOf(u"playlistName"_s), QStringList{u"חזרה"_s});
-        QCOMPARE(textsOf(u"playlistSongCount"_s), QStringList{u"0 שירים"_s});
+        QCOMPARE(textsOf(u"playlistSongCount"_s), QStringList{u"אין שירים"_s});
         QVERIFY(!named(u"playlistsEmpty"_s)->isVisible());
 
         QQuickItem *menuButton = itemsNamed(frame.currentScreen(), u"playlistMenuButton"_s).first();

@@ -303,7 +303,7 @@ private Q_SLOTS:
         QTRY_VERIFY(popupGone(u"importQuestion"_s));
         chooseInFileChooser(QDir(backup).filePath(u"songs.hive"_s));
         QTRY_COMPARE(messages.size(), 2);
-        QCOMPARE(messages.at(1).at(0).toString(), u"יובאו 1 קבצים. הספרייה נטענה מחדש."_s);
+        QCOMPARE(messages.at(1).at(0).toString(), u"יובא קובץ אחד. הספרייה נטענה מחדש."_s);
         QCOMPARE(library().songCount(), 2);
     }
 

@@ -2,6 +2,7 @@
 
 #include "shell/UserMessages.h"
 #include "state/AppState.h"
+#include "text/HebrewCount.h"
 
 #include <QCoreApplication>
 
@@ -106,5 +107,6 @@ void PlaylistsController::addToPlaylist(const QString &playlistId, const QString
         UserMessages::instance()->reportFailure(u"שגיאה בהוספה לרשימה: "_s, e);
         return;
     }
-    UserMessages::instance()->report(u"%1 שירים נוספו לרשימה"_s.arg(songIds.size()));
+    UserMessages::instance()->report(
+        HebrewCount::form(songIds.size(), u"שיר אחד נוסף לרשימה"_s, u"%1 שירים נוספו לרשימה"_s));
 }

@@ -33,6 +33,11 @@ QString RepairNotices::describe(const BoxRecovery &recovery)
     }
     const QString lost = recovery.framesLostExact ? QString::number(recovery.framesLost)
                                                   : u"לפחות %1"_s.arg(recovery.framesLost);
+    // One damaged record is the common case: said in the singular.
+    if (recovery.framesLostExact && recovery.framesLost == 1) {
+        return u"נמצא נזק בקובץ הנתונים \"%1\": רשומה פגומה אחת (%2 בתים) הוסרה, וכל השאר נשמר. "
+               "הבתים הפגומים נשמרו בקובץ %3"_s.arg(recovery.box, bytes, saved);
+    }
     return u"נמצא נזק בקובץ הנתונים \"%1\": %2 רשומות פגומות (%3 בתים) הוסרו, וכל השאר נשמר. "
            "הבתים הפגומים נשמרו בקובץ %4"_s.arg(recovery.box, lost, bytes, saved);
 }

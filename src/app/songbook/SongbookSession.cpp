@@ -11,6 +11,7 @@
 #include "state/playlists/PlaylistLibrary.h"
 #include "state/settings/Settings.h"
 #include "state/songbooks/BookTemplateLibrary.h"
+#include "text/HebrewCount.h"
 
 #include <QFileInfo>
 
@@ -439,7 +440,8 @@ void SongbookSession::onExportFinished(BackgroundRender::Outcome outcome, const 
             written = true;
             // What the book left out (a song without versions...) is said
             // with the news, so a short book is no surprise.
-            QString message = u"ספר השירים נשמר (%1 עמודים)"_s.arg(result->pageCount);
+            QString message = HebrewCount::form(result->pageCount, u"ספר השירים נשמר (עמוד אחד)"_s,
+                                                u"ספר השירים נשמר (%1 עמודים)"_s);
             if (!result->warnings.isEmpty())
                 message += u" · "_s + result->warnings.join(u" · "_s);
             UserMessages::instance()->report(message);

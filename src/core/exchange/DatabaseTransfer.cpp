@@ -5,6 +5,7 @@
 #include "data/database/BoxTable.h"
 #include "data/database/DatabaseBackup.h"
 #include "data/database/DatabaseManager.h"
+#include "text/HebrewCount.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -167,7 +168,8 @@ void restorePicked(TransferUi &ui, const std::function<void()> &reload, const QS
         }
         if (reload)
             reload();
-        report(ui, u"יובאו %1 קבצים. הספרייה נטענה מחדש."_s.arg(outcome.copied()));
+        report(ui, HebrewCount::form(outcome.copied(), u"יובא קובץ אחד. הספרייה נטענה מחדש."_s,
+                                     u"יובאו %1 קבצים. הספרייה נטענה מחדש."_s));
     } catch (const std::exception &e) {
         report(ui, importError + isolated(QString::fromUtf8(e.what())));
     }

@@ -26,7 +26,9 @@ Page {
 
     header: AppBar {
         id: bar
-        title: root.selecting ? Library.selectedCount + " נבחרו" : "Tunevault"
+        title: root.selecting ? HebrewCount.form(Library.selectedCount, qsTr("נבחר שיר אחד"),
+                                                 qsTr("נבחרו %1 שירים"))
+                              : "Tunevault"
         titleIcon: root.selecting ? "" : "qrc:/assets/TUNEVAULT_ICON.png"
 
         leading: [
@@ -111,7 +113,9 @@ Page {
         const count = Library.selectedCount;
         if (count === 0)
             return;
-        confirm.show("מחיקת שירים", "האם למחוק " + count + " שירים לצמיתות?", "מחק", answer => {
+        confirm.show("מחיקת שירים", HebrewCount.form(count, qsTr("האם למחוק שיר אחד לצמיתות?"),
+                                                     qsTr("האם למחוק %1 שירים לצמיתות?")),
+                     "מחק", answer => {
             if (answer === true)
                 Library.deleteSelected();
         });
@@ -162,6 +166,7 @@ Page {
         y: listSlot.y
         height: parent.height - y
         sideMargin: Math.max(16, (width - root.columnWidth) / 2 + 16)
+        onImportRequested: Library.importSongs(exchange)
     }
 
     RoundButton {

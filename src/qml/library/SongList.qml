@@ -14,6 +14,9 @@ Item {
     /// (its scroll bar at the edge), the cards as wide as the screen's column.
     property real sideMargin: 16
 
+    /// The empty library's import button was pressed.
+    signal importRequested()
+
     readonly property bool loading: Library.status === SongLibrary.Loading
     readonly property bool failed: Library.status === SongLibrary.Error
     readonly property bool empty: Library.status === SongLibrary.Ready && Library.songs.count === 0
@@ -71,6 +74,7 @@ Item {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 480)
         searchText: Library.searchQuery
+        onImportRequested: root.importRequested()
     }
 
     ListView {

@@ -67,7 +67,8 @@ AppDialog {
                         Layout.fillWidth: true
                     }
                     Label {
-                        text: row.songCount + " שירים"
+                        text: HebrewCount.form(row.songCount, qsTr("שיר אחד"), qsTr("%1 שירים"),
+                                               qsTr("אין שירים"))
                         font.pixelSize: 12 * Theme.textScale
                         color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.6)
                         horizontalAlignment: Text.AlignLeft

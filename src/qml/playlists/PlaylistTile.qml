@@ -63,7 +63,8 @@ ItemDelegate {
             }
             Label {
                 objectName: "playlistSongCount"
-                text: root.songCount + " שירים"
+                text: HebrewCount.form(root.songCount, qsTr("שיר אחד"), qsTr("%1 שירים"),
+                                       qsTr("אין שירים"))
                 font.pixelSize: 13 * Theme.textScale
                 color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.65)
                 horizontalAlignment: Text.AlignLeft

@@ -140,7 +140,8 @@ ScreenPage {
                         objectName: "songCountText"
                         text: session.songCount === 0 ? "אין שירים בספר"
                               : session.songCount === 1 ? "שיר אחד בספר"
-                              : session.songCount + " שירים בספר"
+                              : HebrewCount.form(session.songCount, qsTr("שיר אחד בספר"),
+                                                 qsTr("%1 שירים בספר"))
                         font.pixelSize: 13 * Theme.textScale
                         color: session.songCount === 0 ? Theme.error : Theme.onSurface
                         opacity: session.songCount === 0 ? 1 : 0.75

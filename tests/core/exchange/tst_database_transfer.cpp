@@ -157,7 +157,7 @@ private Q_SLOTS:
         FakeTransferUi ui;
         ui.openFiles = QStringList{QDir(backup()).filePath(u"songs.hive"_s)};
         import(ui);
-        QCOMPARE(ui.snacks, QStringList{u"יובאו 1 קבצים. הספרייה נטענה מחדש."_s});
+        QCOMPARE(ui.snacks, QStringList{u"יובא קובץ אחד. הספרייה נטענה מחדש."_s});
         QCOMPARE(titlesOf(state->library()), QStringList{u"גיבוי"_s});
         QVERIFY(state->settings().isDark());
         // The store is open again and takes writes.
@@ -200,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(ui.asked, (QStringList{u"ייבוא מסד נתונים / ייבא"_s, u"בחר קבצי .hive לייבוא"_s,
                                         u"ייבוא מסד נתונים / ייבא"_s}));
         if (secondAnswer) {
-            QCOMPARE(ui.snacks, QStringList{u"יובאו 1 קבצים. הספרייה נטענה מחדש."_s});
+            QCOMPARE(ui.snacks, QStringList{u"יובא קובץ אחד. הספרייה נטענה מחדש."_s});
             QCOMPARE(titlesOf(state->library()), QStringList{u"גיבוי"_s});
         } else {
             QVERIFY(ui.snacks.isEmpty());

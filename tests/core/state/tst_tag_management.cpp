@@ -96,7 +96,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("question");
         QTest::newRow("unused") << 0 << u"האם למחוק את התגית \"רוק\"?"_s;
-        QTest::newRow("one song") << 1 << u"פעולה זו תסיר את התגית \"רוק\" מ-1 שירים."_s;
+        QTest::newRow("one song") << 1 << u"פעולה זו תסיר את התגית \"רוק\" משיר אחד."_s;
         QTest::newRow("three songs") << 3 << u"פעולה זו תסיר את התגית \"רוק\" מ-3 שירים."_s;
     }
 

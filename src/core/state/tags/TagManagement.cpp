@@ -3,6 +3,7 @@
 #include "data/records/RecordId.h"
 #include "data/records/Tag.h"
 #include "state/library/SongLibrary.h"
+#include "text/HebrewCount.h"
 
 using namespace Qt::StringLiterals;
 
@@ -59,7 +60,11 @@ QString TagManagement::deleteQuestion(const QString &tagName, int count)
 {
     if (count == 0)
         return u"האם למחוק את התגית \"%1\"?"_s.arg(tagName);
-    return u"פעולה זו תסיר את התגית \"%1\" מ-%2 שירים."_s.arg(tagName).arg(count);
+    // The count goes in first (%1), the name after it: a name is typed by
+    // the user and may hold "%1" itself.
+    return HebrewCount::form(count, u"פעולה זו תסיר את התגית \"%2\" משיר אחד."_s,
+                             u"פעולה זו תסיר את התגית \"%2\" מ-%1 שירים."_s)
+        .arg(tagName);
 }
 
 void TagManagement::remove(SongLibrary &library, const QString &tagId)
