@@ -146,6 +146,9 @@ ApplicationWindow {
         onActionWithdrawn: SongDeletionUndo.forget()
     }
 
+    // Where the keyboard is, in every screen and dialog.
+    KeyboardFocusRing {}
+
     Connections {
         target: UserMessages
         function onReported(message) { snackBar.show(message) }

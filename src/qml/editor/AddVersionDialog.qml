@@ -53,6 +53,8 @@ AppDialog {
         TextField {
             id: nameField
             objectName: "versionNameField"
+            Accessible.name: qsTr("שם הגרסה")
+            Accessible.role: Accessible.EditableText
             placeholderText: "למשל: קל, מקורי..."
             font.pixelSize: 16 * Theme.textScale
             color: Theme.onSurface
@@ -73,6 +75,8 @@ AppDialog {
         ComboBox {
             id: sourceChoice
             objectName: "copySourceChoice"
+            Accessible.name: qsTr("העתק מגרסה")
+            Accessible.role: Accessible.ComboBox
             model: ["ריק"].concat(root.versionNames)
             font.pixelSize: 15 * Theme.textScale
             Layout.fillWidth: true
@@ -93,12 +97,16 @@ AppDialog {
 
             Button {
                 objectName: "cancelAddVersionButton"
+                Accessible.name: text
+                Accessible.role: Accessible.Button
                 text: "ביטול"
                 flat: true
                 onClicked: root.close()
             }
             Button {
                 objectName: "confirmAddVersionButton"
+                Accessible.name: text
+                Accessible.role: Accessible.Button
                 text: "הוסף"
                 flat: true
                 font.weight: Font.Bold

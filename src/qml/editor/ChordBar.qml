@@ -39,6 +39,7 @@ Rectangle {
     // Filled, in the shape of the chord buttons.
     component HalfToneButton: AbstractButton {
         id: halfTone
+        Accessible.role: Accessible.Button
         focusPolicy: Qt.NoFocus
         hoverEnabled: true
         implicitWidth: 48
@@ -146,6 +147,7 @@ Rectangle {
 
             HalfToneButton {
                 objectName: "transposeDownButton"
+                Accessible.name: qsTr("הורד חצי טון")
                 text: "−½"
                 onClicked: root.editor.transpose(-1)
             }
@@ -161,6 +163,7 @@ Rectangle {
             }
             HalfToneButton {
                 objectName: "transposeUpButton"
+                Accessible.name: qsTr("העלה חצי טון")
                 text: "+½"
                 onClicked: root.editor.transpose(1)
             }

@@ -7,6 +7,9 @@ import Tunevault.App
 AbstractButton {
     id: root
 
+    Accessible.name: text
+    Accessible.role: Accessible.Button
+
     /// The outline: grey for the key's chords, the secondary colour for the
     /// user's own.
     property color outline: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.3)

@@ -52,6 +52,8 @@ ColumnLayout {
             TextField {
                 id: titleField
                 objectName: "titleField"
+                Accessible.name: qsTr("שם השיר")
+                Accessible.role: Accessible.EditableText
                 anchors.fill: parent
                 leftPadding: 14
                 rightPadding: 14
@@ -80,6 +82,8 @@ ColumnLayout {
             TextField {
                 id: artistField
                 objectName: "artistField"
+                Accessible.name: qsTr("אמן")
+                Accessible.role: Accessible.EditableText
                 anchors.fill: parent
                 leftPadding: 14
                 rightPadding: 14
@@ -106,6 +110,8 @@ ColumnLayout {
             ComboBox {
                 id: keyChoice
                 objectName: "keyChoice"
+                Accessible.name: qsTr("סולם")
+                Accessible.role: Accessible.ComboBox
                 anchors.fill: parent
                 anchors.leftMargin: 2
                 anchors.rightMargin: 2
@@ -156,6 +162,8 @@ ColumnLayout {
             Slider {
                 id: speed
                 objectName: "scrollSpeedSlider"
+                Accessible.name: qsTr("מהירות גלילה")
+                Accessible.role: Accessible.Slider
                 from: 1
                 to: 10
                 stepSize: 1

@@ -81,6 +81,8 @@ Item {
             TextArea {
                 id: field
                 objectName: "rawEditorField"
+                Accessible.name: qsTr("טקסט השיר")
+                Accessible.role: Accessible.EditableText
                 textFormat: TextEdit.PlainText
                 wrapMode: TextEdit.Wrap
                 padding: 12

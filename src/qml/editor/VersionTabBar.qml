@@ -76,6 +76,8 @@ RowLayout {
                     required property string modelData
                     required property int index
                     objectName: "versionTab_" + modelData
+                    Accessible.name: modelData
+                    Accessible.role: Accessible.PageTab
                     text: modelData
                     width: Math.max(112, implicitWidth)
                     font.pixelSize: 15 * Theme.textScale

@@ -9,6 +9,11 @@ import Tunevault.Ui
 AbstractButton {
     id: root
 
+    Accessible.name: label
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: selected
+
     /// The tag's name.
     property string label
     /// This tag filters the list.

@@ -44,6 +44,8 @@ Flickable {
         ComboBox {
             id: sort
             objectName: "sortBox"
+            Accessible.name: qsTr("מיון")
+            Accessible.role: Accessible.ComboBox
             flat: true
             textRole: "text"
             valueRole: "value"

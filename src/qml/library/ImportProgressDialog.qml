@@ -61,6 +61,8 @@ AppDialog {
         Button {
             id: cancelButton
             objectName: "progressCancelButton"
+            Accessible.name: text
+            Accessible.role: Accessible.Button
             // Written left-to-right; mirroring puts it at the dialog's end edge.
             anchors.right: parent.right
             anchors.rightMargin: 12

@@ -34,6 +34,8 @@ Page {
         leading: [
             ToolIconButton {
                 objectName: "closeSelectionButton"
+                Accessible.name: qsTr("סיום הבחירה")
+                Accessible.role: Accessible.Button
                 visible: root.selecting
                 iconName: "close"
                 onClicked: Library.clearSelection()
@@ -189,6 +191,8 @@ Page {
         ToolTip.visible: hovered
         ToolTip.text: "הוסף שיר"
         ToolTip.delay: 500
+        Accessible.name: ToolTip.text
+        Accessible.role: Accessible.Button
         onClicked: Library.createSong()
     }
 

@@ -33,6 +33,8 @@ Rectangle {
         TextField {
             id: field
             objectName: "searchField"
+            Accessible.name: placeholderText
+            Accessible.role: Accessible.EditableText
             placeholderText: "חפש שיר, אמן או תגית..."
             placeholderTextColor: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.5)
             color: Theme.onSurface

@@ -43,6 +43,9 @@ ToolBar {
             font.pixelSize: 14 * Theme.textScale
         }
 
+        Accessible.name: text
+        Accessible.role: Accessible.Button
+
         flat: true
         display: AbstractButton.TextBesideIcon
         // Six to a bar: at the smallest window and a large text scale the

@@ -127,6 +127,8 @@ Rectangle {
         ComboBox {
             id: versions
             objectName: "versionChoice"
+            Accessible.name: qsTr("גרסה")
+            Accessible.role: Accessible.ComboBox
             visible: root.session.versionNames.length >= 2
             focusPolicy: Qt.NoFocus
             model: root.session.versionNames

@@ -66,6 +66,7 @@ Item {
         Item { Layout.fillWidth: true }
         ToolbarSlider {
             objectName: "speed"
+            label: qsTr("מהירות גלילה")
             iconName: "speed"
             from: 1
             to: 10
@@ -76,6 +77,7 @@ Item {
         Item { Layout.fillWidth: true }
         ToolbarSlider {
             objectName: "startDelay"
+            label: qsTr("השהיה לפני גלילה")
             iconName: "timer"
             from: 0
             to: 10
@@ -87,6 +89,8 @@ Item {
         Item { Layout.fillWidth: true }
         ToolButton {
             objectName: "semitoneDownButton"
+            Accessible.name: ToolTip.text
+            Accessible.role: Accessible.Button
             focusPolicy: Qt.NoFocus
             text: "−½"
             font.pixelSize: 17 * Theme.textScale
@@ -109,6 +113,8 @@ Item {
         Item { Layout.fillWidth: true }
         ToolButton {
             objectName: "semitoneUpButton"
+            Accessible.name: ToolTip.text
+            Accessible.role: Accessible.Button
             focusPolicy: Qt.NoFocus
             text: "+½"
             font.pixelSize: 17 * Theme.textScale
@@ -121,6 +127,8 @@ Item {
         Item { Layout.fillWidth: true }
         ToolButton {
             objectName: "capoButton"
+            Accessible.name: ToolTip.text
+            Accessible.role: Accessible.ButtonMenu
             focusPolicy: Qt.NoFocus
             text: root.session.capo > 0 ? "קאפו " + root.session.capo : "קאפו"
             font.pixelSize: 15 * Theme.textScale

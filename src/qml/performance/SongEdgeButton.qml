@@ -34,6 +34,9 @@ RoundButton {
         border.color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.12)
     }
 
+    Accessible.name: tooltip
+    Accessible.role: Accessible.Button
+
     ToolTip.visible: hovered
     ToolTip.text: tooltip
     ToolTip.delay: 500

@@ -25,6 +25,9 @@ ToolButton {
     display: AbstractButton.IconOnly
     text: tooltip
 
+    Accessible.name: tooltip
+    Accessible.role: Accessible.Button
+
     ToolTip.visible: hovered && tooltip.length > 0
     ToolTip.text: tooltip
     ToolTip.delay: 500

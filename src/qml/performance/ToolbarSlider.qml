@@ -10,6 +10,8 @@ RowLayout {
     id: root
 
     property string iconName
+    /// What the slider sets, as a screen reader names it.
+    property string label
     property alias from: slider.from
     property alias to: slider.to
     property alias stepSize: slider.stepSize
@@ -34,6 +36,8 @@ RowLayout {
     Slider {
         id: slider
         objectName: root.objectName + "Slider"
+        Accessible.name: root.label
+        Accessible.role: Accessible.Slider
         focusPolicy: Qt.NoFocus
         snapMode: stepSize > 0 ? Slider.SnapAlways : Slider.NoSnap
         value: root.value

@@ -59,6 +59,8 @@ AppDialog {
         TextField {
             id: searchField
             objectName: "addSongsSearch"
+            Accessible.name: placeholderText
+            Accessible.role: Accessible.EditableText
             placeholderText: "חיפוש שירים..."
             font.pixelSize: 15 * Theme.textScale
             // The start edge: mirrored with the window, so the hint, the cursor
@@ -95,6 +97,8 @@ AppDialog {
                 required property var modelData
                 readonly property bool ticked: root.ticked.indexOf(modelData.songId) >= 0
                 objectName: "addSong_" + modelData.songId
+                Accessible.name: modelData.title
+                Accessible.role: Accessible.CheckBox
                 width: ListView.view.width
                 onClicked: root.toggle(modelData.songId)
 
@@ -136,6 +140,8 @@ AppDialog {
                     // never holds a state of its own.
                     CheckBox {
                         objectName: "addSongCheck"
+                        Accessible.name: row.modelData.title
+                        Accessible.role: Accessible.CheckBox
                         checked: row.ticked
                         checkable: false
                         focusPolicy: Qt.NoFocus
@@ -159,12 +165,16 @@ AppDialog {
 
             Button {
                 objectName: "addSongsCancelButton"
+                Accessible.name: text
+                Accessible.role: Accessible.Button
                 text: "ביטול"
                 flat: true
                 onClicked: root.finish(false)
             }
             Button {
                 objectName: "addSongsConfirmButton"
+                Accessible.name: text
+                Accessible.role: Accessible.Button
                 text: "הוסף"
                 flat: true
                 font.weight: Font.Bold

@@ -41,6 +41,8 @@ AppDialog {
     contentItem: TextField {
         id: field
         objectName: "nameField"
+        Accessible.name: qsTr("שם הרשימה")
+        Accessible.role: Accessible.EditableText
         placeholderText: "שם הרשימה"
         font.pixelSize: 16 * Theme.textScale
         // The start edge: mirrored with the window, so the hint, the cursor
@@ -61,12 +63,16 @@ AppDialog {
 
             Button {
                 objectName: "nameCancelButton"
+                Accessible.name: text
+                Accessible.role: Accessible.Button
                 text: "ביטול"
                 flat: true
                 onClicked: root.finish(null)
             }
             Button {
                 objectName: "nameSaveButton"
+                Accessible.name: text
+                Accessible.role: Accessible.Button
                 text: "שמור"
                 flat: true
                 font.weight: Font.Bold

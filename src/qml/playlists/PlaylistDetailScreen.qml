@@ -291,6 +291,8 @@ ScreenPage {
 
     RoundButton {
         objectName: "addSongsButton"
+        Accessible.name: ToolTip.text
+        Accessible.role: Accessible.Button
         visible: session.loaded
         anchors.right: parent.right
         anchors.bottom: parent.bottom

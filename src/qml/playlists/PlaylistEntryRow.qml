@@ -13,6 +13,9 @@ import Tunevault.Ui
 ItemDelegate {
     id: root
 
+    Accessible.name: number + ". " + title
+    Accessible.role: Accessible.ListItem
+
     required property int index
     required property string songId
     required property int number
@@ -149,6 +152,8 @@ ItemDelegate {
         ComboBox {
             id: versionChoice
             objectName: "versionChoice"
+            Accessible.name: qsTr("גרסה")
+            Accessible.role: Accessible.ComboBox
             visible: root.versionNames.length > 1
             flat: true
             model: root.versionNames
@@ -171,6 +176,8 @@ ItemDelegate {
         ToolIconButton {
             id: menuButton
             objectName: "entryMenuButton"
+            Accessible.name: qsTr("פעולות לשיר")
+            Accessible.role: Accessible.ButtonMenu
             iconName: "more_vert"
             Layout.alignment: Qt.AlignVCenter
             onClicked: menu.open()

@@ -17,6 +17,8 @@ ScreenPage {
     actions: [
         ToolButton {
             objectName: "playlistOrderButton"
+            Accessible.name: ToolTip.text
+            Accessible.role: Accessible.Button
             text: Playlists.newestFirst ? "החדשות תחילה" : "א-ב"
             font.pixelSize: 15 * Theme.textScale
             ToolTip.visible: hovered
@@ -113,6 +115,8 @@ ScreenPage {
 
     RoundButton {
         objectName: "newPlaylistButton"
+        Accessible.name: ToolTip.text
+        Accessible.role: Accessible.Button
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 24

@@ -10,6 +10,9 @@ import Tunevault.Ui
 ItemDelegate {
     id: root
 
+    Accessible.name: name
+    Accessible.role: Accessible.Button
+
     required property string playlistId
     required property string name
     required property int songCount
@@ -75,6 +78,8 @@ ItemDelegate {
         ToolIconButton {
             id: menuButton
             objectName: "playlistMenuButton"
+            Accessible.name: qsTr("פעולות לרשימה")
+            Accessible.role: Accessible.ButtonMenu
             iconName: "more_vert"
             Layout.alignment: Qt.AlignVCenter
             onClicked: menu.open()

@@ -57,6 +57,7 @@ Rectangle {
         StageIconButton {
             Layout.preferredWidth: root.buttonWidth
             objectName: "sidePanelButton"
+            tooltip: root.session.panelOpen ? qsTr("הסתר את רשימת השירים") : qsTr("הצג את רשימת השירים")
             iconSource: Qt.resolvedUrl("../icons/" + (root.session.panelOpen ? "menu_open" : "menu") + ".svg")
             onClicked: root.session.togglePanel()
         }
@@ -75,6 +76,7 @@ Rectangle {
         StageIconButton {
             Layout.preferredWidth: root.buttonWidth
             objectName: "setlistPlayButton"
+            tooltip: root.session.scroller.active ? qsTr("עצור גלילה") : qsTr("התחל גלילה")
             iconName: root.session.scroller.active ? "pause" : "play"
             iconSource: Qt.resolvedUrl("../performance/icons/" + iconName + ".svg")
             iconColor: Theme.primary
@@ -82,6 +84,8 @@ Rectangle {
         }
         Slider {
             objectName: "setlistSpeedSlider"
+            Accessible.name: qsTr("מהירות גלילה")
+            Accessible.role: Accessible.Slider
             focusPolicy: Qt.NoFocus
             from: 1
             to: 10
@@ -103,6 +107,8 @@ Rectangle {
         }
         Slider {
             objectName: "setlistDelaySlider"
+            Accessible.name: qsTr("השהיה לפני גלילה")
+            Accessible.role: Accessible.Slider
             focusPolicy: Qt.NoFocus
             from: 0
             to: 10
@@ -143,6 +149,8 @@ Rectangle {
         }
         ToolButton {
             objectName: "setlistCapoButton"
+            Accessible.name: ToolTip.text
+            Accessible.role: Accessible.ButtonMenu
             focusPolicy: Qt.NoFocus
             text: root.session.capo > 0 ? "קאפו " + root.session.capo : "קאפו"
             font.pixelSize: 15 * Theme.textScale

@@ -39,6 +39,8 @@ ColumnLayout {
 
         Switch {
             objectName: "autoAdvanceSwitch"
+            Accessible.name: qsTr("מעבר אוטומטי לשיר הבא")
+            Accessible.role: Accessible.CheckBox
             checked: Settings.autoAdvance
             onToggled: Settings.toggleAutoAdvance()
         }
@@ -72,6 +74,8 @@ ColumnLayout {
 
         Switch {
             objectName: "globalDelaySwitch"
+            Accessible.name: qsTr("השהיה לפני גלילה אוטומטית")
+            Accessible.role: Accessible.CheckBox
             checked: Settings.hasGlobalScrollDelay
             // On always starts from 3 seconds, whatever it was before.
             onToggled: Settings.globalScrollDelay = checked ? 3.0 : undefined

@@ -42,6 +42,8 @@ SettingsRow {
     ComboBox {
         id: combo
         objectName: "fontFamilyCombo"
+        Accessible.name: qsTr("גופן טקסט השירים")
+        Accessible.role: Accessible.ComboBox
         model: root.choices
         textRole: "text"
         valueRole: "value"

@@ -23,6 +23,12 @@ ItemDelegate {
     /// Content under the title (sliders and the like).
     property alias below: belowColumn.data
 
+    // Read by its title; a row that does nothing itself is an entry of
+    // the list, its controls are read on their own.
+    Accessible.name: root.title
+    Accessible.description: root.subtitle
+    Accessible.role: root.tappable ? Accessible.Button : Accessible.ListItem
+
     hoverEnabled: tappable
     down: tappable && pressed
     focusPolicy: tappable ? Qt.StrongFocus : Qt.NoFocus

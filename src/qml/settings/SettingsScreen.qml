@@ -37,6 +37,8 @@ ScreenPage {
 
                 Switch {
                     objectName: "themeSwitch"
+                    Accessible.name: qsTr("מצב כהה")
+                    Accessible.role: Accessible.CheckBox
                     checked: Settings.isDark
                     onToggled: Settings.toggleThemeMode()
                 }
@@ -57,6 +59,8 @@ ScreenPage {
                         Slider {
                             id: scaleSlider
                             objectName: "textSizeSlider"
+                            Accessible.name: qsTr("גודל טקסט")
+                            Accessible.role: Accessible.Slider
                             from: 0.8
                             to: 1.4
                             stepSize: 0.1
@@ -87,6 +91,8 @@ ScreenPage {
 
                 Button {
                     objectName: "resetTextSizeButton"
+                    Accessible.name: text
+                    Accessible.role: Accessible.Button
                     text: "אפס"
                     flat: true
                     onClicked: Settings.fontScale = undefined
@@ -111,6 +117,8 @@ ScreenPage {
 
                 ComboBox {
                     objectName: "chordSpellingChoice"
+                    Accessible.name: qsTr("כתיב האקורדים")
+                    Accessible.role: Accessible.ComboBox
                     // In the order of the setting's values: sharps, flats,
                     // by the key the song is moved to. The chord names are
                     // isolated left to right, or "C#" reads "#C".

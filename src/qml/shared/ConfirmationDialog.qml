@@ -72,6 +72,8 @@ AppDialog {
             Button {
                 id: cancelButton
                 objectName: "cancelButton"
+                Accessible.name: text
+                Accessible.role: Accessible.Button
                 text: "ביטול"
                 flat: true
                 onClicked: root.finish(false)
@@ -79,6 +81,8 @@ AppDialog {
             Button {
                 id: confirmButton
                 objectName: "confirmButton"
+                Accessible.name: text
+                Accessible.role: Accessible.Button
                 text: root.confirmText
                 flat: true
                 font.weight: Font.Bold

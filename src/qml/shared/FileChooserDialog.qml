@@ -153,6 +153,8 @@ AppDialog {
                     required property var modelData
 
                     objectName: "place:" + modelData.path
+                    Accessible.name: ToolTip.text
+                    Accessible.role: Accessible.Button
                     text: modelData.label
                     icon.source: modelData.path === chooser.listing.homeFolder
                                  ? "../icons/home.svg" : "../icons/folder.svg"
@@ -176,6 +178,8 @@ AppDialog {
         TextField {
             id: pathField
             objectName: "pathField"
+            Accessible.name: placeholderText
+            Accessible.role: Accessible.EditableText
             Layout.fillWidth: true
             // A path reads left to right, like an address, in a Hebrew
             // screen too.
@@ -272,6 +276,8 @@ AppDialog {
                     readonly property real barSpace: entryBar.size < 1.0 ? entryBar.width : 0
 
                     objectName: "entry:" + name
+                    Accessible.name: name
+                    Accessible.role: Accessible.ListItem
                     width: ListView.view.width
                     leftPadding: mirrored ? 16 + barSpace : 16
                     rightPadding: mirrored ? 16 : 16 + barSpace
@@ -328,6 +334,7 @@ AppDialog {
                             focusPolicy: Qt.NoFocus
                             padding: 0
                             Accessible.name: qsTr("בחירת התיקייה %1").arg(entry.name)
+                            Accessible.role: Accessible.CheckBox
                             onToggled: chooser.toggleEntry(entry.index)
                             Layout.alignment: Qt.AlignVCenter
                         }
@@ -373,6 +380,8 @@ AppDialog {
             TextField {
                 id: nameField
                 objectName: "nameField"
+                Accessible.name: qsTr("שם הקובץ")
+                Accessible.role: Accessible.EditableText
                 Layout.fillWidth: true
                 selectByMouse: true
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
@@ -397,6 +406,8 @@ AppDialog {
             ComboBox {
                 id: kindBox
                 objectName: "saveKindBox"
+                Accessible.name: qsTr("סוג הקובץ")
+                Accessible.role: Accessible.ComboBox
                 Layout.fillWidth: true
                 model: root.saveKinds.map(ext => root.kindLabel(ext))
                 currentIndex: Math.max(0, root.saveKinds.indexOf(
@@ -435,12 +446,16 @@ AppDialog {
 
             Button {
                 objectName: "chooserCancelButton"
+                Accessible.name: text
+                Accessible.role: Accessible.Button
                 text: "ביטול"
                 flat: true
                 onClicked: chooser.cancel()
             }
             Button {
                 objectName: "chooserConfirmButton"
+                Accessible.name: text
+                Accessible.role: Accessible.Button
                 text: root.saving ? "שמור" : "פתח"
                 flat: true
                 font.weight: Font.Bold

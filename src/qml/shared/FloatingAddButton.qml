@@ -23,6 +23,9 @@ RoundButton {
     icon.color: Theme.onPrimary
     Material.background: Theme.primary
     Material.elevation: 6
+    Accessible.name: tooltip
+    Accessible.role: Accessible.Button
+
     ToolTip.visible: hovered
     ToolTip.text: tooltip
     ToolTip.delay: 500

@@ -30,6 +30,8 @@ AppDialog {
         Button {
             id: closeButton
             objectName: "closeButton"
+            Accessible.name: text
+            Accessible.role: Accessible.Button
             // Written left-to-right; mirroring puts it at the dialog's end edge.
             anchors.right: parent.right
             anchors.rightMargin: 12

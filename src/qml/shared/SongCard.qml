@@ -58,6 +58,19 @@ Rectangle {
         padding: 12
         onClicked: root.tapped()
         onPressAndHold: root.longPressed()
+        // Read as the song it opens; from the keyboard, Space or Enter opens
+        // it and Ctrl+Space selects it, as a long press does.
+        Accessible.name: root.artist.length > 0 ? root.title + ", " + root.artist : root.title
+        Accessible.role: Accessible.ListItem
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Space && (event.modifiers & Qt.ControlModifier)) {
+                root.longPressed();
+                event.accepted = true;
+            } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                root.tapped();
+                event.accepted = true;
+            }
+        }
 
         // The usual ripple and hover, kept inside the card's rounded corners.
         background: MaterialImpl.Ripple {

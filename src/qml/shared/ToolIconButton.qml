@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tunevault.App
 
 // A round icon button with a tooltip, the one kind of button in app bars.
+// A screen reader reads it by its tooltip, as a button.
 ToolButton {
     id: root
 
@@ -17,6 +18,9 @@ ToolButton {
     icon.color: Theme.onSurface
     display: AbstractButton.IconOnly
     text: tooltip
+
+    Accessible.name: tooltip
+    Accessible.role: Accessible.Button
 
     ToolTip.visible: hovered && tooltip.length > 0
     ToolTip.text: tooltip

@@ -45,6 +45,8 @@ ColumnLayout {
         property string key
         Switch {
             objectName: switchRow.key
+            Accessible.name: switchRow.label
+            Accessible.role: Accessible.CheckBox
             checked: root.fields[switchRow.key] === true
             onToggled: root.session.setField(switchRow.key, checked)
         }
@@ -73,6 +75,8 @@ ColumnLayout {
             Layout.fillWidth: true
             TextField {
                 objectName: textRow.key
+                Accessible.name: textRow.label
+                Accessible.role: Accessible.EditableText
                 text: root.fields[textRow.key] ?? ""
                 font.pixelSize: 15 * Theme.textScale
                 selectByMouse: true
@@ -113,6 +117,8 @@ ColumnLayout {
         property string unit
         SpinBox {
             objectName: numberRow.key
+            Accessible.name: numberRow.label
+            Accessible.role: Accessible.SpinBox
             from: numberRow.from
             to: numberRow.to
             editable: true
@@ -137,6 +143,8 @@ ColumnLayout {
         property var choices: []
         ComboBox {
             objectName: choiceRow.key
+            Accessible.name: choiceRow.label
+            Accessible.role: Accessible.ComboBox
             model: choiceRow.choices
             currentIndex: root.fields[choiceRow.key] ?? 0
             font.pixelSize: 14 * Theme.textScale
@@ -166,6 +174,8 @@ ColumnLayout {
             ComboBox {
                 id: familyChoice
                 objectName: "fontFamily"
+                Accessible.name: qsTr("גופן")
+                Accessible.role: Accessible.ComboBox
                 model: SongbookChoices.fontFamilies
                 currentIndex: Math.max(0, model.indexOf(root.fields.fontFamily))
                 font.pixelSize: 14 * Theme.textScale

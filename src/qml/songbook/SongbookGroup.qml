@@ -30,6 +30,8 @@ Pane {
 
         ItemDelegate {
             objectName: "groupHeader"
+            Accessible.name: root.title
+            Accessible.role: Accessible.Button
             Layout.fillWidth: true
             onClicked: root.expanded = !root.expanded
             contentItem: RowLayout {

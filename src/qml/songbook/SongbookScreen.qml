@@ -99,6 +99,8 @@ ScreenPage {
                         ComboBox {
                             id: sourceChoice
                             objectName: "sourceChoice"
+                            Accessible.name: qsTr("השירים בספר")
+                            Accessible.role: Accessible.ComboBox
                             // The rows' values, in the order of the model.
                             readonly property var sources: [SongbookSession.Selection,
                                                             SongbookSession.Playlist,
@@ -159,6 +161,8 @@ ScreenPage {
                     ComboBox {
                         id: templateChoice
                         objectName: "templateChoice"
+                        Accessible.name: qsTr("תבנית")
+                        Accessible.role: Accessible.ComboBox
                         model: session.templates
                         textRole: "name"
                         valueRole: "templateId"
@@ -184,6 +188,8 @@ ScreenPage {
 
                         Button {
                             objectName: "saveTemplateButton"
+                            Accessible.name: text
+                            Accessible.role: Accessible.Button
                             text: "שמור"
                             flat: true
                             enabled: session.modified
@@ -192,6 +198,8 @@ ScreenPage {
                         }
                         Button {
                             objectName: "saveTemplateAsButton"
+                            Accessible.name: text
+                            Accessible.role: Accessible.Button
                             text: "שמור בשם…"
                             flat: true
                             icon.source: Qt.resolvedUrl("../icons/add.svg")
@@ -199,6 +207,8 @@ ScreenPage {
                         }
                         Button {
                             objectName: "revertTemplateButton"
+                            Accessible.name: text
+                            Accessible.role: Accessible.Button
                             text: "בטל שינויים"
                             flat: true
                             enabled: session.modified
@@ -328,6 +338,8 @@ ScreenPage {
                     }
                     Button {
                         objectName: "saveBookButton"
+                        Accessible.name: text
+                        Accessible.role: Accessible.Button
                         visible: !session.exporting
                         enabled: session.songCount > 0
                         text: "שמור PDF"

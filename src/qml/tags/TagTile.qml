@@ -8,6 +8,9 @@ import Tunevault.Ui
 ItemDelegate {
     id: root
 
+    Accessible.name: name
+    Accessible.role: Accessible.Button
+
     required property string tagId
     required property string name
     /// The stored colour text, "" for none.
