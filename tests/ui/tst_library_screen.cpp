@@ -291,6 +291,12 @@ private Q_SLOTS:
         QQuickItem *row = frame.findItem(u"filterRow"_s);
         QList<QQuickItem *> chips;
         QTRY_VERIFY((chips = itemsNamed(row, u"tagFilterChip"_s)).size() == 2);
+        // By name from the start edge (the right), not in the stored order.
+        std::sort(chips.begin(), chips.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene({0, 0}).x() > b->mapToScene({0, 0}).x();
+        });
+        QCOMPARE(chips.at(0)->property("label").toString(), u"קצבי"_s);
+        QCOMPARE(chips.at(1)->property("label").toString(), u"שקט"_s);
         QQuickItem *quiet = nullptr;
         for (QQuickItem *chip : chips) {
             if (chip->property("label").toString() == u"שקט"_s)

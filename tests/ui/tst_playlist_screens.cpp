@@ -342,7 +342,7 @@ private Q_SLOTS:
         const auto row = [&](int n) {
             return FrameHarness::findIn(content, u"addSong_"_s + songId(n));
         };
-        // Scrolled into sight first: the list is in the library's order.
+        // Scrolled into sight first: the list is long.
         const auto tick = [&](int n) {
             QQuickItem *list = FrameHarness::findIn(content, u"addSongsList"_s);
             const QVariantList rows = list->property("model").toList();
@@ -667,8 +667,8 @@ private Q_SLOTS:
         QCOMPARE(stage->property("text").toString(), u"[C]קל"_s);
     }
 
-    // The add-songs dialog finds songs as the library's search does, in
-    // the library's order, and marks those the set has.
+    // The add-songs dialog finds songs as the library's search does, lists
+    // them by title, and marks those the set has.
     void theAddSongsDialogSearches()
     {
         storeSet({songId(2)});
@@ -687,12 +687,18 @@ private Q_SLOTS:
                 titles.append(row.toMap().value(u"title"_s).toString());
             return titles;
         };
-        // Every song, in the order the library lists them.
-        QStringList libraryOrder;
-        for (const auto &song : LibraryController::instance()->shownSongs())
-            libraryOrder.append(song->title);
-        QCOMPARE(libraryOrder.size(), 13);
-        QCOMPARE(shownTitles(), libraryOrder);
+        // Every song, by title in Hebrew order (numbers by value), whatever
+        // the library's own sort.
+        QCOMPARE(shownTitles(), (QStringList{u"בדו"_s, u"קצר"_s, u"ראשון"_s, u"שיר 5"_s, u"שיר 6"_s,
+                                             u"שיר 7"_s, u"שיר 8"_s, u"שיר 9"_s, u"שיר 10"_s,
+                                             u"שיר 11"_s, u"שיר 12"_s, u"שלישי"_s, u"שני"_s}));
+        // Tall enough to pick from: ten rows at once at least, not a handful.
+        QQuickItem *list = FrameHarness::findIn(content, u"addSongsList"_s);
+        QQuickItem *firstRow = FrameHarness::findIn(content, u"addSong_"_s + songId(13));
+        QTRY_VERIFY(firstRow);
+        QVERIFY2(
+            list->height() >= 10 * firstRow->height(),
+            qPrintable(u"%1 px for rows of %2 px"_s.arg(list->height()).arg(firstRow->height())));
 
         search->setProperty("text", u"שני"_s);
         QTRY_COMPARE(shownTitles(), QStringList{u"שני"_s});

@@ -393,6 +393,40 @@ private Q_SLOTS:
         QCOMPARE(library().tags().first()->color, std::optional<QString>(u"#1E88E5"_s));
     }
 
+    // Tags by name in Hebrew order, not as stored (by id), and a new tag
+    // takes its place among them at once.
+    void theTagsAreListedByName()
+    {
+        seed({}, {Tag(u"1"_s, u"שקט"_s), Tag(u"2"_s, u"Rock"_s), Tag(u"3"_s, u"ערב 10"_s),
+                  Tag(u"4"_s, u"ערב 9"_s), Tag(u"5"_s, u"אהבה"_s)});
+        open(u"/tags"_s, u"TagManagementScreen"_s);
+        const auto shownNames = [&] {
+            QList<QQuickItem *> tiles;
+            QQuickItem *list = onScreen(u"tagList"_s);
+            for (QQuickItem *child :
+                 list->property("contentItem").value<QQuickItem *>()->childItems()) {
+                if (child->property("tagId").isValid())
+                    tiles.append(child);
+            }
+            std::sort(tiles.begin(), tiles.end(),
+                      [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+            QStringList names;
+            for (QQuickItem *tile : tiles)
+                names.append(tile->property("name").toString());
+            return names;
+        };
+        QTRY_COMPARE(shownNames(),
+                     (QStringList{u"אהבה"_s, u"ערב 9"_s, u"ערב 10"_s, u"שקט"_s, u"Rock"_s}));
+
+        frame.click(onScreen(u"addTagButton"_s));
+        QTRY_VERIFY(openedPopup(u"tagDialog"_s));
+        typeInto(u"tagDialog"_s, u"tagNameField"_s, u"בלוז"_s);
+        clickIn(u"tagDialog"_s, u"saveTagButton"_s);
+        QTRY_VERIFY(popupGone(u"tagDialog"_s));
+        QTRY_COMPARE(shownNames(), (QStringList{u"אהבה"_s, u"בלוז"_s, u"ערב 9"_s, u"ערב 10"_s,
+                                                u"שקט"_s, u"Rock"_s}));
+    }
+
     void editingWithTheNoColourSwatchClearsTheColour()
     {
         seed({}, {Tag(u"t"_s, u"רוק"_s, u"#E53935"_s)});

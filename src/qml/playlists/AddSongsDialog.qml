@@ -6,7 +6,7 @@ import Tunevault.App
 import Tunevault.Ui
 
 // "הוסף שירים": the library's songs with a check box, found by a search
-// field as the library's own search finds them and in the library's order;
+// field as the library's own search finds them, by title in Hebrew order;
 // those already in the playlist are ticked and marked "ברשימה". "הוסף"
 // hands the ticked ids, in the order they were (last) ticked, to the
 // callback; the session appends those the playlist lacks. Unticking a song
@@ -48,7 +48,9 @@ AppDialog {
     }
 
     title: "הוסף שירים"
-    width: Math.min(380, parent ? parent.width - 48 : 380)
+    // Tall: a set is put together from a long library, so the list shows as
+    // many rows as the window has room for.
+    height: parent ? parent.height - 48 : 640
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: searchField.forceActiveFocus()
     onClosed: finish(false)
@@ -84,9 +86,8 @@ AppDialog {
             objectName: "addSongsList"
             visible: count > 0
             implicitWidth: 320
-            implicitHeight: 400
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(400, Math.max(contentHeight, 120))
+            Layout.fillHeight: true
             clip: true
             ScrollIndicator.vertical: ScrollIndicator {}
 
@@ -96,6 +97,9 @@ AppDialog {
                 readonly property bool ticked: root.ticked.indexOf(modelData.songId) >= 0
                 objectName: "addSong_" + modelData.songId
                 width: ListView.view.width
+                // Close rows: the more songs in sight, the fewer scrolls.
+                topPadding: 4
+                bottomPadding: 4
                 onClicked: root.toggle(modelData.songId)
 
                 contentItem: RowLayout {
@@ -139,6 +143,8 @@ AppDialog {
                         checked: row.ticked
                         checkable: false
                         focusPolicy: Qt.NoFocus
+                        topPadding: 0
+                        bottomPadding: 0
                         onClicked: root.toggle(row.modelData.songId)
                         Layout.alignment: Qt.AlignVCenter
                     }
