@@ -439,6 +439,33 @@ private Q_SLOTS:
         QTRY_COMPARE(frame.currentScreen()->objectName(), u"LibraryScreen"_s);
     }
 
+    // A jump from the panel to the short last song marks that song, though
+    // its section never reaches the middle of the window (the song before
+    // it was marked); the first scroll after it gives the mark back to the
+    // rule of the middle.
+    void aJumpToTheShortLastSongMarksIt()
+    {
+        storeSet({songId(1), songId(2), songId(3), songId(4)});
+        open(u"/playlists/"_s + kSet + u"/perform"_s, u"SetlistPerformanceScreen"_s);
+        QTRY_VERIFY(setlist()->isLoaded());
+        QTRY_VERIFY(setlistView()->height() > 0);
+        frame.click(named(u"sidePanelButton"_s));
+        QTRY_COMPARE(named(u"setlistSidePanel"_s)->width(), 200.0);
+        QTRY_VERIFY(named(u"sidePanelRow3"_s));
+        frame.click(named(u"sidePanelRow3"_s));
+        QTRY_COMPARE(offset(), lastOffset());
+        QTRY_VERIFY(!frame.currentScreen()->property("scrolling").toBool());
+        QCOMPARE(setlist()->currentIndex(), 3);
+        QVERIFY(named(u"sidePanelRow3"_s)->property("current").toBool());
+        QVERIFY(!named(u"sidePanelRow2"_s)->property("current").toBool());
+
+        frame.tap(Qt::Key_PageUp);
+        QTRY_VERIFY(offset() < lastOffset());
+        QTRY_VERIFY(!pageTurning());
+        QVERIFY(setlist()->currentIndex() < 3);
+        QTRY_VERIFY(!named(u"sidePanelRow3"_s)->property("current").toBool());
+    }
+
     // Space starts after the page's delay; the scroll runs through every
     // section and stops at the end, the page staying where it is.
     void autoScrollRunsThroughTheSetAndStopsAtTheEnd()
