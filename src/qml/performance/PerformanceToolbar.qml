@@ -105,6 +105,13 @@ Item {
             color: root.session.transposition === 0 ? Theme.onSurface : Theme.primary
             horizontalAlignment: Text.AlignHCenter
             Layout.minimumWidth: 36
+            ToolTip.visible: readoutHover.hovered
+            ToolTip.text: "טרנספוזיציה בחצאי טונים"
+            ToolTip.delay: 500
+
+            HoverHandler {
+                id: readoutHover
+            }
         }
         Item { Layout.fillWidth: true }
         ToolButton {
