@@ -434,6 +434,37 @@ private Q_SLOTS:
         QVERIFY(!text.contains(other));
     }
 
+    // Each leader of the contents runs up to its title, a short title's as
+    // far as a long one's: the gap between the dots and the title is the
+    // same on every line (within one dot), not what is left over.
+    void contentsLeadersReachTheirTitles()
+    {
+        BookTemplate t = BookTemplateRepository::defaultTemplate();
+        t.indexOptions.alphabeticalIndex = false;
+        SongbookRenderer renderer(t,
+                                  SongbookContent::fromSongs(
+                                      {song(u"a"_s, u"אב"_s, u"[Am]שורה"_s),
+                                       song(u"b"_s, u"שיר עם שם ארוך מאוד מאוד"_s, u"[G]שורה"_s)}));
+        QVERIFY(write(renderer, u"leaders"_s).ok());
+        const QList<Word> words = wordsOf(pdfPath(u"leaders"_s), 1);
+        QList<qreal> gaps;
+        for (const Word &dots : words) {
+            if (!dots.text.startsWith(u"..."_s))
+                continue;
+            // The nearest word to the right of the leader on its line.
+            qreal next = std::numeric_limits<qreal>::max();
+            for (const Word &other : words) {
+                if (std::abs(other.yMin - dots.yMin) < 3 && other.xMin >= dots.xMax)
+                    next = std::min(next, other.xMin);
+            }
+            QVERIFY(next < std::numeric_limits<qreal>::max());
+            gaps.append(next - dots.xMax);
+        }
+        QCOMPARE(gaps.size(), 2);
+        QVERIFY2(std::abs(gaps[0] - gaps[1]) < 4 && gaps[0] < 20,
+                 qPrintable(u"%1 and %2 pt"_s.arg(gaps[0]).arg(gaps[1])));
+    }
+
     void fontsAreEmbedded()
     {
         SongbookRenderer renderer(
