@@ -507,11 +507,15 @@ private Q_SLOTS:
         QCOMPARE(AppRouter::instance()->currentPath(), u"/performance/"_s + order.last());
     }
 
-    void randomPlayWithNothingShownDoesNothing()
+    // Nothing listed: no stage, and a word of why rather than silence.
+    void randomPlayWithNothingShownSaysSo()
     {
         seed({});
+        QSignalSpy reported(UserMessages::instance(), &UserMessages::reported);
         frame.click(frame.findItem(u"randomPlayButton"_s));
         QCOMPARE(AppRouter::instance()->depth(), 1);
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported.at(0).at(0).toString(), u"אין שירים לניגון אקראי"_s);
     }
 
     // "+" stores the new song at once, so the editor edits a stored song;

@@ -354,6 +354,68 @@ private Q_SLOTS:
         QCOMPARE(prev->property("iconName").toString(), u"chevron_right"_s);
     }
 
+    // The capo is one fret of many: round marks, one filled, and choosing
+    // the chosen fret again keeps it (a check box would untick it).
+    void theCapoMenuChoosesOneFret()
+    {
+        open(kShort);
+        const auto menuItem = [&](int fret) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(frame.find(u"capoMenu"_s), "itemAt",
+                                      Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, fret));
+            return item;
+        };
+        const auto choose = [&](int fret) {
+            frame.click(named(u"capoButton"_s));
+            QObject *menu = frame.find(u"capoMenu"_s);
+            QTRY_VERIFY(menu->property("opened").toBool());
+            QQuickItem *item = menuItem(fret);
+            QVERIFY(item);
+            QCOMPARE(item->property("indicator").value<QQuickItem *>()->objectName(),
+                     u"radioMark"_s);
+            frame.click(item);
+            QTRY_VERIFY(!menu->property("visible").toBool());
+        };
+        choose(2);
+        QCOMPARE(session()->capo(), 2);
+        choose(2);
+        QCOMPARE(session()->capo(), 2);
+        const auto ticked = [&](int fret) {
+            QQuickItem *item = menuItem(fret);
+            return item && item->property("checked").toBool();
+        };
+        QVERIFY(ticked(2));
+        QVERIFY(!ticked(0));
+        choose(0);
+        QCOMPARE(session()->capo(), 0);
+        QVERIFY(!ticked(2));
+        QVERIFY(ticked(0));
+    }
+
+    // A click puts the tooltip away; it comes back only after the pointer
+    // has left the button and returned.
+    void aClickPutsTheTooltipAway()
+    {
+        open(kShort);
+        QQuickItem *up = named(u"semitoneUpButton"_s);
+        // Hover is on wherever a mouse is; the offscreen platform says it
+        // has none.
+        up->setProperty("hoverEnabled", true);
+        frame.hover(up);
+        QTRY_COMPARE(frame.shownToolTip(), u"העלה חצי טון"_s);
+        frame.click(up);
+        QTRY_COMPARE(frame.shownToolTip(), QString());
+        QTest::qWait(800);
+        QCOMPARE(frame.shownToolTip(), QString());
+        QTest::mouseMove(frame.window(), QPoint(5, 5));
+        QTRY_VERIFY(!up->property("hovered").toBool());
+        frame.hover(up);
+        QTRY_VERIFY2(frame.shownToolTip() == u"העלה חצי טון"_s,
+                     qPrintable(u"hovered %1, put away %2"_s.arg(up->property("hovered").toBool())
+                                    .arg(up->property("tipDismissed").toBool())));
+        QTest::mouseMove(frame.window(), QPoint(5, 5));
+    }
+
     // Another version from the drop-down: its text, the same transposition.
     void aVersionChangeKeepsTheTransposition()
     {

@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <algorithm>
 
@@ -262,6 +263,27 @@ private Q_SLOTS:
         QVERIFY(settings().customFonts().isEmpty());
         QCOMPARE(settings().fontFamily(), QString());
         QCOMPARE(onScreen(u"fontFamilyRow"_s)->property("subtitle").toString(), u"ברירת מחדל"_s);
+    }
+
+    // The two drop-downs stand in one column, as wide as each other, and
+    // the font's remove button showing up moves neither.
+    void theDropDownsStandInOneColumn()
+    {
+        open(u"/settings"_s, u"SettingsScreen"_s);
+        QQuickItem *font = onScreen(u"fontFamilyCombo"_s);
+        QQuickItem *spelling = onScreen(u"chordSpellingChoice"_s);
+        const auto left = [](QQuickItem *item) { return item->mapToScene({0, 0}).x(); };
+        QVERIFY(QQuickTest::qWaitForPolish(frame.window()));
+        QCOMPARE(font->width(), spelling->width());
+        QCOMPARE(left(font), left(spelling));
+
+        settings().addCustomFont(u"Assistant"_s);
+        settings().setFontFamily(u"Assistant"_s);
+        QTRY_VERIFY(onScreen(u"removeFontButton"_s)->isVisible());
+        QVERIFY(QQuickTest::qWaitForPolish(frame.window()));
+        QCOMPARE(left(font), left(spelling));
+        settings().removeCustomFont(u"Assistant"_s);
+        settings().resetFontFamily();
     }
 
     void decliningTheRestoreQuestionOpensNoFileDialog()

@@ -49,7 +49,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
 
-            TextField {
+            InputField {
                 id: titleField
                 objectName: "titleField"
                 anchors.fill: parent
@@ -77,7 +77,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
 
-            TextField {
+            InputField {
                 id: artistField
                 objectName: "artistField"
                 anchors.fill: parent

@@ -37,7 +37,12 @@ RoundButton {
         border.color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.12)
     }
 
-    ToolTip.visible: hovered
+    // A click answers what the tooltip said: it goes, and comes back only
+    // once the pointer has left and returned.
+    property bool tipDismissed: false
+    onPressed: tipDismissed = true
+    onHoveredChanged: if (!hovered) tipDismissed = false
+    ToolTip.visible: hovered && !tipDismissed
     ToolTip.text: tooltip
     ToolTip.delay: 500
 }

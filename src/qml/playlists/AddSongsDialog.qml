@@ -58,14 +58,11 @@ AppDialog {
     contentItem: ColumnLayout {
         spacing: 8
 
-        TextField {
+        InputField {
             id: searchField
             objectName: "addSongsSearch"
             placeholderText: "חיפוש שירים..."
             font.pixelSize: 15 * Theme.textScale
-            // The start edge: mirrored with the window, so the hint, the cursor
-            // and the text all stand at the right.
-            horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
             onTextChanged: songList.model = root.session.songChoices(text)
         }

@@ -71,7 +71,7 @@ ColumnLayout {
             visible: !textRow.multiline
             spacing: 4
             Layout.fillWidth: true
-            TextField {
+            InputField {
                 objectName: textRow.key
                 text: root.fields[textRow.key] ?? ""
                 font.pixelSize: 15 * Theme.textScale
