@@ -130,6 +130,56 @@ private Q_SLOTS:
         QCOMPARE(scroller->startDelay(), slider);
     }
 
+    // The seconds left of the start delay, rounded up, at moments of the
+    // wait (ms after the start); 0 once scrolling runs.
+    void theCountdownShowsTheSecondsLeft_data()
+    {
+        QTest::addColumn<std::optional<double>>("global");
+        QTest::addColumn<QList<int>>("moments");
+        QTest::addColumn<QList<int>>("shown");
+
+        QTest::newRow("three seconds")
+            << std::optional<double>() << QList<int>{0, 999, 1000, 1999, 2000, 2999, 3000}
+            << QList<int>{3, 3, 2, 2, 1, 1, 0};
+        QTest::newRow("two and a half")
+            << std::optional<double>(2.5) << QList<int>{0, 499, 500, 1500, 2499, 2500}
+            << QList<int>{3, 3, 2, 1, 1, 0};
+        QTest::newRow("no delay") << std::optional<double>(0.0) << QList<int>{0} << QList<int>{0};
+    }
+    void theCountdownShowsTheSecondsLeft()
+    {
+        QFETCH(std::optional<double>, global);
+        QFETCH(QList<int>, moments);
+        QFETCH(QList<int>, shown);
+        settings.globalStartDelay = global;
+        scroller->start();
+        int now = 0;
+        for (qsizetype i = 0; i < moments.size(); ++i) {
+            clock->advance(moments[i] - now);
+            now = moments[i];
+            QVERIFY2(scroller->countdown() == shown[i],
+                     qPrintable(u"%1 at %2 ms"_s.arg(scroller->countdown()).arg(now)));
+        }
+        QCOMPARE(scroller->state(), AutoScroller::State::Scrolling);
+    }
+
+    // A stop in the middle of the countdown clears it, and a new start
+    // counts its own delay from the top.
+    void aStopClearsTheCountdown()
+    {
+        scroller->start();
+        clock->advance(1500);
+        QCOMPARE(scroller->countdown(), 2);
+        scroller->stop();
+        QCOMPARE(scroller->countdown(), 0);
+        clock->advance(5000);
+        QCOMPARE(scroller->countdown(), 0);
+        scroller->start();
+        QCOMPARE(scroller->countdown(), 3);
+        clock->advance(1000);
+        QCOMPARE(scroller->countdown(), 2);
+    }
+
     // Stopped during the delay and started again at once: the first wait is
     // dead, only the new start's own delay counts, and one ticker at most.
     void aStopDuringTheDelayCancelsTheWait()

@@ -582,6 +582,32 @@ private Q_SLOTS:
         }
     }
 
+    // Tab strings in a Hebrew song: each one run in a fixed-width font, left
+    // to right from the column's left edge, the strings stacked with no
+    // chord row between them, and the lyric after them back at the right.
+    void tabLinesAreDrawnAsWritten()
+    {
+        const ChordSheetLayout sheet =
+            sheetOf(u"[Am]שלום עולם\ne|---0---2---|\r\nB|---1---3---|\nשלום"_s);
+        QList<Kind> kinds;
+        for (const ChordSheetLayout::Row &row : sheet.rows())
+            kinds.append(row.kind);
+        QCOMPARE(kinds, (QList<Kind>{Kind::ChordLine, Kind::Preformatted, Kind::Preformatted,
+                                     Kind::ChordLine}));
+        const QList<SheetRun> tabs = runsOf(sheet, SheetRun::Kind::Preformatted);
+        QCOMPARE(tabs.size(), 2);
+        QCOMPARE(tabs[0].text, u"e|---0---2---|"_s);
+        for (const SheetRun &tab : tabs) {
+            QCOMPARE(tab.direction, Qt::LeftToRight);
+            QCOMPARE(tab.rect.left(), kInset);
+            QVERIFY2(QFontInfo(tab.font).fixedPitch(), qPrintable(QFontInfo(tab.font).family()));
+        }
+        QCOMPARE(tabs[1].rect.top() - tabs[0].rect.top(), 1.2 * kFontSize);
+        QCOMPARE(sheet.rows().at(3).rect.right(), sheet.size().width() - kInset);
+        // Only the lyric's chord: none over the strings.
+        QCOMPARE(runsOf(sheet, SheetRun::Kind::Chord).size(), 1);
+    }
+
     // A lyric wider than the whole width wraps inside its block. A narrow
     // block after it that fits beside it shares the row, bottom-aligned:
     // its lyric sits on the base line of the wrapped lyric's last line.

@@ -295,7 +295,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("steps");
         QTest::addColumn<QString>("label");
-        QTest::newRow("zero") << 0 << u"♩"_s;
+        QTest::newRow("zero") << 0 << u"0"_s;
         QTest::newRow("thirteen up") << 13 << u"+13"_s;
         QTest::newRow("two down") << -2 << u"-2"_s;
     }

@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -69,6 +72,27 @@ QStringList pageTexts(const QString &pdf, bool layout = false)
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
+}
+
+// The words of one page with their boxes (points from the top left), as
+// pdftotext -bbox lists them.
+struct Word
+{
+    qreal xMin, yMin, xMax;
+    QString text;
+};
+QList<Word> wordsOf(const QString &pdf, int page)
+{
+    const QString html = run(tool(u"pdftotext"_s), {u"-bbox"_s, u"-f"_s, QString::number(page),
+                                                    u"-l"_s, QString::number(page), pdf, u"-"_s});
+    static const QRegularExpression word(
+        uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"_s);
+    QList<Word> words;
+    for (const auto &match : word.globalMatch(html)) {
+        words.append({match.captured(1).toDouble(), match.captured(2).toDouble(),
+                      match.captured(3).toDouble(), match.captured(4)});
+    }
+    return words;
 }
 
 QSet<int> numbersAfter(const QString &prefix, const QString &text)
@@ -410,6 +434,37 @@ private Q_SLOTS:
         QVERIFY(!text.contains(other));
     }
 
+    // Each leader of the contents runs up to its title, a short title's as
+    // far as a long one's: the gap between the dots and the title is the
+    // same on every line (within one dot), not what is left over.
+    void contentsLeadersReachTheirTitles()
+    {
+        BookTemplate t = BookTemplateRepository::defaultTemplate();
+        t.indexOptions.alphabeticalIndex = false;
+        SongbookRenderer renderer(t,
+                                  SongbookContent::fromSongs(
+                                      {song(u"a"_s, u"אב"_s, u"[Am]שורה"_s),
+                                       song(u"b"_s, u"שיר עם שם ארוך מאוד מאוד"_s, u"[G]שורה"_s)}));
+        QVERIFY(write(renderer, u"leaders"_s).ok());
+        const QList<Word> words = wordsOf(pdfPath(u"leaders"_s), 1);
+        QList<qreal> gaps;
+        for (const Word &dots : words) {
+            if (!dots.text.startsWith(u"..."_s))
+                continue;
+            // The nearest word to the right of the leader on its line.
+            qreal next = std::numeric_limits<qreal>::max();
+            for (const Word &other : words) {
+                if (std::abs(other.yMin - dots.yMin) < 3 && other.xMin >= dots.xMax)
+                    next = std::min(next, other.xMin);
+            }
+            QVERIFY(next < std::numeric_limits<qreal>::max());
+            gaps.append(next - dots.xMax);
+        }
+        QCOMPARE(gaps.size(), 2);
+        QVERIFY2(std::abs(gaps[0] - gaps[1]) < 4 && gaps[0] < 20,
+                 qPrintable(u"%1 and %2 pt"_s.arg(gaps[0]).arg(gaps[1])));
+    }
+
     void fontsAreEmbedded()
     {
         SongbookRenderer renderer(
@@ -427,6 +482,27 @@ private Q_SLOTS:
             QVERIFY2(columns.size() >= 6 && columns[columns.size() - 5] == u"yes"_s,
                      qPrintable(row));
         }
+    }
+
+    // Tab strings are printed in a fixed-width font (embedded like the
+    // others) and read back whole, left to right, column for column.
+    void tabLinesPrintInAFixedWidthFont()
+    {
+        SongbookRenderer renderer(
+            BookTemplateRepository::defaultTemplate(),
+            SongbookContent::fromSongs({song(
+                u"s"_s, u"שלום"_s, u"[Am]ערב [G]טוב\ne|---0---2---|\nB|---1-----3-|\nסוף"_s)}));
+        QVERIFY(write(renderer, u"tabs"_s).ok());
+        const QString fonts = run(tool(u"pdffonts"_s), {pdfPath(u"tabs"_s)});
+        QVERIFY2(fonts.contains(u"Mono"_s), qPrintable(fonts));
+        // By the glyphs' places: pdftotext's own reading order would move
+        // the closing bar of a line on a right-to-left page.
+        QStringList lines;
+        for (const Word &word : wordsOf(pdfPath(u"tabs"_s), 2)) {
+            if (word.text.contains(u"---"_s))
+                lines.append(word.text);
+        }
+        QCOMPARE(lines, (QStringList{u"e|---0---2---|"_s, u"B|---1-----3-|"_s}));
     }
 
     void headerFooterAndPageNumbersOnEveryPageButTheCover()

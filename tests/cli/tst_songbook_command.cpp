@@ -167,8 +167,10 @@ private Q_SLOTS:
             }
             QVERIFY2(at > lastLine, qPrintable(title));
             lastLine = int(at);
+            // The page number stands against its leader; where pdftotext
+            // puts the pair in the line depends on its reading of the gaps.
             const int page =
-                QRegularExpression(u"^\\s*(\\d+)"_s).match(contents[at]).captured(1).toInt();
+                QRegularExpression(u"(\\d+)\\s*\\.{5,}"_s).match(contents[at]).captured(1).toInt();
             QVERIFY2(page > 2 && page <= pages.size(), qPrintable(contents[at]));
             QVERIFY2(squeeze(pages[page - 1]).contains(title), qPrintable(title));
             if (!pages[page - 2].contains(u"....."_s))

@@ -135,6 +135,26 @@ void FrameHarness::click(QQuickItem *item)
     clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
 }
 
+void FrameHarness::hover(QQuickItem *item)
+{
+    QVERIFY(item);
+    waitUntilSettled();
+    QVERIFY(QQuickTest::qWaitForPolish(m_window));
+    QTest::mouseMove(m_window,
+                     item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+QString FrameHarness::shownToolTip() const
+{
+    QList<QObject *> candidates = m_engine->findChildren<QObject *>();
+    candidates += m_window->findChildren<QObject *>();
+    for (QObject *object : candidates) {
+        if (object->inherits("QQuickToolTip") && object->property("visible").toBool())
+            return object->property("text").toString();
+    }
+    return {};
+}
+
 void FrameHarness::waitUntilSettled()
 {
     // A StackView in a transition ignores the mouse, as a user's click

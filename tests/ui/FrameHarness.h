@@ -43,6 +43,11 @@ public:
     void tap(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void click(QQuickItem *item);
     void clickAt(QPointF scenePos);
+    // Moves the mouse onto the item's centre, as a pointer resting there.
+    void hover(QQuickItem *item);
+    // The text of the tooltip on show, "" when none is. Attached tooltips
+    // share one popup, which the engine owns, not the window.
+    QString shownToolTip() const;
     // Waits for the page stack to finish its transition.
     void waitUntilSettled();
 

@@ -306,6 +306,12 @@ private Q_SLOTS:
         QQuickItem *row = frame.findItem(u"filterRow"_s);
         QList<QQuickItem *> chips;
         QTRY_VERIFY((chips = itemsNamed(row, u"tagFilterChip"_s)).size() == 2);
+        // By name from the start edge (the right), not in the stored order.
+        std::sort(chips.begin(), chips.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene({0, 0}).x() > b->mapToScene({0, 0}).x();
+        });
+        QCOMPARE(chips.at(0)->property("label").toString(), u"קצבי"_s);
+        QCOMPARE(chips.at(1)->property("label").toString(), u"שקט"_s);
         QQuickItem *quiet = nullptr;
         for (QQuickItem *chip : chips) {
             if (chip->property("label").toString() == u"שקט"_s)
@@ -516,11 +522,15 @@ private Q_SLOTS:
         QCOMPARE(AppRouter::instance()->currentPath(), u"/performance/"_s + order.last());
     }
 
-    void randomPlayWithNothingShownDoesNothing()
+    // Nothing listed: no stage, and a word of why rather than silence.
+    void randomPlayWithNothingShownSaysSo()
     {
         seed({});
+        QSignalSpy reported(UserMessages::instance(), &UserMessages::reported);
         frame.click(frame.findItem(u"randomPlayButton"_s));
         QCOMPARE(AppRouter::instance()->depth(), 1);
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported.at(0).at(0).toString(), u"אין שירים לניגון אקראי"_s);
     }
 
     // "+" stores the new song at once, so the editor edits a stored song;

@@ -9,6 +9,7 @@
 #include "FrameHarness.h"
 #include "ManualClock.h"
 #include "data/repositories/SongRepository.h"
+#include "performance/AutoScroller.h"
 #include "performance/PerformanceSession.h"
 #include "router/AppRouter.h"
 #include "state/AppState.h"
@@ -305,6 +306,114 @@ private Q_SLOTS:
         QTRY_COMPARE(info->property("text").toString(), u"\u2068להקה\u2069 · סולם: B"_s);
         QCOMPARE(named(u"transpositionReadout"_s)->property("text").toString(), u"+1"_s);
         QCOMPARE(named(u"songSheet"_s)->property("transposeSteps").toInt(), 1);
+    }
+
+    // The start delay counts down in the middle of the page, second by
+    // second, and goes once the song moves.
+    void theStartDelayCountsDown()
+    {
+        open(kLong);
+        QQuickItem *countdown = named(u"startCountdown"_s);
+        QVERIFY(!countdown->isVisible());
+        frame.tap(Qt::Key_Space);
+        QTRY_VERIFY(countdown->isVisible());
+        QCOMPARE(countdown->property("text").toString(), u"3"_s);
+        clock->advance(1000);
+        QCOMPARE(countdown->property("text").toString(), u"2"_s);
+        clock->advance(1000);
+        QCOMPARE(countdown->property("text").toString(), u"1"_s);
+        clock->advance(1000);
+        QCOMPARE(scroller()->state(), AutoScroller::State::Scrolling);
+        QVERIFY(!countdown->isVisible());
+        frame.tap(Qt::Key_Space);
+    }
+
+    // No transposition reads "0", and the read-out says what it counts.
+    void theReadoutShowsZeroWithItsTooltip()
+    {
+        open(kShort);
+        QQuickItem *readout = named(u"transpositionReadout"_s);
+        QCOMPARE(readout->property("text").toString(), u"0"_s);
+        frame.hover(readout);
+        QTRY_COMPARE(frame.shownToolTip(), u"טרנספוזיציה בחצאי טונים"_s);
+        frame.click(named(u"semitoneDownButton"_s));
+        QTRY_COMPARE(readout->property("text").toString(), u"-1"_s);
+    }
+
+    // Right to left, the next song's button stands at the left edge and
+    // points left, the previous one's at the right pointing right.
+    void theNextSongButtonSitsAtTheEndOfTheLine()
+    {
+        open(kShort, list({kLong, kShort, kKeyed}, 1));
+        QQuickItem *next = named(u"nextSongButton"_s);
+        QQuickItem *prev = named(u"prevSongButton"_s);
+        const qreal width = frame.window()->width();
+        QTRY_VERIFY(next->mapToScene({0, 0}).x() < width / 4);
+        QVERIFY(prev->mapToScene({0, 0}).x() > 3 * width / 4);
+        QCOMPARE(next->property("iconName").toString(), u"chevron_left"_s);
+        QCOMPARE(prev->property("iconName").toString(), u"chevron_right"_s);
+    }
+
+    // The capo is one fret of many: round marks, one filled, and choosing
+    // the chosen fret again keeps it (a check box would untick it).
+    void theCapoMenuChoosesOneFret()
+    {
+        open(kShort);
+        const auto menuItem = [&](int fret) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(frame.find(u"capoMenu"_s), "itemAt",
+                                      Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, fret));
+            return item;
+        };
+        const auto choose = [&](int fret) {
+            frame.click(named(u"capoButton"_s));
+            QObject *menu = frame.find(u"capoMenu"_s);
+            QTRY_VERIFY(menu->property("opened").toBool());
+            QQuickItem *item = menuItem(fret);
+            QVERIFY(item);
+            QCOMPARE(item->property("indicator").value<QQuickItem *>()->objectName(),
+                     u"radioMark"_s);
+            frame.click(item);
+            QTRY_VERIFY(!menu->property("visible").toBool());
+        };
+        choose(2);
+        QCOMPARE(session()->capo(), 2);
+        choose(2);
+        QCOMPARE(session()->capo(), 2);
+        const auto ticked = [&](int fret) {
+            QQuickItem *item = menuItem(fret);
+            return item && item->property("checked").toBool();
+        };
+        QVERIFY(ticked(2));
+        QVERIFY(!ticked(0));
+        choose(0);
+        QCOMPARE(session()->capo(), 0);
+        QVERIFY(!ticked(2));
+        QVERIFY(ticked(0));
+    }
+
+    // A click puts the tooltip away; it comes back only after the pointer
+    // has left the button and returned.
+    void aClickPutsTheTooltipAway()
+    {
+        open(kShort);
+        QQuickItem *up = named(u"semitoneUpButton"_s);
+        // Hover is on wherever a mouse is; the offscreen platform says it
+        // has none.
+        up->setProperty("hoverEnabled", true);
+        frame.hover(up);
+        QTRY_COMPARE(frame.shownToolTip(), u"העלה חצי טון"_s);
+        frame.click(up);
+        QTRY_COMPARE(frame.shownToolTip(), QString());
+        QTest::qWait(800);
+        QCOMPARE(frame.shownToolTip(), QString());
+        QTest::mouseMove(frame.window(), QPoint(5, 5));
+        QTRY_VERIFY(!up->property("hovered").toBool());
+        frame.hover(up);
+        QTRY_VERIFY2(frame.shownToolTip() == u"העלה חצי טון"_s,
+                     qPrintable(u"hovered %1, put away %2"_s.arg(up->property("hovered").toBool())
+                                    .arg(up->property("tipDismissed").toBool())));
+        QTest::mouseMove(frame.window(), QPoint(5, 5));
     }
 
     // Another version from the drop-down: its text, the same transposition.

@@ -342,7 +342,7 @@ private Q_SLOTS:
         const auto row = [&](int n) {
             return FrameHarness::findIn(content, u"addSong_"_s + songId(n));
         };
-        // Scrolled into sight first: the list is in the library's order.
+        // Scrolled into sight first: the list is long.
         const auto tick = [&](int n) {
             QQuickItem *list = FrameHarness::findIn(content, u"addSongsList"_s);
             const QVariantList rows = list->property("model").toList();
@@ -437,6 +437,33 @@ private Q_SLOTS:
         QTRY_COMPARE(named(u"setlistSidePanel"_s)->width(), 0.0);
         frame.tap(Qt::Key_Backspace);
         QTRY_COMPARE(frame.currentScreen()->objectName(), u"LibraryScreen"_s);
+    }
+
+    // A jump from the panel to the short last song marks that song, though
+    // its section never reaches the middle of the window (the song before
+    // it was marked); the first scroll after it gives the mark back to the
+    // rule of the middle.
+    void aJumpToTheShortLastSongMarksIt()
+    {
+        storeSet({songId(1), songId(2), songId(3), songId(4)});
+        open(u"/playlists/"_s + kSet + u"/perform"_s, u"SetlistPerformanceScreen"_s);
+        QTRY_VERIFY(setlist()->isLoaded());
+        QTRY_VERIFY(setlistView()->height() > 0);
+        frame.click(named(u"sidePanelButton"_s));
+        QTRY_COMPARE(named(u"setlistSidePanel"_s)->width(), 200.0);
+        QTRY_VERIFY(named(u"sidePanelRow3"_s));
+        frame.click(named(u"sidePanelRow3"_s));
+        QTRY_COMPARE(offset(), lastOffset());
+        QTRY_VERIFY(!frame.currentScreen()->property("scrolling").toBool());
+        QCOMPARE(setlist()->currentIndex(), 3);
+        QVERIFY(named(u"sidePanelRow3"_s)->property("current").toBool());
+        QVERIFY(!named(u"sidePanelRow2"_s)->property("current").toBool());
+
+        frame.tap(Qt::Key_PageUp);
+        QTRY_VERIFY(offset() < lastOffset());
+        QTRY_VERIFY(!pageTurning());
+        QVERIFY(setlist()->currentIndex() < 3);
+        QTRY_VERIFY(!named(u"sidePanelRow3"_s)->property("current").toBool());
     }
 
     // Space starts after the page's delay; the scroll runs through every
@@ -667,8 +694,8 @@ private Q_SLOTS:
         QCOMPARE(stage->property("text").toString(), u"[C]קל"_s);
     }
 
-    // The add-songs dialog finds songs as the library's search does, in
-    // the library's order, and marks those the set has.
+    // The add-songs dialog finds songs as the library's search does, lists
+    // them by title, and marks those the set has.
     void theAddSongsDialogSearches()
     {
         storeSet({songId(2)});
@@ -687,12 +714,18 @@ private Q_SLOTS:
                 titles.append(row.toMap().value(u"title"_s).toString());
             return titles;
         };
-        // Every song, in the order the library lists them.
-        QStringList libraryOrder;
-        for (const auto &song : LibraryController::instance()->shownSongs())
-            libraryOrder.append(song->title);
-        QCOMPARE(libraryOrder.size(), 13);
-        QCOMPARE(shownTitles(), libraryOrder);
+        // Every song, by title in Hebrew order (numbers by value), whatever
+        // the library's own sort.
+        QCOMPARE(shownTitles(), (QStringList{u"בדו"_s, u"קצר"_s, u"ראשון"_s, u"שיר 5"_s, u"שיר 6"_s,
+                                             u"שיר 7"_s, u"שיר 8"_s, u"שיר 9"_s, u"שיר 10"_s,
+                                             u"שיר 11"_s, u"שיר 12"_s, u"שלישי"_s, u"שני"_s}));
+        // Tall enough to pick from: ten rows at once at least, not a handful.
+        QQuickItem *list = FrameHarness::findIn(content, u"addSongsList"_s);
+        QQuickItem *firstRow = FrameHarness::findIn(content, u"addSong_"_s + songId(13));
+        QTRY_VERIFY(firstRow);
+        QVERIFY2(
+            list->height() >= 10 * firstRow->height(),
+            qPrintable(u"%1 px for rows of %2 px"_s.arg(list->height()).arg(firstRow->height())));
 
         search->setProperty("text", u"שני"_s);
         QTRY_COMPARE(shownTitles(), QStringList{u"שני"_s});

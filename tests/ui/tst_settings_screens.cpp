@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <algorithm>
 
@@ -264,6 +265,27 @@ private Q_SLOTS:
         QCOMPARE(onScreen(u"fontFamilyRow"_s)->property("subtitle").toString(), u"ברירת מחדל"_s);
     }
 
+    // The two drop-downs stand in one column, as wide as each other, and
+    // the font's remove button showing up moves neither.
+    void theDropDownsStandInOneColumn()
+    {
+        open(u"/settings"_s, u"SettingsScreen"_s);
+        QQuickItem *font = onScreen(u"fontFamilyCombo"_s);
+        QQuickItem *spelling = onScreen(u"chordSpellingChoice"_s);
+        const auto left = [](QQuickItem *item) { return item->mapToScene({0, 0}).x(); };
+        QVERIFY(QQuickTest::qWaitForPolish(frame.window()));
+        QCOMPARE(font->width(), spelling->width());
+        QCOMPARE(left(font), left(spelling));
+
+        settings().addCustomFont(u"Assistant"_s);
+        settings().setFontFamily(u"Assistant"_s);
+        QTRY_VERIFY(onScreen(u"removeFontButton"_s)->isVisible());
+        QVERIFY(QQuickTest::qWaitForPolish(frame.window()));
+        QCOMPARE(left(font), left(spelling));
+        settings().removeCustomFont(u"Assistant"_s);
+        settings().resetFontFamily();
+    }
+
     void decliningTheRestoreQuestionOpensNoFileDialog()
     {
         open(u"/settings"_s, u"SettingsScreen"_s);
@@ -391,6 +413,40 @@ private Q_SLOTS:
         QCOMPARE(library().tags().size(), 1);
         QCOMPARE(library().tags().first()->name, u"רוק"_s);
         QCOMPARE(library().tags().first()->color, std::optional<QString>(u"#1E88E5"_s));
+    }
+
+    // Tags by name in Hebrew order, not as stored (by id), and a new tag
+    // takes its place among them at once.
+    void theTagsAreListedByName()
+    {
+        seed({}, {Tag(u"1"_s, u"שקט"_s), Tag(u"2"_s, u"Rock"_s), Tag(u"3"_s, u"ערב 10"_s),
+                  Tag(u"4"_s, u"ערב 9"_s), Tag(u"5"_s, u"אהבה"_s)});
+        open(u"/tags"_s, u"TagManagementScreen"_s);
+        const auto shownNames = [&] {
+            QList<QQuickItem *> tiles;
+            QQuickItem *list = onScreen(u"tagList"_s);
+            for (QQuickItem *child :
+                 list->property("contentItem").value<QQuickItem *>()->childItems()) {
+                if (child->property("tagId").isValid())
+                    tiles.append(child);
+            }
+            std::sort(tiles.begin(), tiles.end(),
+                      [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+            QStringList names;
+            for (QQuickItem *tile : tiles)
+                names.append(tile->property("name").toString());
+            return names;
+        };
+        QTRY_COMPARE(shownNames(),
+                     (QStringList{u"אהבה"_s, u"ערב 9"_s, u"ערב 10"_s, u"שקט"_s, u"Rock"_s}));
+
+        frame.click(onScreen(u"addTagButton"_s));
+        QTRY_VERIFY(openedPopup(u"tagDialog"_s));
+        typeInto(u"tagDialog"_s, u"tagNameField"_s, u"בלוז"_s);
+        clickIn(u"tagDialog"_s, u"saveTagButton"_s);
+        QTRY_VERIFY(popupGone(u"tagDialog"_s));
+        QTRY_COMPARE(shownNames(), (QStringList{u"אהבה"_s, u"בלוז"_s, u"ערב 9"_s, u"ערב 10"_s,
+                                                u"שקט"_s, u"Rock"_s}));
     }
 
     void editingWithTheNoColourSwatchClearsTheColour()

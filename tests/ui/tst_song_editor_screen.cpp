@@ -540,6 +540,41 @@ private Q_SLOTS:
         QCOMPARE(named(u"editorAppBar"_s)->property("title").toString(), u"לילה"_s);
     }
 
+    // The new version's name field starts at the right, hint and caret
+    // alike, where a Hebrew name is written; a Latin name reads from the
+    // left.
+    void theVersionNameStartsWhereItIsWritten()
+    {
+        open(kSung);
+        frame.click(named(u"addVersionButton"_s));
+        QObject *add = frame.find(u"addVersionDialog"_s);
+        QTRY_VERIFY(add->property("opened").toBool());
+        QQuickItem *field = FrameHarness::findIn(add, u"versionNameField"_s);
+        QQuickItem *hint = nullptr;
+        for (QQuickItem *child : field->childItems()) {
+            if (child->property("text") == field->property("placeholderText"))
+                hint = child;
+        }
+        QVERIFY(hint);
+        const auto side = [](QQuickItem *item) {
+            return Qt::Alignment(item->property("effectiveHorizontalAlignment").toInt());
+        };
+        QCOMPARE(side(hint), Qt::AlignRight);
+        QCOMPARE(side(field), Qt::AlignRight);
+        // The caret too, not only the text's alignment: it was left at the
+        // left edge until the first keystroke.
+        QVERIFY2(
+            field->property("cursorRectangle").toRectF().x() > field->width() / 2,
+            qPrintable(u"caret at %1 of %2"_s.arg(field->property("cursorRectangle").toRectF().x())
+                           .arg(field->width())));
+        field->setProperty("text", u"Acoustic"_s);
+        QCOMPARE(side(field), Qt::AlignLeft);
+        field->setProperty("text", u"אקוסטי"_s);
+        QCOMPARE(side(field), Qt::AlignRight);
+        frame.tap(Qt::Key_Escape);
+        QTRY_VERIFY(!add->property("visible").toBool());
+    }
+
     // A tag made in the picker is ticked there and stored with the song on
     // "אישור".
     void aNewTagFromThePicker()

@@ -155,8 +155,11 @@ void LibraryController::createSong()
 void LibraryController::randomPlay()
 {
     QStringList ids = shownIds();
-    if (ids.isEmpty())
+    if (ids.isEmpty()) {
+        // A button that does nothing reads as broken: say why.
+        UserMessages::instance()->report(tr("אין שירים לניגון אקראי"));
         return;
+    }
     std::shuffle(ids.begin(), ids.end(), *QRandomGenerator::global());
     PerformanceExtras extras;
     extras.songIds = ids;

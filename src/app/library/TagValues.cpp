@@ -1,5 +1,7 @@
 #include "TagValues.h"
 
+#include "state/library/NameOrder.h"
+
 using namespace Qt::StringLiterals;
 
 QVariantMap TagValues::of(const Tag &tag)
@@ -31,7 +33,7 @@ QVariantList TagValues::ofAll(const QList<std::shared_ptr<const Tag>> &tags)
 {
     QVariantList result;
     result.reserve(tags.size());
-    for (const auto &tag : tags)
+    for (const auto &tag : NameOrder::tags(tags))
         result.append(of(*tag));
     return result;
 }

@@ -21,5 +21,6 @@ public:
     // The song's tags that exist, in the song's order; ids without a tag
     // record (a tag deleted elsewhere, or tags not loaded yet) are skipped.
     static QVariantList ofSong(const Song &song, const TagsById &tags);
+    // Every tag, by name (NameOrder).
     static QVariantList ofAll(const QList<std::shared_ptr<const Tag>> &tags);
 };

@@ -13,6 +13,7 @@ AutoScroller::AutoScroller(std::shared_ptr<PerformanceClock> clock,
     m_startWait = m_clock->createTimer(false, [this] { startWaitEnded(); });
     m_ticker = m_clock->createTimer(true, [this] { tick(); });
     m_advanceWait = m_clock->createTimer(false, [this] { advanceWaitEnded(); });
+    m_countdownStep = m_clock->createTimer(false, [this] { countDown(); });
 }
 
 // The timers go with their owner: nothing fires into a closed screen.
@@ -74,23 +75,50 @@ void AutoScroller::start()
     setState(State::WaitingToStart);
     // A delay of 0 still goes through the event loop: the screen has
     // rebuilt (controls fading) before the first tick.
-    m_startWait->start(toMilliseconds(delay));
+    const int delayMs = toMilliseconds(delay);
+    m_startWait->start(delayMs);
+    m_countdownStep->stop();
+    setCountdown((delayMs + 999) / 1000);
+    if (m_countdown > 0)
+        m_countdownStep->start(delayMs - (m_countdown - 1) * 1000);
 }
 
 void AutoScroller::stop()
 {
     m_ticker->stop();
     m_startWait->stop();
+    m_countdownStep->stop();
+    setCountdown(0);
     setState(State::Off);
     setActive(false);
 }
 
 void AutoScroller::startWaitEnded()
 {
+    m_countdownStep->stop();
+    setCountdown(0);
     if (!m_shown || !m_active || m_state != State::WaitingToStart)
         return;
     m_ticker->start(kTickMs);
     setState(State::Scrolling);
+}
+
+void AutoScroller::countDown()
+{
+    if (m_state != State::WaitingToStart || m_countdown <= 1)
+        return;
+    setCountdown(m_countdown - 1);
+    // The last second ends with the start wait itself.
+    if (m_countdown > 1)
+        m_countdownStep->start(1000);
+}
+
+void AutoScroller::setCountdown(int seconds)
+{
+    if (seconds == m_countdown)
+        return;
+    m_countdown = seconds;
+    Q_EMIT countdownChanged();
 }
 
 void AutoScroller::tick()

@@ -44,6 +44,9 @@ class AutoScroller : public QObject
     Q_PROPERTY(int startDelay READ startDelay WRITE setStartDelay NOTIFY startDelayChanged)
     /// The song area: a Flickable whose contentY is moved.
     Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged)
+    /// While the start delay runs, the whole seconds left of it, rounded
+    /// up (3, 2, 1 for a delay of 3 s); 0 at any other time.
+    Q_PROPERTY(int countdown READ countdown NOTIFY countdownChanged)
     /// An auto-advance wait is running.
     Q_PROPERTY(bool advancePending READ advancePending NOTIFY advancePendingChanged)
 
@@ -83,6 +86,7 @@ public:
     QQuickItem *view() const { return m_view; }
     void setView(QQuickItem *view);
     bool advancePending() const;
+    int countdown() const { return m_countdown; }
 
     // Whether the screen is the page on show; callbacks check it.
     void setShown(bool shown) { m_shown = shown; }
@@ -104,6 +108,7 @@ Q_SIGNALS:
     void startDelayChanged();
     void viewChanged();
     void advancePendingChanged();
+    void countdownChanged();
     // The auto-advance wait ended on a shown screen: open the next song.
     void advanceRequested();
 
@@ -113,12 +118,18 @@ private:
     void advanceWaitEnded();
     void setActive(bool active);
     void setState(State state);
+    void countDown();
+    void setCountdown(int seconds);
 
     std::shared_ptr<PerformanceClock> m_clock;
     std::function<Settings()> m_settings;
     std::unique_ptr<PerformanceClock::Timer> m_startWait;
     std::unique_ptr<PerformanceClock::Timer> m_ticker;
     std::unique_ptr<PerformanceClock::Timer> m_advanceWait;
+    // Steps the countdown once a second, on the whole seconds before the
+    // start (so a delay of 2.5 s shows 3 for its first half second).
+    std::unique_ptr<PerformanceClock::Timer> m_countdownStep;
+    int m_countdown = 0;
     QPointer<QQuickItem> m_view;
     double m_speed = kDefaultSpeed;
     int m_startDelay = kDefaultStartDelay;

@@ -244,8 +244,6 @@ QString PerformanceSession::infoLine() const
 
 QString PerformanceSession::transpositionLabel() const
 {
-    if (m_transposition == 0)
-        return u"♩"_s;
     if (m_transposition > 0)
         return u"+"_s + QString::number(m_transposition);
     return QString::number(m_transposition);

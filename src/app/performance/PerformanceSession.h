@@ -83,7 +83,7 @@ class PerformanceSession : public QObject
 
     // The player's settings for this screen.
     Q_PROPERTY(int transposition READ transposition NOTIFY transpositionChanged)
-    /// "♩" at 0, "+n" above, "-n" below.
+    /// "0" at 0, "+n" above, "-n" below.
     Q_PROPERTY(QString transpositionLabel READ transpositionLabel NOTIFY transpositionChanged)
     /// Lyric size, 10 to 36.
     Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)

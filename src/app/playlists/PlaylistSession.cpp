@@ -5,6 +5,7 @@
 #include "router/PerformanceExtras.h"
 #include "shell/UserMessages.h"
 #include "state/AppState.h"
+#include "state/library/NameOrder.h"
 #include "state/library/SongLibrary.h"
 #include "state/playlists/PlaylistLibrary.h"
 
@@ -158,7 +159,10 @@ QVariantList PlaylistSession::songChoices(const QString &query) const
 {
     const QStringList held = songIds();
     QVariantList out;
-    const QList<std::shared_ptr<const Song>> found = LibraryController::instance()->search(query);
+    // By title in Hebrew order whatever the library's own sort: the picker is
+    // read as an alphabetical list.
+    const QList<std::shared_ptr<const Song>> found =
+        NameOrder::songs(LibraryController::instance()->search(query));
     out.reserve(found.size());
     for (const auto &song : found) {
         out.append(QVariantMap{{u"songId"_s, song->id},

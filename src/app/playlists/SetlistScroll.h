@@ -42,7 +42,8 @@ public:
     // The current song: the last laid-out section (by index) whose top is
     // at or above `middle` (half the window's height). When none is, the
     // current song stays `current`. So a short last song whose section
-    // never reaches the middle before the list ends is never marked.
+    // never reaches the middle before the list ends is never marked by
+    // scrolling (only a jump to it marks it: SetlistSession holds the mark).
     static int currentSection(const QList<SectionTop> &laidOut, qreal middle, int current);
     // Where a section begins in content coordinates: exact when it is laid
     // out (`sections` then holds it, tops in content coordinates), else

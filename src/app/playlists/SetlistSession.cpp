@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <cmath>
 
 SetlistSession::SetlistSession(QObject *parent)
     : SetlistSession(AppState::instance().playlists(), *AppRouter::instance(),
@@ -169,10 +170,35 @@ void SetlistSession::detachSection(int index, QQuickItem *section)
         m_laidOut.remove(index);
 }
 
+void SetlistSession::holdCurrentSong(int index)
+{
+    if (index < 0 || index >= m_sections->count())
+        return;
+    m_markHeld = true;
+    m_heldAt.reset();
+    if (index == m_currentIndex)
+        return;
+    m_currentIndex = index;
+    followSongSpeed();
+    Q_EMIT currentIndexChanged();
+}
+
+void SetlistSession::landJump()
+{
+    if (m_markHeld && m_view)
+        m_heldAt = m_view->property("contentY").toReal();
+}
+
 void SetlistSession::updateCurrentSong()
 {
     if (!m_view)
         return;
+    if (m_markHeld) {
+        if (!m_heldAt || std::abs(m_view->property("contentY").toReal() - *m_heldAt) < 1)
+            return;
+        m_markHeld = false;
+        m_heldAt.reset();
+    }
     QList<SetlistScroll::SectionTop> tops;
     tops.reserve(m_laidOut.size());
     for (auto it = m_laidOut.cbegin(); it != m_laidOut.cend(); ++it) {

@@ -13,6 +13,7 @@
 #include <QQuickItem>
 
 #include <memory>
+#include <optional>
 
 class AppRouter;
 class PlaylistLibrary;
@@ -125,8 +126,18 @@ public:
 
     Q_INVOKABLE void attachSection(int index, QQuickItem *section);
     Q_INVOKABLE void detachSection(int index, QQuickItem *section);
-    // Applies SetlistScroll::currentSection to the sections laid out now.
+    // Applies SetlistScroll::currentSection to the sections laid out now,
+    // unless a jump holds the mark (below).
     Q_INVOKABLE void updateCurrentSong();
+    // A jump from the panel marks the song chosen at once and keeps it
+    // marked where the jump lands, even where the rule of the middle would
+    // mark another (a short last song never reaches the middle). The hold
+    // ends with the first move away from the landing: a hand, a page turn,
+    // the auto-scroll.
+    Q_INVOKABLE void holdCurrentSong(int index);
+    // The jump is done (or cut short): the hold now lasts while the view
+    // stays where it is.
+    Q_INVOKABLE void landJump();
     // The view's offset that starts the song's section at the top of the
     // view. Exact once the section is laid out; until then estimated from
     // the nearest section that is, which a jump corrects as it goes.
@@ -164,6 +175,10 @@ private:
     QString m_name;
     bool m_loaded = false;
     int m_currentIndex = 0;
+    // A jump's hold on the mark: on its way (no landing yet), or landed at
+    // the view's offset.
+    bool m_markHeld = false;
+    std::optional<qreal> m_heldAt;
     bool m_panelOpen = false;
     int m_fontSize = kDefaultFontSize;
     int m_capo = 0;

@@ -5,6 +5,7 @@
 #include "domain/ChordParser.h"
 #include "domain/ChordPattern.h"
 #include "domain/LyricsOnly.h"
+#include "domain/TabLines.h"
 #include "text/BidiText.h"
 
 #include <QRegularExpression>
@@ -28,7 +29,7 @@ bool isBlank(const QString &line)
 Qt::LayoutDirection sheetDirectionOf(const QStringList &lines)
 {
     for (const QString &line : lines) {
-        if (isBlank(line) || ChordParser::isHeader(line))
+        if (isBlank(line) || ChordParser::isHeader(line) || TabLines::isTabString(line))
             continue;
         for (const ChordBlock &block : ChordParser::parseLine(line)) {
             const Qt::LayoutDirection direction =
@@ -97,6 +98,7 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache
         Qt::LayoutDirection direction = Qt::RightToLeft;
         std::optional<WrappedText> title;
         std::optional<ChordLineLayout> line;
+        QString asWritten;
     };
     QList<Pending> pending;
     qreal columnWidth = 0;
@@ -108,7 +110,9 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache
                       options.textScale, available, options.lyricsOnly, neutral});
     }
     pending.reserve(lines.size());
-    for (const QString &line : lines) {
+    const QList<bool> preformatted = TabLines::preformatted(lines);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
         Pending item;
         if (isBlank(line)) {
             item.row.kind = RowKind::Blank;
@@ -124,6 +128,17 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache
             item.size = QSizeF(std::min(item.title->width(), available),
                                style.headerLineHeight() * item.title->lines().size());
             naturalWidth = std::max(naturalWidth, item.title->naturalWidth());
+        } else if (preformatted[i]) {
+            item.row.kind = RowKind::Preformatted;
+            item.direction = Qt::LeftToRight;
+            // A carriage return or spaces at the end add nothing to see.
+            qsizetype end = line.size();
+            while (end > 0 && line[end - 1].isSpace())
+                --end;
+            item.asWritten = line.left(end);
+            const qreal width = style.preformattedMetrics().horizontalAdvance(item.asWritten);
+            item.size = QSizeF(std::min(width, available), style.preformattedLineHeight());
+            naturalWidth = std::max(naturalWidth, width);
         } else {
             item.row.kind = RowKind::ChordLine;
             item.row.spaceBelow = ChordSheetStyle::kLineSpaceBelow;
@@ -164,6 +179,14 @@ ChordSheetLayout ChordSheetLayout::layout(const Options &options, ChordLineCache
                 }
                 top += height;
             }
+        } else if (row.kind == RowKind::Preformatted) {
+            const qreal height = style.preformattedLineHeight();
+            result.m_runs.append(
+                {SheetRun::Kind::Preformatted, item.asWritten,
+                 QRectF(left, y, style.preformattedMetrics().horizontalAdvance(item.asWritten),
+                        height),
+                 y + ChordSheetStyle::baselineIn(style.preformattedMetrics(), height),
+                 style.preformattedFont(), false, Qt::LeftToRight});
         } else if (item.line) {
             const QPointF topLeft = row.rect.topLeft();
             for (const ChordLineLayout::PlacedBlock &placed : item.line->blocks()) {

@@ -21,6 +21,9 @@
 //   - a line starting with "##" is a section title: "##" and the white space
 //     after it removed, never parsed for chords, bold at 1.4 × the lyric size
 //     with a line height of 1.3 × that, 16 px above and 8 below;
+//   - a line drawn as written (TabLines: tablature) is one left-to-right
+//     run in the fixed-width font at the lyric size, 1.2 × that high, at the
+//     column's left edge, never wrapped and with no chord row over it;
 //   - every other line is a ChordLineLayout with 4 px below.
 // Each title and chord line reads in the direction of its own text (its
 // first strong letter; right to left, as the page, when it has none), and
@@ -53,7 +56,7 @@ public:
         qreal width = std::numeric_limits<qreal>::infinity();
     };
 
-    enum class RowKind { Blank, Header, ChordLine };
+    enum class RowKind { Blank, Header, ChordLine, Preformatted };
 
     struct Row
     {

@@ -26,6 +26,8 @@ public:
     static constexpr qreal kHeaderLineFactor = 1.3; // × title size
     static constexpr qreal kChordLineFactor = 1.2;  // × chord size
     static constexpr qreal kLyricLineFactor = 1.4;  // × lyric size
+    // Tab lines stand close, so the strings of a tab read as one block.
+    static constexpr qreal kPreformattedLineFactor = 1.2; // × lyric size
 
     // An empty family means the interface font (the bundled Rubik).
     ChordSheetStyle(qreal fontSize, qreal chordFontSize, const QString &fontFamily = {},
@@ -34,6 +36,11 @@ public:
     const QFont &lyricFont() const { return m_lyricFont; }
     const QFont &chordFont() const { return m_chordFont; }
     const QFont &headerFont() const { return m_headerFont; }
+    // The lyric size in the system's fixed-width font, whatever the sheet's
+    // family: tablature lines up by columns.
+    const QFont &preformattedFont() const { return m_preformattedFont; }
+    const QFontMetricsF &preformattedMetrics() const { return m_preformattedMetrics; }
+    qreal preformattedLineHeight() const { return m_preformattedLineHeight; }
     const QFontMetricsF &lyricMetrics() const { return m_lyricMetrics; }
     const QFontMetricsF &chordMetrics() const { return m_chordMetrics; }
     const QFontMetricsF &headerMetrics() const { return m_headerMetrics; }
@@ -56,13 +63,17 @@ public:
 
 private:
     static QFont makeFont(const QString &family, qreal pixelSize, bool bold);
+    static QFont makeFixedFont(qreal pixelSize);
 
     QFont m_lyricFont;
     QFont m_chordFont;
     QFont m_headerFont;
+    QFont m_preformattedFont;
     QFontMetricsF m_lyricMetrics;
     QFontMetricsF m_chordMetrics;
     QFontMetricsF m_headerMetrics;
+    QFontMetricsF m_preformattedMetrics;
+    qreal m_preformattedLineHeight;
     qreal m_lyricLineHeight;
     qreal m_chordLineHeight;
     qreal m_headerLineHeight;

@@ -5,12 +5,13 @@
 #include <QString>
 
 // One piece of text of a laid-out chord sheet, placed and ready to draw: a
-// chord name, one line of a lyric, or one line of a section title. Positions
+// chord name, one line of a lyric, one line of a section title, or one line
+// drawn as written (tablature, in a fixed-width font). Positions
 // are in the sheet's own coordinates (its top-left corner at 0,0, inset
 // included), in logical pixels.
 struct SheetRun
 {
-    enum class Kind { Chord, Lyric, Header };
+    enum class Kind { Chord, Lyric, Header, Preformatted };
 
     Kind kind = Kind::Lyric;
     // What is drawn. Header titles carry directional isolates around their

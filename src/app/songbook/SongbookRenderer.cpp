@@ -922,14 +922,26 @@ public:
                                  box.height());
         }
         if (line.page > 0) {
+            // The leader runs the whole way from the number to the text. Its
+            // dots stand on one grid from the box's right edge, so the dots
+            // of every line of a column stand in straight columns too.
             const qreal from = box.left() + numberWidth + gapWidth;
             const qreal to = box.right() - used - gapWidth;
-            const qreal dot = metrics.horizontalAdvance(u'.');
-            if (to - from > dot * 3) {
-                const int count = int((to - from) / (dot * 1.6));
-                const QString dots(count, u'.');
-                drawLine(painter, type->listDetail, kQuietColor, dots,
-                         QRectF(from, box.top(), to - from, box.height()), 1);
+            const QFont &dotFont = type->listDetail;
+            const QFontMetricsF dotMetrics(dotFont);
+            // A full stop's advance already holds the space around its dot.
+            const qreal pitch = dotMetrics.horizontalAdvance(u'.');
+            const qreal end =
+                pitch > 0 ? box.right() - std::ceil((box.right() - to) / pitch) * pitch : 0;
+            const int count = pitch > 0 ? int(std::floor((end - from) / pitch)) : 0;
+            if (count >= 3) {
+                const qreal baseline =
+                    box.top() + (box.height() - (dotMetrics.ascent() + dotMetrics.descent())) / 2
+                    + dotMetrics.ascent();
+                painter.setFont(dotFont);
+                painter.setPen(kQuietColor);
+                painter.setLayoutDirection(Qt::LeftToRight);
+                painter.drawText(QPointF(end - count * pitch, baseline), QString(count, u'.'));
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "SheetChordLine.h"
 #include "data/records/RecordId.h"
+#include "domain/TabLines.h"
 #include "text/BidiText.h"
 
 #include <QRegularExpression>
@@ -258,10 +259,7 @@ SheetLine classify(const QString &text)
     }
     // A string of a tab block ("E|--0--2--|"): kept as written, never a
     // lyric to put chords into.
-    static const QRegularExpression tabString(
-        uR"(^\s*[A-Ga-g][#b]?\s*\|[-0-9a-z|/\\~().^*\s]*-{3}[-0-9a-z|/\\~().^*\s]*$)"_s);
-    if (text.size() <= SheetChordLine::kLongestLine && text.contains(u"---"_s)
-        && tabString.match(text).hasMatch()) {
+    if (text.size() <= SheetChordLine::kLongestLine && TabLines::isTabString(text)) {
         line.kind = SheetLine::Kind::Tablature;
         return line;
     }

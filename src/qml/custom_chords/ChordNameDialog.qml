@@ -35,6 +35,10 @@ AppDialog {
     contentItem: TextField {
         id: nameField
         objectName: "chordNameField"
+        // Written left to right (Latin names): the hint and the caret start
+        // at the left.
+        LayoutMirroring.enabled: false
+        horizontalAlignment: Text.AlignLeft
         placeholderText: "למשל: Fsus4, C/E, Am7..."
         font.pixelSize: 16 * Theme.textScale
         color: Theme.onSurface

@@ -26,6 +26,7 @@ ScreenPage {
         error: manager.status === SongLibrary.Error ? manager.error : ""
         empty: manager.chords.length === 0
         emptyText: "אין אקורדים מותאמים. לחץ + להוספה."
+        emptyIcon: "piano"
     }
 
     ListView {

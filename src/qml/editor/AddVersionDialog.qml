@@ -50,7 +50,7 @@ AppDialog {
             horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
         }
-        TextField {
+        InputField {
             id: nameField
             objectName: "versionNameField"
             Accessible.name: qsTr("שם הגרסה")

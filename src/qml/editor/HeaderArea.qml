@@ -49,7 +49,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
 
-            TextField {
+            InputField {
                 id: titleField
                 objectName: "titleField"
                 Accessible.name: qsTr("שם השיר")
@@ -79,7 +79,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
 
-            TextField {
+            InputField {
                 id: artistField
                 objectName: "artistField"
                 Accessible.name: qsTr("אמן")

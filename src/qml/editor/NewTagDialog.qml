@@ -43,7 +43,7 @@ AppDialog {
             horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
         }
-        TextField {
+        InputField {
             id: nameField
             objectName: "newTagName"
             font.pixelSize: 16 * Theme.textScale

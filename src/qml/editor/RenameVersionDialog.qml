@@ -36,7 +36,7 @@ AppDialog {
         nameField.selectAll();
     }
 
-    contentItem: TextField {
+    contentItem: InputField {
         id: nameField
         objectName: "renameVersionField"
         font.pixelSize: 16 * Theme.textScale

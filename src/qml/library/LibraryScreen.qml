@@ -188,7 +188,10 @@ Page {
         icon.color: Theme.onPrimary
         Material.background: Theme.primary
         Material.elevation: 6
-        ToolTip.visible: hovered
+        property bool tipDismissed: false
+        onPressed: tipDismissed = true
+        onHoveredChanged: if (!hovered) tipDismissed = false
+        ToolTip.visible: hovered && !tipDismissed
         ToolTip.text: "הוסף שיר"
         ToolTip.delay: 500
         Accessible.name: ToolTip.text

@@ -30,7 +30,7 @@ Rectangle {
             Layout.alignment: Qt.AlignVCenter
         }
 
-        TextField {
+        InputField {
             id: field
             objectName: "searchField"
             Accessible.name: placeholderText

@@ -304,6 +304,19 @@ Item {
             easing.type: Easing.OutCubic
         }
 
+        // The start delay counts down in the middle of the page, large and
+        // faint enough to read the first lines through it.
+        Label {
+            objectName: "startCountdown"
+            anchors.centerIn: songArea
+            visible: session.scroller.countdown > 0
+            text: session.scroller.countdown
+            font.pixelSize: 160
+            font.weight: Font.Bold
+            color: Theme.primary
+            opacity: 0.55
+        }
+
         // The toolbar and the side buttons: shown while scrolling is off,
         // faded out while it runs. While they fade they already let taps
         // through to the page, as if they were gone.
@@ -318,10 +331,9 @@ Item {
             }
 
             Item {
-                // Left is left and right is right here: previous sits at the
-                // left edge, next at the right, as the arrow keys go.
-                LayoutMirroring.enabled: false
-                LayoutMirroring.childrenInherit: true
+                // The list reads as the page does: the previous song at the
+                // start edge, the next one at the end edge (the left, right
+                // to left), each button pointing the way it goes.
                 anchors.fill: parent
                 anchors.bottomMargin: 64
 
@@ -332,7 +344,7 @@ Item {
                     anchors.left: parent.left
                     anchors.leftMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    iconName: "chevron_left"
+                    forward: false
                     tooltip: "שיר קודם"
                     onClicked: session.goToPrev()
                 }
@@ -343,7 +355,7 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    iconName: "chevron_right"
+                    forward: true
                     tooltip: "שיר הבא"
                     onClicked: session.goToNext()
                 }

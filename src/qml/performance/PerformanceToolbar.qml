@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tunevault.App
+import Tunevault.Ui
 
 // The floating toolbar of the stage view: a rounded bar on the surface
 // colour with a soft shadow, its controls spread evenly: play/pause, speed,
@@ -17,6 +18,10 @@ Item {
     signal backToTopRequested()
 
     implicitHeight: 56
+    // The room between two controls when the bar has it. Asked for (not
+    // only taking what is left), it shrinks with the sliders on a narrow
+    // window instead of vanishing and leaving the buttons touching.
+    readonly property real gap: 14
 
     // A soft shadow from a few widening translucent outlines: it stays the
     // same under every scene-graph backend.
@@ -55,7 +60,7 @@ Item {
         anchors.rightMargin: 8
         spacing: 0
 
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
         StageIconButton {
             objectName: "playPauseButton"
             iconName: root.session.scroller.active ? "pause" : "play"
@@ -63,7 +68,7 @@ Item {
             tooltip: root.session.scroller.active ? "עצור גלילה" : "גלילה אוטומטית"
             onClicked: root.session.toggleScroll()
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
         ToolbarSlider {
             objectName: "speed"
             label: qsTr("מהירות גלילה")
@@ -74,7 +79,7 @@ Item {
             valueText: Math.round(root.session.scroller.speed).toString()
             onMoved: v => root.session.scroller.speed = v
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
         ToolbarSlider {
             objectName: "startDelay"
             label: qsTr("השהיה לפני גלילה")
@@ -86,7 +91,7 @@ Item {
             valueText: root.session.scroller.startDelay + "s"
             onMoved: v => root.session.scroller.startDelay = Math.round(v)
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
         ToolButton {
             objectName: "semitoneDownButton"
             Accessible.name: ToolTip.text
@@ -95,12 +100,15 @@ Item {
             text: "−½"
             font.pixelSize: 17 * Theme.textScale
             font.weight: Font.Medium
-            ToolTip.visible: hovered
+            property bool tipDismissed: false
+            onPressed: tipDismissed = true
+            onHoveredChanged: if (!hovered) tipDismissed = false
+            ToolTip.visible: hovered && !tipDismissed
             ToolTip.text: "הורד חצי טון"
             ToolTip.delay: 500
             onClicked: root.session.transposeDown()
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
         Label {
             objectName: "transpositionReadout"
             text: root.session.transpositionLabel
@@ -109,8 +117,15 @@ Item {
             color: root.session.transposition === 0 ? Theme.onSurface : Theme.primary
             horizontalAlignment: Text.AlignHCenter
             Layout.minimumWidth: 36
+            ToolTip.visible: readoutHover.hovered
+            ToolTip.text: "טרנספוזיציה בחצאי טונים"
+            ToolTip.delay: 500
+
+            HoverHandler {
+                id: readoutHover
+            }
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
         ToolButton {
             objectName: "semitoneUpButton"
             Accessible.name: ToolTip.text
@@ -119,12 +134,15 @@ Item {
             text: "+½"
             font.pixelSize: 17 * Theme.textScale
             font.weight: Font.Medium
-            ToolTip.visible: hovered
+            property bool tipDismissed: false
+            onPressed: tipDismissed = true
+            onHoveredChanged: if (!hovered) tipDismissed = false
+            ToolTip.visible: hovered && !tipDismissed
             ToolTip.text: "העלה חצי טון"
             ToolTip.delay: 500
             onClicked: root.session.transposeUp()
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
         ToolButton {
             objectName: "capoButton"
             Accessible.name: ToolTip.text
@@ -134,7 +152,10 @@ Item {
             font.pixelSize: 15 * Theme.textScale
             font.weight: root.session.capo > 0 ? Font.Bold : Font.Medium
             Material.foreground: root.session.capo > 0 ? Theme.primary : Theme.onSurface
-            ToolTip.visible: hovered && !capoMenu.visible
+            property bool tipDismissed: false
+            onPressed: tipDismissed = true
+            onHoveredChanged: if (!hovered) tipDismissed = false
+            ToolTip.visible: hovered && !tipDismissed && !capoMenu.visible
             ToolTip.text: "קאפו: האקורדים כפי שמנגנים אותם"
             ToolTip.delay: 500
             onClicked: capoMenu.open()
@@ -145,19 +166,18 @@ Item {
                 y: -implicitHeight - 8
                 Repeater {
                     model: 12
-                    MenuItem {
+                    RadioMenuItem {
                         required property int index
                         objectName: "capoChoice_" + index
                         text: index === 0 ? "ללא קאפו" : "סריג " + index
-                        checkable: true
-                        checked: root.session.capo === index
+                        chosen: root.session.capo === index
                         font.pixelSize: 15 * Theme.textScale
                         onTriggered: root.session.capo = index
                     }
                 }
             }
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
         StageIconButton {
             objectName: "smallerFontButton"
             iconName: "font_smaller"
@@ -167,7 +187,7 @@ Item {
                 root.session.shrinkFont();
             }
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
         StageIconButton {
             objectName: "largerFontButton"
             iconName: "font_larger"
@@ -177,7 +197,7 @@ Item {
                 root.session.enlargeFont();
             }
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
         StageIconButton {
             objectName: "fitButton"
             iconName: "fit"
@@ -187,7 +207,7 @@ Item {
             tooltip: Settings.fitToScreen ? "גודל רגיל" : "התאם למסך"
             onClicked: Settings.toggleFitToScreen()
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
         StageIconButton {
             objectName: "lyricsOnlyButton"
             iconName: "lyrics"
@@ -197,20 +217,20 @@ Item {
             tooltip: root.session.lyricsOnly ? "הצג אקורדים" : "מילים בלבד"
             onClicked: root.session.toggleLyricsOnly()
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
         StageIconButton {
             objectName: "backToTopButton"
             iconName: "to_top"
             tooltip: "חזור לתחילה"
             onClicked: root.backToTopRequested()
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
         StageIconButton {
             objectName: "editSongButton"
             iconName: "edit"
             tooltip: "ערוך שיר"
             onClicked: root.session.openEditor()
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
     }
 }

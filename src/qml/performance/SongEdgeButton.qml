@@ -5,13 +5,16 @@ import Tunevault.App
 
 // The large previous/next button at a side edge of the stage view: a
 // round, slightly tinted target with a chevron, big enough to hit without
-// looking. It points outward, the way the song list moves.
+// looking. It points outward, the way the song list moves: the next song
+// toward the end of a line (left, right to left), the previous one back.
 RoundButton {
     id: root
 
-    /// "chevron_left" or "chevron_right".
-    property string iconName
+    /// The next song's button; false for the previous one.
+    property bool forward: true
     property string tooltip
+    // The chevron drawn: toward the reading direction's end when forward.
+    readonly property string iconName: forward !== mirrored ? "chevron_right" : "chevron_left"
 
     focusPolicy: Qt.NoFocus
     implicitWidth: 64
@@ -37,7 +40,12 @@ RoundButton {
     Accessible.name: tooltip
     Accessible.role: Accessible.Button
 
-    ToolTip.visible: hovered
+    // A click answers what the tooltip said: it goes, and comes back only
+    // once the pointer has left and returned.
+    property bool tipDismissed: false
+    onPressed: tipDismissed = true
+    onHoveredChanged: if (!hovered) tipDismissed = false
+    ToolTip.visible: hovered && !tipDismissed
     ToolTip.text: tooltip
     ToolTip.delay: 500
 }

@@ -6,7 +6,7 @@ import Tunevault.App
 import Tunevault.Ui
 
 // "הוסף שירים": the library's songs with a check box, found by a search
-// field as the library's own search finds them and in the library's order;
+// field as the library's own search finds them, by title in Hebrew order;
 // those already in the playlist are ticked and marked "ברשימה". "הוסף"
 // hands the ticked ids, in the order they were (last) ticked, to the
 // callback; the session appends those the playlist lacks. Unticking a song
@@ -48,7 +48,9 @@ AppDialog {
     }
 
     title: "הוסף שירים"
-    width: Math.min(380, parent ? parent.width - 48 : 380)
+    // Tall: a set is put together from a long library, so the list shows as
+    // many rows as the window has room for.
+    height: parent ? parent.height - 48 : 640
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: searchField.forceActiveFocus()
     onClosed: finish(false)
@@ -56,16 +58,13 @@ AppDialog {
     contentItem: ColumnLayout {
         spacing: 8
 
-        TextField {
+        InputField {
             id: searchField
             objectName: "addSongsSearch"
             Accessible.name: placeholderText
             Accessible.role: Accessible.EditableText
             placeholderText: "חיפוש שירים..."
             font.pixelSize: 15 * Theme.textScale
-            // The start edge: mirrored with the window, so the hint, the cursor
-            // and the text all stand at the right.
-            horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
             onTextChanged: songList.model = root.session.songChoices(text)
         }
@@ -86,9 +85,8 @@ AppDialog {
             objectName: "addSongsList"
             visible: count > 0
             implicitWidth: 320
-            implicitHeight: 400
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(400, Math.max(contentHeight, 120))
+            Layout.fillHeight: true
             clip: true
             ScrollIndicator.vertical: ScrollIndicator {}
 
@@ -100,6 +98,9 @@ AppDialog {
                 Accessible.name: modelData.title
                 Accessible.role: Accessible.CheckBox
                 width: ListView.view.width
+                // Close rows: the more songs in sight, the fewer scrolls.
+                topPadding: 4
+                bottomPadding: 4
                 onClicked: root.toggle(modelData.songId)
 
                 contentItem: RowLayout {
@@ -145,6 +146,8 @@ AppDialog {
                         checked: row.ticked
                         checkable: false
                         focusPolicy: Qt.NoFocus
+                        topPadding: 0
+                        bottomPadding: 0
                         onClicked: root.toggle(row.modelData.songId)
                         Layout.alignment: Qt.AlignVCenter
                     }

@@ -38,16 +38,13 @@ AppDialog {
     }
     onClosed: finish(null)
 
-    contentItem: TextField {
+    contentItem: InputField {
         id: field
         objectName: "nameField"
         Accessible.name: qsTr("שם הרשימה")
         Accessible.role: Accessible.EditableText
         placeholderText: "שם הרשימה"
         font.pixelSize: 16 * Theme.textScale
-        // The start edge: mirrored with the window, so the hint, the cursor
-        // and the text all stand at the right.
-        horizontalAlignment: Text.AlignLeft
         onAccepted: root.finish(text.trim())
     }
 

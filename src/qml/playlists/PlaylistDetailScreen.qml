@@ -306,7 +306,10 @@ ScreenPage {
         icon.color: Theme.onPrimary
         Material.background: Theme.primary
         Material.elevation: 6
-        ToolTip.visible: hovered
+        property bool tipDismissed: false
+        onPressed: tipDismissed = true
+        onHoveredChanged: if (!hovered) tipDismissed = false
+        ToolTip.visible: hovered && !tipDismissed
         ToolTip.text: "הוסף שירים"
         ToolTip.delay: 500
         onClicked: root.addSongs()

@@ -21,7 +21,10 @@ ScreenPage {
             Accessible.role: Accessible.Button
             text: Playlists.newestFirst ? "החדשות תחילה" : "א-ב"
             font.pixelSize: 15 * Theme.textScale
-            ToolTip.visible: hovered
+            property bool tipDismissed: false
+            onPressed: tipDismissed = true
+            onHoveredChanged: if (!hovered) tipDismissed = false
+            ToolTip.visible: hovered && !tipDismissed
             ToolTip.text: "סדר הרשימות"
             ToolTip.delay: 500
             onClicked: Playlists.newestFirst = !Playlists.newestFirst
@@ -129,7 +132,10 @@ ScreenPage {
         icon.color: Theme.onPrimary
         Material.background: Theme.primary
         Material.elevation: 6
-        ToolTip.visible: hovered
+        property bool tipDismissed: false
+        onPressed: tipDismissed = true
+        onHoveredChanged: if (!hovered) tipDismissed = false
+        ToolTip.visible: hovered && !tipDismissed
         ToolTip.text: "רשימה חדשה"
         ToolTip.delay: 500
         onClicked: root.createPlaylist()

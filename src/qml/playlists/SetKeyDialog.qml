@@ -86,15 +86,12 @@ AppDialog {
             }
         }
 
-        TextField {
+        InputField {
             id: noteField
             objectName: "noteField"
             placeholderText: "הערה (קאפו 2, מתחילים בפזמון)"
             maximumLength: 200
             font.pixelSize: 16 * Theme.textScale
-            // The start edge: mirrored with the window, so the hint, the cursor
-            // and the text all stand at the right.
-            horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
             onAccepted: root.finish(true)
         }

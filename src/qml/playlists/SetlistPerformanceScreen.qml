@@ -51,6 +51,7 @@ Item {
     function scrollToSong(index) {
         pageAnimation.stop();
         jumpAnimation.stop();
+        session.holdCurrentSong(index);
         root.jumpIndex = index;
         const target = session.jumpOffset(index);
         const lead = 1.5 * list.height;
@@ -76,14 +77,17 @@ Item {
             if (!session.isLaidOut(root.jumpIndex))
                 list.positionViewAtIndex(root.jumpIndex, ListView.Beginning);
             list.contentY = session.jumpOffset(root.jumpIndex);
-            session.updateCurrentSong();
+            session.landJump();
         }
     }
 
     // Page Down/Up: animated, and a second press during the turn counts from
     // where the first was going.
     function turnPage(pages) {
-        jumpAnimation.stop();
+        if (jumpAnimation.running) {
+            jumpAnimation.stop();
+            session.landJump();
+        }
         const from = pageAnimation.running ? pageAnimation.to : list.contentY;
         pageAnimation.stop();
         pageAnimation.from = list.contentY;

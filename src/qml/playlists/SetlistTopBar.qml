@@ -156,7 +156,10 @@ Rectangle {
             font.pixelSize: 15 * Theme.textScale
             font.weight: root.session.capo > 0 ? Font.Bold : Font.Medium
             Material.foreground: root.session.capo > 0 ? Theme.primary : Theme.onSurface
-            ToolTip.visible: hovered && !capoMenu.visible
+            property bool tipDismissed: false
+            onPressed: tipDismissed = true
+            onHoveredChanged: if (!hovered) tipDismissed = false
+            ToolTip.visible: hovered && !tipDismissed && !capoMenu.visible
             ToolTip.text: "קאפו: האקורדים כפי שמנגנים אותם"
             ToolTip.delay: 500
             onClicked: capoMenu.open()
@@ -167,12 +170,11 @@ Rectangle {
                 y: parent.height
                 Repeater {
                     model: 12
-                    MenuItem {
+                    RadioMenuItem {
                         required property int index
                         objectName: "setlistCapoChoice_" + index
                         text: index === 0 ? "ללא קאפו" : "סריג " + index
-                        checkable: true
-                        checked: root.session.capo === index
+                        chosen: root.session.capo === index
                         font.pixelSize: 15 * Theme.textScale
                         onTriggered: root.session.capo = index
                     }

@@ -36,6 +36,10 @@ AppDialog {
         TextField {
             id: nameField
             objectName: "fontNameField"
+            // Written left to right (Latin names): the hint and the caret start
+            // at the left.
+            LayoutMirroring.enabled: false
+            horizontalAlignment: Text.AlignLeft
             placeholderText: "למשל: Rubik, Assistant..."
             font.pixelSize: 16 * Theme.textScale
             color: Theme.onSurface

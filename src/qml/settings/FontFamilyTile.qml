@@ -39,6 +39,24 @@ SettingsRow {
     title: "גופן"
     subtitle: shownIndex === 0 ? "ברירת מחדל" : shownChoice.text
 
+    // The buttons first, so the drop-down ends at the row's end edge, in
+    // line with the other drop-down of the screen.
+    ToolIconButton {
+        objectName: "addFontButton"
+        iconName: "add_circle"
+        tooltip: "הוסף פונט מותאם"
+        onClicked: addFontDialog.ask()
+    }
+
+    ToolIconButton {
+        objectName: "removeFontButton"
+        visible: root.customShown
+        iconName: "remove_circle"
+        tooltip: "הסר פונט מותאם"
+        // Removing the chosen family returns the row to the default.
+        onClicked: Settings.removeCustomFont(root.shownChoice.value)
+    }
+
     ComboBox {
         id: combo
         objectName: "fontFamilyCombo"
@@ -48,7 +66,7 @@ SettingsRow {
         textRole: "text"
         valueRole: "value"
         currentIndex: root.shownIndex
-        implicitWidth: 220
+        implicitWidth: root.choiceWidth
         onActivated: index => {
             const value = root.choices[index].value;
             Settings.fontFamily = value === root.defaultValue ? "" : value;
@@ -97,22 +115,6 @@ SettingsRow {
                 }
             }
         }
-    }
-
-    ToolIconButton {
-        objectName: "addFontButton"
-        iconName: "add_circle"
-        tooltip: "הוסף פונט מותאם"
-        onClicked: addFontDialog.ask()
-    }
-
-    ToolIconButton {
-        objectName: "removeFontButton"
-        visible: root.customShown
-        iconName: "remove_circle"
-        tooltip: "הסר פונט מותאם"
-        // Removing the chosen family returns the row to the default.
-        onClicked: Settings.removeCustomFont(root.shownChoice.value)
     }
 
     AddFontDialog {

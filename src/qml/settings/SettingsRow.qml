@@ -16,6 +16,9 @@ ItemDelegate {
     property string title
     /// A line under the title; none when empty.
     property string subtitle
+    /// The width of a drop-down among the trailing controls: one for every
+    /// row, so the drop-downs of the screen stand in one column.
+    readonly property real choiceWidth: 240 * Theme.textScale
     /// Whether a tap on the row does something (then it shows a hover).
     property bool tappable: false
     /// Trailing controls, at the end edge.

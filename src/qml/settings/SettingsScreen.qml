@@ -110,6 +110,7 @@ ScreenPage {
             SettingsDivider {}
 
             SettingsRow {
+                id: chordSpellingRow
                 objectName: "chordSpellingRow"
                 iconName: "music_note"
                 title: "כתיב אקורדים"
@@ -125,7 +126,7 @@ ScreenPage {
                     model: ["דיאזים (\u2066C#\u2069)", "במולים (\u2066Db\u2069)", "לפי הסולם"]
                     currentIndex: Settings.chordSpelling
                     font.pixelSize: 15 * Theme.textScale
-                    implicitWidth: 200 * Theme.textScale
+                    implicitWidth: chordSpellingRow.choiceWidth
                     onActivated: index => Settings.chordSpelling = index
                 }
             }

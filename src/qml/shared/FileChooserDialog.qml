@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Tunevault.App
+import Tunevault.Ui
 
 // The app's own chooser for one file to open or to save, in Hebrew and right
 // to left. It stands in for the platform's dialogs, which are missing on some
@@ -377,7 +378,7 @@ AppDialog {
                 Layout.alignment: Qt.AlignVCenter
             }
 
-            TextField {
+            InputField {
                 id: nameField
                 objectName: "nameField"
                 Accessible.name: qsTr("שם הקובץ")

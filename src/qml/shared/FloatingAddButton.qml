@@ -26,7 +26,12 @@ RoundButton {
     Accessible.name: tooltip
     Accessible.role: Accessible.Button
 
-    ToolTip.visible: hovered
+    // A click answers what the tooltip said: it goes, and comes back only
+    // once the pointer has left and returned.
+    property bool tipDismissed: false
+    onPressed: tipDismissed = true
+    onHoveredChanged: if (!hovered) tipDismissed = false
+    ToolTip.visible: hovered && !tipDismissed
     ToolTip.text: tooltip
     ToolTip.delay: 500
 }

@@ -14,6 +14,8 @@ Item {
     /// Shown when the list is empty (and neither of the above).
     property string emptyText
     property bool empty
+    /// The large faint icon over the empty text, as on every empty screen.
+    property string emptyIcon
 
     visible: loading || error.length > 0 || empty
 
@@ -22,16 +24,30 @@ Item {
         visible: root.loading
         running: visible
     }
-    Label {
-        objectName: "listStatusText"
+    Column {
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 520)
         visible: !root.loading
-        text: root.error.length > 0 ? "שגיאה: " + root.error : root.emptyText
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: 16 * Theme.textScale
-        color: Theme.onBackground
-        opacity: 0.7
+        spacing: 16
+
+        TintedIcon {
+            objectName: "listStatusIcon"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.error.length === 0 && root.emptyIcon.length > 0
+            iconName: root.emptyIcon
+            size: 64
+            color: Theme.onSurface
+            opacity: 0.3
+        }
+        Label {
+            objectName: "listStatusText"
+            width: parent.width
+            text: root.error.length > 0 ? "שגיאה: " + root.error : root.emptyText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 16 * Theme.textScale
+            color: Theme.onBackground
+            opacity: 0.7
+        }
     }
 }

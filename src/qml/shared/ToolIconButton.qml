@@ -22,7 +22,12 @@ ToolButton {
     Accessible.name: tooltip
     Accessible.role: Accessible.Button
 
-    ToolTip.visible: hovered && tooltip.length > 0
+    // A click answers what the tooltip said: it goes, and comes back only
+    // once the pointer has left and returned.
+    property bool tipDismissed: false
+    onPressed: tipDismissed = true
+    onHoveredChanged: if (!hovered) tipDismissed = false
+    ToolTip.visible: hovered && !tipDismissed && tooltip.length > 0
     ToolTip.text: tooltip
     ToolTip.delay: 500
 }

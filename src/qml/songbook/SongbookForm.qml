@@ -73,7 +73,7 @@ ColumnLayout {
             visible: !textRow.multiline
             spacing: 4
             Layout.fillWidth: true
-            TextField {
+            InputField {
                 objectName: textRow.key
                 Accessible.name: textRow.label
                 Accessible.role: Accessible.EditableText

@@ -51,7 +51,7 @@ AppDialog {
             horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
         }
-        TextField {
+        InputField {
             id: nameField
             objectName: "tagNameField"
             font.pixelSize: 16 * Theme.textScale

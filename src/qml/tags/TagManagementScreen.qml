@@ -26,6 +26,7 @@ ScreenPage {
         error: manager.status === SongLibrary.Error ? manager.error : ""
         empty: manager.tags.length === 0
         emptyText: "אין תגיות עדיין"
+        emptyIcon: "label"
     }
 
     ListView {

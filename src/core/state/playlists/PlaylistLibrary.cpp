@@ -3,10 +3,10 @@
 #include "CoreLogging.h"
 #include "data/records/RecordId.h"
 #include "data/repositories/PlaylistRepository.h"
+#include "state/library/NameOrder.h"
 #include "state/library/SongLibrary.h"
 
 #include <QCollator>
-#include <QLocale>
 
 #include <algorithm>
 #include <exception>
@@ -303,9 +303,7 @@ PlaylistLibrary::listOrder(QList<std::shared_ptr<const Playlist>> playlists, boo
                          [](const auto &a, const auto &b) { return a->createdAt > b->createdAt; });
         return playlists;
     }
-    QCollator collator{QLocale(QLocale::Hebrew, QLocale::Israel)};
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator &collator = NameOrder::collator();
     std::stable_sort(playlists.begin(), playlists.end(), [&](const auto &a, const auto &b) {
         const int order = collator.compare(a->name, b->name);
         return order != 0 ? order < 0 : a->createdAt < b->createdAt;
