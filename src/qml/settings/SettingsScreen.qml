@@ -181,6 +181,12 @@ ScreenPage {
 
             SettingsDivider {}
 
+            AutomaticBackupsSection {
+                transfer: transfer
+            }
+
+            SettingsDivider {}
+
             SettingsRow {
                 objectName: "aboutRow"
                 iconName: "info"

@@ -237,6 +237,20 @@ void Box::openDataFile()
         throw BoxError(u"Cannot open %1: %2"_s.arg(m_append.fileName(), m_append.errorString()));
 }
 
+BoxSnapshot Box::snapshot() const
+{
+    ensureOpen();
+#ifndef Q_OS_WIN
+    const int descriptor = ::dup(m_read.handle());
+#else
+    const int descriptor = ::_dup(m_read.handle());
+#endif
+    if (descriptor < 0)
+        throw BoxError(
+            u"Cannot share %1: %2"_s.arg(m_read.fileName(), BoxFiles::lastSystemError()));
+    return BoxSnapshot(m_name, descriptor, m_writeOffset);
+}
+
 void Box::closeDataFile()
 {
     m_read.close();

@@ -2,6 +2,7 @@
 
 #include "BoxKey.h"
 #include "BoxRecovery.h"
+#include "BoxSnapshot.h"
 #include "FileLock.h"
 
 #include <QFile>
@@ -102,6 +103,10 @@ public:
     int obsoleteCount() const { return m_obsolete; }
     qint64 writeOffset() const { return m_writeOffset; }
     QString dataPath() const;
+    // What the box holds now, to be read on another thread while the box
+    // goes on writing (see BoxSnapshot). Throws BoxError when the box is
+    // closed or its file cannot be shared.
+    BoxSnapshot snapshot() const;
 
 private:
     struct Entry
