@@ -9,6 +9,7 @@
 #include "data/box_store/FileLock.h"
 #include "data/box_store/RecordRegistry.h"
 #include "data/records/RecordEncodings.h"
+#include "text/ShellQuote.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,9 +51,10 @@ std::filesystem::path fsPath(const QString &path)
                                  reinterpret_cast<const char16_t *>(path.utf16() + path.size()));
 }
 
+// A path inside a reason: one line, whatever the name holds.
 QString native(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return ShellQuote::name(QDir::toNativeSeparators(path));
 }
 
 const RecordRegistry &programRegistry()
@@ -140,8 +142,17 @@ QByteArray readBoxFile(const QString &path, QString *problem)
         return {};
     }
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.size() != file.size()) {
+    if (file.error() != QFileDevice::NoError) {
         *problem = u"cannot be read: %1"_s.arg(file.errorString());
+        return {};
+    }
+    // No error, yet not the size the system gave: the file changed while it
+    // was read, or it is no ordinary file (a link into /proc). Qt would call
+    // this "Unknown error".
+    if (bytes.size() != info.size()) {
+        *problem = u"cannot be read whole: %1 bytes read where its size is %2 (it changed "
+                   "while it was read, or it is not an ordinary file)"_s.arg(bytes.size())
+                       .arg(info.size());
         return {};
     }
     return bytes;
