@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 AutomaticBackupList::AutomaticBackupList(AutomaticBackups &backups, QObject *parent)
@@ -70,9 +72,15 @@ QHash<int, QByteArray> AutomaticBackupList::roleNames() const
 
 void AutomaticBackupList::refresh()
 {
+    QList<AutomaticBackups::Entry> entries = m_backups.entries();
+    const auto same = [](const AutomaticBackups::Entry &a, const AutomaticBackups::Entry &b) {
+        return a.path == b.path && a.date == b.date && a.songs == b.songs;
+    };
+    if (std::equal(entries.begin(), entries.end(), m_entries.begin(), m_entries.end(), same))
+        return;
     const int before = count();
     beginResetModel();
-    m_entries = m_backups.entries();
+    m_entries = std::move(entries);
     endResetModel();
     if (count() != before)
         Q_EMIT countChanged();

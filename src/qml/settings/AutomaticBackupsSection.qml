@@ -47,46 +47,52 @@ ColumnLayout {
         Layout.bottomMargin: 12
     }
 
-    Repeater {
-        model: AutomaticBackupList
+    // A plain column, not the layout: a layout that held the Repeater's
+    // rows when the list was read again kept the gone rows and crashed.
+    Column {
+        Layout.fillWidth: true
+        Layout.leftMargin: 60
+        Layout.rightMargin: 12
 
-        delegate: RowLayout {
-            id: entry
-            objectName: "automaticBackup_" + index
+        Repeater {
+            model: AutomaticBackupList
 
-            required property int index
-            required property string dateText
-            required property int songCount
-            required property string path
+            delegate: RowLayout {
+                id: entry
+                objectName: "automaticBackup_" + index
 
-            spacing: 12
-            Layout.fillWidth: true
-            Layout.leftMargin: 60
-            Layout.rightMargin: 12
+                required property int index
+                required property string dateText
+                required property int songCount
+                required property string path
 
-            Label {
-                text: entry.dateText
-                font.pixelSize: 15 * Theme.textScale
-                color: Theme.onSurface
-                horizontalAlignment: Text.AlignLeft
-                Layout.preferredWidth: 180 * Theme.textScale
-            }
-            Label {
-                text: entry.songCount === 1 ? qsTr("שיר אחד")
-                                            : entry.songCount >= 0 ? qsTr("%1 שירים").arg(entry.songCount)
-                                                                   : ""
-                font.pixelSize: 13 * Theme.textScale
-                color: Theme.onSurface
-                opacity: 0.65
-                horizontalAlignment: Text.AlignLeft
-                Layout.fillWidth: true
-            }
-            Button {
-                objectName: "restoreAutomaticBackup_" + entry.index
-                text: qsTr("שחזר")
-                flat: true
-                font.pixelSize: 14 * Theme.textScale
-                onClicked: root.transfer.restoreBackupFolder(entry.path)
+                width: parent ? parent.width : 0
+                spacing: 12
+
+                Label {
+                    text: entry.dateText
+                    font.pixelSize: 15 * Theme.textScale
+                    color: Theme.onSurface
+                    horizontalAlignment: Text.AlignLeft
+                    Layout.preferredWidth: 180 * Theme.textScale
+                }
+                Label {
+                    text: entry.songCount === 1 ? qsTr("שיר אחד")
+                                                : entry.songCount >= 0 ? qsTr("%1 שירים").arg(entry.songCount)
+                                                                       : ""
+                    font.pixelSize: 13 * Theme.textScale
+                    color: Theme.onSurface
+                    opacity: 0.65
+                    horizontalAlignment: Text.AlignLeft
+                    Layout.fillWidth: true
+                }
+                Button {
+                    objectName: "restoreAutomaticBackup_" + entry.index
+                    text: qsTr("שחזר")
+                    flat: true
+                    font.pixelSize: 14 * Theme.textScale
+                    onClicked: root.transfer.restoreBackupFolder(entry.path)
+                }
             }
         }
     }

@@ -420,6 +420,7 @@ struct SourceBytes
     QByteArray bytes;
     QString problem;      // the box cannot be read (held elsewhere, unreadable)
     bool refused = false; // the problem is a refusal to list, not a failure
+    QString where;        // the file read, for the user; "" for a snapshot
 };
 using BoxSource = std::function<SourceBytes(const BoxTable::Entry &kind)>;
 
@@ -467,8 +468,11 @@ DatabaseBackup::Outcome write(const QString &targetFolder, const BoxSource &sour
             }
             QString problem = box.problem;
             int records = -1;
-            if (problem.isEmpty())
+            if (problem.isEmpty()) {
                 problem = checkBoxBytes(box.bytes, kind, programRegistry(), &records);
+                if (!problem.isEmpty() && !box.where.isEmpty())
+                    problem = box.where + u": "_s + problem;
+            }
             if (!problem.isEmpty())
                 throw BoxError(u"the box \"%1\" cannot be backed up (%2), so nothing was "
                                "backed up. If it is damaged, repair it first: `tunevault-cli "
@@ -563,6 +567,7 @@ DatabaseBackup::Outcome DatabaseBackup::backup(const QString &dataFolder,
             box.bytes = readBoxFile(source, &problem);
             if (!problem.isEmpty())
                 box.problem = native(source) + u": "_s + problem;
+            box.where = native(source);
             return box;
         },
         false);
