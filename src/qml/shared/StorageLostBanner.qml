@@ -40,18 +40,29 @@ Rectangle {
             objectName: "saveUnsavedSongsButton"
             visible: StorageLostNotice.unsavedCount > 0
             text: qsTr("שמור שירים בקובץ…")
-            onClicked: StorageLostNotice.saveUnsavedSongs(exchange)
+            onClicked: StorageLostNotice.saveUnsavedSongs(saving.item.exchange)
         }
     }
 
-    SongExchangeUi {
-        id: exchange
-        onSaveFileRequested: (title, suggestedName, extension) => dialogs.chooseSaveFile(
-                                 title, suggestedName, extension, path => exchange.answerSaveFile(path))
-    }
+    // Made only while the bar shows: the frame has one file chooser of its
+    // own otherwise, the screens'.
+    Loader {
+        id: saving
+        active: root.visible
+        sourceComponent: Item {
+            readonly property alias exchange: exchange
 
-    PlatformFileDialogs {
-        id: dialogs
-        objectName: "storageLostFileDialogs"
+            SongExchangeUi {
+                id: exchange
+                onSaveFileRequested: (title, suggestedName, extension) => dialogs.chooseSaveFile(
+                                         title, suggestedName, extension,
+                                         path => exchange.answerSaveFile(path))
+            }
+
+            PlatformFileDialogs {
+                id: dialogs
+                objectName: "storageLostFileDialogs"
+            }
+        }
     }
 }

@@ -9,6 +9,7 @@
 #include "data/repositories/PlaylistRepository.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
+#include "state/editor/EditedSong.h"
 #include "state/library/SongLibrary.h"
 #include "state/playlists/PlaylistLibrary.h"
 
@@ -288,6 +289,10 @@ private Q_SLOTS:
         QCOMPARE(library->song(kFirst)->title, u"Hallelujah (עוד)"_s);
         QCOMPARE(idsOf(library->unsavedSongs()), (QStringList{kFirst, kSecond}));
         QCOMPARE(library->unsavedSongs().constFirst()->title, u"Hallelujah (עוד)"_s);
+        // The editor opens an unsaved song as it was last saved.
+        EditedSong edited(*library, kSecond);
+        QVERIFY(edited.isLoaded());
+        QCOMPARE(edited.song()->title, u"חדש"_s);
         // A deletion has nothing to keep: it is refused as before.
         QVERIFY_THROWS_EXCEPTION(BoxError, library->removeSong(kThird));
 
