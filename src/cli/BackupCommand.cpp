@@ -4,6 +4,7 @@
 #include "data/box_store/BoxError.h"
 #include "data/database/DatabaseBackup.h"
 #include "data/database/DatabaseManager.h"
+#include "text/ShellQuote.h"
 
 #include <QDir>
 
@@ -24,7 +25,8 @@ int BackupCommand::run(CliApp::Context &context)
         CliStreams::write(context.err, outcome.recoveryNote + u'\n');
     if (outcome.files.isEmpty())
         throw std::runtime_error(
-            u"backup: no box files in %1"_s.arg(QDir::toNativeSeparators(folder)).toStdString());
+            u"backup: no box files in %1"_s.arg(ShellQuote::name(QDir::toNativeSeparators(folder)))
+                .toStdString());
     for (const DatabaseBackup::FileOutcome &file : outcome.files) {
         CliStreams::write(
             context.out,

@@ -6,6 +6,7 @@
 #include "data/box_store/BoxInspector.h"
 #include "data/box_store/BoxStore.h"
 #include "data/database/DatabaseManager.h"
+#include "text/ShellQuote.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,7 +30,8 @@ int CheckCommand::run(CliApp::Context &context)
     const QString folder = DatabaseManager::dataFolder();
     if (!QDir(folder).exists())
         throw std::runtime_error(
-            u"no data folder at %1"_s.arg(QDir::toNativeSeparators(folder)).toStdString());
+            u"check: no data folder at %1"_s.arg(ShellQuote::name(QDir::toNativeSeparators(folder)))
+                .toStdString());
     // The record encodings come with the store's set-up.
     DatabaseManager::initialize();
 
@@ -50,26 +52,29 @@ int CheckCommand::run(CliApp::Context &context)
     }
 
     bool damaged = false;
-    CliStreams::write(context.out, u"%1\n"_s.arg(QDir::toNativeSeparators(folder)));
+    CliStreams::write(context.out, ShellQuote::name(QDir::toNativeSeparators(folder)) + u'\n');
     for (const QString &name : names) {
         const QFileInfo info(dir.filePath(name + dataSuffix));
         if (!info.isFile()) {
-            const QString what = info.isSymLink() && !info.exists()
-                                   ? u"a symbolic link to %1, which does not exist"_s.arg(
-                                       QDir::toNativeSeparators(info.symLinkTarget()))
-                               : info.isDir() ? u"a folder"_s
-                                              : u"not a regular file"_s;
+            const QString what =
+                info.isSymLink() && !info.exists()
+                    ? u"a symbolic link to %1, which does not exist"_s.arg(
+                        ShellQuote::name(QDir::toNativeSeparators(info.symLinkTarget())))
+                : info.isDir() ? u"a folder"_s
+                               : u"not a regular file"_s;
             CliStreams::write(context.out,
-                              u"%1: not a box file: %2 is %3\n"_s.arg(name, info.fileName(), what));
+                              u"%1: not a box file: %2 is %3\n"_s.arg(
+                                  ShellQuote::name(name), ShellQuote::name(info.fileName()), what));
             damaged = true;
             continue;
         }
         const BoxInspector::Report r =
             BoxInspector::inspect(folder, name, DatabaseManager::store().registry(), repair);
-        QString line = u"%1: %2 live keys, %3 obsolete frames, %4 bytes"_s.arg(name)
-                           .arg(r.liveKeys)
-                           .arg(r.obsoleteFrames)
-                           .arg(r.size);
+        QString line =
+            u"%1: %2 live keys, %3 obsolete frames, %4 bytes"_s.arg(ShellQuote::name(name))
+                .arg(r.liveKeys)
+                .arg(r.obsoleteFrames)
+                .arg(r.size);
         for (const DamagedRange &range : r.damaged) {
             line += (range.end == r.size ? u", damaged tail at byte %1 (%2 bytes)"_s
                                          : u", damaged frames at byte %1 (%2 bytes)"_s)
@@ -87,7 +92,7 @@ int CheckCommand::run(CliApp::Context &context)
         if (!r.recovery.savedPath.isEmpty()) {
             // What a repair keeps and loses, and where the lost bytes go: the
             // one thing a user needs before deciding to run it.
-            const QString saved = QDir::toNativeSeparators(r.recovery.savedPath);
+            const QString saved = ShellQuote::name(QDir::toNativeSeparators(r.recovery.savedPath));
             const int lost = r.recovery.framesLost;
             const QString next =
                 r.repaired
@@ -95,7 +100,7 @@ int CheckCommand::run(CliApp::Context &context)
                     : u"check --repair keeps them and saves the damaged bytes in %1"_s.arg(saved);
             CliStreams::write(context.out,
                               u"%1: %2 records kept, %3 lost (%4 bytes); %5\n"_s.arg(
-                                  name, QString::number(r.liveKeys),
+                                  ShellQuote::name(name), QString::number(r.liveKeys),
                                   (r.recovery.framesLostExact ? QString() : u"at least "_s)
                                       + (lost == 1 ? u"1 frame"_s : u"%1 frames"_s.arg(lost)),
                                   QString::number(r.recovery.bytesCut), next));
@@ -103,9 +108,9 @@ int CheckCommand::run(CliApp::Context &context)
         damaged = damaged || r.isDamaged();
     }
     for (const QString &orphan : orphans) {
-        CliStreams::write(
-            context.out,
-            u"%1: compaction copy without its box file (opening restores it)\n"_s.arg(orphan));
+        CliStreams::write(context.out,
+                          u"%1: compaction copy without its box file (opening restores it)\n"_s.arg(
+                              ShellQuote::name(orphan)));
     }
     return damaged ? 1 : CliApp::kExitOk;
 }

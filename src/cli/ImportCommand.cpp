@@ -6,6 +6,7 @@
 #include "data/repositories/TagRepository.h"
 #include "exchange/SongExchange.h"
 #include "exchange/SongFileImport.h"
+#include "text/ShellQuote.h"
 
 #include <stdexcept>
 
@@ -40,16 +41,16 @@ int ImportCommand::run(CliApp::Context &context)
         try {
             bytes = SongExchange::readFile(path);
         } catch (const SongExchange::UnreadableFile &e) {
-            throw std::runtime_error(
-                u"import: cannot read %1: %2"_s.arg(path, QString::fromUtf8(e.what()))
-                    .toStdString());
+            throw std::runtime_error(u"import: cannot read %1: %2"_s
+                                         .arg(ShellQuote::name(path), QString::fromUtf8(e.what()))
+                                         .toStdString());
         }
         try {
             files.append(SongFileImport::prepare(path, bytes));
         } catch (const SongExchange::InvalidFile &e) {
-            throw std::runtime_error(
-                u"import: %1 is not a song file: %2"_s.arg(path, QString::fromUtf8(e.what()))
-                    .toStdString());
+            throw std::runtime_error(u"import: %1 is not a song file: %2"_s
+                                         .arg(ShellQuote::name(path), QString::fromUtf8(e.what()))
+                                         .toStdString());
         }
     }
 

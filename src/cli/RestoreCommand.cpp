@@ -6,6 +6,7 @@
 #include "data/database/BoxTable.h"
 #include "data/database/DatabaseBackup.h"
 #include "data/database/DatabaseManager.h"
+#include "text/ShellQuote.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,9 +23,9 @@ int RestoreCommand::run(CliApp::Context &context)
         throw std::runtime_error("restore: give exactly one folder (see --help)");
     const QDir source(args.first());
     if (!source.exists())
-        throw std::runtime_error(
-            u"restore: no folder at %1"_s.arg(QDir::toNativeSeparators(source.path()))
-                .toStdString());
+        throw std::runtime_error(u"restore: no folder at %1"_s
+                                     .arg(ShellQuote::name(QDir::toNativeSeparators(source.path())))
+                                     .toStdString());
     // The boxes of a backup by their names: any entry of such a name is
     // picked, so one that cannot be read (a folder, a link to nothing)
     // refuses the restore rather than being left out of it. Other files are
@@ -36,9 +37,9 @@ int RestoreCommand::run(CliApp::Context &context)
             picked.append(entry.filePath());
     }
     if (picked.isEmpty())
-        throw std::runtime_error(
-            u"restore: no box files in %1"_s.arg(QDir::toNativeSeparators(source.path()))
-                .toStdString());
+        throw std::runtime_error(u"restore: no box files in %1"_s
+                                     .arg(ShellQuote::name(QDir::toNativeSeparators(source.path())))
+                                     .toStdString());
 
     if (!context.dataDir.isEmpty())
         DatabaseManager::setDataFolderOverride(context.dataDir);

@@ -10,6 +10,7 @@
 #include "data/repositories/TagRepository.h"
 #include "songbook/SongbookRules.h"
 #include "state/settings/SettingsBox.h"
+#include "text/ShellQuote.h"
 
 #include <stdexcept>
 
@@ -137,6 +138,7 @@ int run(CliApp::Context &context)
 
     SongbookRenderer::Options options;
     options.spelling = args.spelling ? *args.spelling : storedSpelling();
+    options.englishMessages = true;
     for (const auto &tag : TagRepository().getAll())
         options.tagNames.insert(tag->id, tag->name);
     DatabaseManager::closeAll();
@@ -147,7 +149,8 @@ int run(CliApp::Context &context)
         fail(u"songbook: %1"_s.arg(result.error));
     for (const QString &warning : result.warnings)
         CliStreams::write(context.err, u"songbook: %1\n"_s.arg(warning));
-    CliStreams::write(context.out, u"%1: %2 pages\n"_s.arg(args.out).arg(result.pageCount));
+    CliStreams::write(context.out,
+                      u"%1: %2 pages\n"_s.arg(ShellQuote::name(args.out)).arg(result.pageCount));
     return CliApp::kExitOk;
 }
 

@@ -4,6 +4,7 @@
 #include "TunevaultPlugins.h"
 #include "app_info/LocalTimeZone.h"
 #include "data/database/DatabaseManager.h"
+#include "settings/AutomaticBackupList.h"
 #include "shell/FrameLoader.h"
 #include "startup/StartupSequence.h"
 #include "state/settings/SettingsBox.h"
@@ -39,6 +40,11 @@ int main(int argc, char *argv[])
     // 4. The root view.
     startup.addStep(QStringLiteral("build the main window"),
                     [&engine] { FrameLoader::loadRootView(engine); });
+    // 5. The day's automatic backup, on a thread of its own once the library
+    //    is read. Not part of FrameLoader: the frame's tests would each write
+    //    one into their data folders.
+    startup.addStep(QStringLiteral("plan the automatic backup"),
+                    [] { AutomaticBackupList::instance()->startWhenLibraryReady(); });
 
     const StartupSequence::Result result = startup.run();
     if (!result.ok) {

@@ -85,6 +85,9 @@ ApplicationWindow {
         }
     }
 
+    // Above every screen, and only while the data folder is gone.
+    header: StorageLostBanner {}
+
     WindowKeyBindings {
         id: windowKeys
         anchors.fill: parent

@@ -145,19 +145,30 @@ private Q_SLOTS:
     // tags. Once it was skipped without a word.
     void aBoxTheBackupCannotListRestoresNothing_data()
     {
-        QTest::addColumn<bool>("asFolder"); // else: a link to nothing
-        QTest::newRow("a link to nothing") << false;
-        QTest::newRow("a folder named like a box") << true;
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a link to nothing") << u"link to nothing"_s << u"does not exist"_s;
+        QTest::newRow("a folder named like a box") << u"folder"_s << u"a folder"_s;
+        // Its size says 0 and it reads more: once "cannot be read: Unknown
+        // error".
+        QTest::newRow("a link into /proc") << u"link into proc"_s << u"cannot be read whole: "_s;
+        // Still one line for the file, the name quoted as a shell reads it.
+        QTest::newRow("a link to a name with a newline") << u"link to newline"_s << u"$'/"_s;
     }
 
     void aBoxTheBackupCannotListRestoresNothing()
     {
-        QFETCH(bool, asFolder);
+        QFETCH(QString, entry);
+        QFETCH(QString, reason);
         QCOMPARE(cli(data(), {u"backup"_s, backup()}).code, 0);
         const QString tags = QDir(backup()).filePath(u"tags.hive"_s);
         QVERIFY(QFile::remove(tags));
-        if (asFolder)
+        if (entry == u"folder"_s)
             QVERIFY(QDir().mkpath(tags));
+        else if (entry == u"link into proc"_s)
+            QVERIFY(QFile::link(u"/proc/self/status"_s, tags));
+        else if (entry == u"link to newline"_s)
+            QVERIFY(QFile::link(dir->filePath(u"gone\nfor good.hive"_s), tags));
         else
             QVERIFY(QFile::link(dir->filePath(u"gone.hive"_s), tags));
         DatabaseManager::setDataFolderOverride(data());
@@ -169,9 +180,9 @@ private Q_SLOTS:
 
         QCOMPARE(run.code, 1);
         QCOMPARE(run.lines.size(), 2);
-        QVERIFY2(run.lines[1].startsWith(u"tags.hive: refused: "_s)
-                     && run.lines[1].contains(asFolder ? u"a folder"_s : u"does not exist"_s),
-                 qPrintable(run.lines[1]));
+        QVERIFY2(run.lines[1].startsWith(u"tags.hive: refused: "_s) && run.lines[1].contains(reason)
+                     && !run.lines[1].contains(u"Unknown error"_s),
+                 qPrintable(run.lines.join(u'|')));
         QCOMPARE(bytesOf(QDir(data()).filePath(u"songs.hive"_s)), songsBefore);
     }
 

@@ -95,6 +95,22 @@ private Q_SLOTS:
         QVERIFY(QDir(dir->path()).entryList({u"*.lock"_s}).isEmpty());
     }
 
+    // One line per box file, whatever its name holds; the automatic
+    // backups' folder beside the boxes is none of them.
+    void aNameWithANewlineIsOneQuotedLineAndBackupsAreNoBox()
+    {
+        QVERIFY(QFile::copy(hive(u"tags"_s), hive(u"odd\nname"_s)));
+        QVERIFY(QDir().mkpath(dir->filePath(u"backups/2026-12-15"_s)));
+        QVERIFY(QFile::copy(hive(u"tags"_s), dir->filePath(u"backups/2026-12-15/tags.hive"_s)));
+        const Run run = check(dir->path());
+        QCOMPARE(run.code, 0);
+        const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines.at(1).startsWith(u"$'odd\\nname': 2 live keys"_s), qPrintable(run.out));
+        QVERIFY2(lines.at(2).startsWith(u"settings: "_s), qPrintable(run.out));
+        QVERIFY2(lines.at(3).startsWith(u"tags: "_s), qPrintable(run.out));
+    }
+
     void damagedTailIsReportedAndLeftAlone()
     {
         const QByteArray before = readFile(hive(u"tags"_s));

@@ -216,6 +216,31 @@ private Q_SLOTS:
         QCOMPARE(CliApp::commandIn(args), command);
     }
 
+    // Every message of the command is English, like the rest of the
+    // command line; the renderer's own (Hebrew on the screen) included.
+    // Titles are data and stay as they are.
+    void theRenderersMessagesAreEnglish()
+    {
+        DatabaseManager::setDataFolderOverride(dir->path());
+        SongRepository().save(
+            Song(u"bare"_s, {.title = u"בלי גרסאות"_s, .versions = OrderedStringMap{}}));
+        DatabaseManager::closeAll();
+        const QRegularExpression hebrew(u"[\u0590-\u05FF]"_s);
+
+        const Run warned =
+            cli(dir->path(),
+                {u"songbook"_s, u"--out"_s, dir->filePath(u"book.pdf"_s), u"bare"_s, u"song-01"_s});
+        QVERIFY2(warned.code == 0, qPrintable(warned.err));
+        QCOMPARE(warned.err, u"songbook: the song \"בלי גרסאות\" has no versions: only its title "
+                             "was printed\n"_s);
+
+        const Run failed = cli(dir->path(), {u"songbook"_s, u"--out"_s,
+                                             dir->filePath(u"missing/book.pdf"_s), u"song-01"_s});
+        QCOMPARE(failed.code, CliApp::kExitError);
+        QVERIFY2(failed.err.contains(u"songbook: cannot write "_s), qPrintable(failed.err));
+        QVERIFY2(!failed.err.contains(hebrew), qPrintable(failed.err));
+    }
+
     void errorsAreOneLineAndWriteNothing_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -13,8 +13,10 @@
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
 #include "router/AppRouter.h"
+#include "settings/AutomaticBackupList.h"
 #include "shell/UserMessages.h"
 #include "state/AppState.h"
+#include "state/backups/AutomaticBackups.h"
 #include "state/library/SongLibrary.h"
 #include "state/settings/Settings.h"
 
@@ -389,6 +391,53 @@ private Q_SLOTS:
                  qPrintable(messages.at(0).at(0).toString()));
         QCOMPARE(library().songCount(), 1);
         QCOMPARE(SongRepository().getAll().size(), 1);
+    }
+
+    // The day's automatic backup, made while the program holds its boxes,
+    // is listed with its date and songs, and one button restores it whole
+    // after the restore's own question.
+    void anAutomaticBackupIsListedAndRestoredInOneStep()
+    {
+        seed({Song(u"a"_s, {.title = u"ראשון"_s}), Song(u"b"_s, {.title = u"שני"_s})}, {});
+        QVERIFY(settings().automaticBackup());
+        AutomaticBackups &backups = AppState::instance().automaticBackups();
+        QDir(AutomaticBackups::folderIn(DatabaseManager::dataFolder())).removeRecursively();
+        QSignalSpy finished(&backups, &AutomaticBackups::finished);
+        AutomaticBackupList::instance()->startWhenLibraryReady();
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toString(), QString());
+
+        open(u"/settings"_s, u"SettingsScreen"_s);
+        QQuickItem *entry = onScreen(u"automaticBackup_0"_s);
+        QVERIFY(entry);
+        QVERIFY(!onScreen(u"noAutomaticBackups"_s)->isVisible());
+        QStringList texts;
+        for (QQuickItem *child : entry->childItems())
+            texts.append(child->property("text").toString());
+        QCOMPARE(texts.value(0), AutomaticBackupList::dateText(QDate::currentDate()));
+        QCOMPARE(texts.value(1), u"2 שירים"_s);
+
+        library().removeSong(u"a"_s);
+        QSignalSpy messages(UserMessages::instance(), &UserMessages::reported);
+        frame.click(onScreen(u"restoreAutomaticBackup_0"_s));
+        QTRY_VERIFY(openedPopup(u"importQuestion"_s));
+        clickIn(u"importQuestion"_s, u"confirmButton"_s);
+        QTRY_COMPARE(messages.size(), 1);
+        const int boxes =
+            QDir(backups.entries().constFirst().path).entryList({u"*.hive"_s}, QDir::Files).size();
+        QCOMPARE(messages.at(0).at(0).toString(),
+                 u"יובאו %1 קבצים. הספרייה נטענה מחדש."_s.arg(boxes));
+        QCOMPARE(library().songCount(), 2);
+        QTRY_VERIFY(popupGone(u"importQuestion"_s));
+
+        // Switched off, no backup is made at the next start.
+        frame.click(onScreen(u"automaticBackupSwitch"_s));
+        QVERIFY(!settings().automaticBackup());
+        QDir(AutomaticBackups::folderIn(DatabaseManager::dataFolder())).removeRecursively();
+        AutomaticBackupList::instance()->startWhenLibraryReady();
+        QVERIFY(!backups.isRunning());
+        QCOMPARE(finished.size(), 1);
+        settings().setAutomaticBackup(true);
     }
 
     void aTagIsCreatedTrimmedWithItsColour()

@@ -25,6 +25,11 @@ void DatabaseTransferUi::importDatabase()
     DatabaseTransfer::importDatabase(*this, [] { AppState::instance().reload(); });
 }
 
+void DatabaseTransferUi::restoreBackupFolder(const QString &folder)
+{
+    DatabaseTransfer::restoreBackupFolder(*this, folder, [] { AppState::instance().reload(); });
+}
+
 void DatabaseTransferUi::setShown(bool shown)
 {
     if (m_shown == shown)

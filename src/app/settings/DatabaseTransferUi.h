@@ -32,6 +32,9 @@ public:
     /// "ייבוא מסד נתונים": asks, then restores the picked box files and
     /// reloads everything the program holds.
     Q_INVOKABLE void importDatabase();
+    /// Restores one backup folder whole (an automatic backup), after the
+    /// same question as importDatabase().
+    Q_INVOKABLE void restoreBackupFolder(const QString &folder);
 
     void confirm(const QString &title, const QString &message, const QString &confirmText,
                  std::function<void(bool)> done) override;

@@ -200,6 +200,12 @@ public:
     SongbookContent content;
     Options options;
 
+    // A message in the language the caller asked for.
+    QString say(const QString &hebrew, const QString &english) const
+    {
+        return options.englishMessages ? english : hebrew;
+    }
+
     bool planned = false;
     SongbookPlan plan;
     QString problem;
@@ -696,7 +702,9 @@ public:
         if (!logoPath.isEmpty()) {
             logo = readImage(logoPath);
             if (logo.isNull()) {
-                plan.warnings.append(u"הלוגו לא נמצא או אינו תמונה: %1"_s.arg(logoPath));
+                plan.warnings.append(say(u"הלוגו לא נמצא או אינו תמונה: %1"_s,
+                                         u"the logo is missing or not an image: %1"_s)
+                                         .arg(logoPath));
                 bookTemplate.logoImagePath = std::nullopt;
             }
         }
@@ -704,16 +712,19 @@ public:
         if (bookTemplate.hasCoverPage && !coverPath.isEmpty()) {
             coverImage = readImage(coverPath);
             if (coverImage.isNull())
-                plan.warnings.append(u"תמונת השער לא נמצאה או אינה תמונה: %1"_s.arg(coverPath));
+                plan.warnings.append(say(u"תמונת השער לא נמצאה או אינה תמונה: %1"_s,
+                                         u"the cover image is missing or not an image: %1"_s)
+                                         .arg(coverPath));
         }
         setup.emplace(bookTemplate);
         type.emplace(bookTemplate);
         if (!setup->problem().isEmpty()) {
-            problem = setup->problem();
+            problem = say(setup->problem(),
+                          u"the margins are too wide: the page has no room left for songs"_s);
             return false;
         }
         if (content.songCount() == 0) {
-            problem = u"אין בספר שירים להדפסה"_s;
+            problem = say(u"אין בספר שירים להדפסה"_s, u"the book has no songs to print"_s);
             return false;
         }
 
@@ -721,10 +732,14 @@ public:
         for (const auto &item : content.items) {
             if (const auto *entry = item.entry()) {
                 if (!item.song)
-                    plan.warnings.append(u"שיר שאינו בספרייה הושמט (%1)"_s.arg(entry->songId));
+                    plan.warnings.append(say(u"שיר שאינו בספרייה הושמט (%1)"_s,
+                                             u"a song the library lacks was left out (%1)"_s)
+                                             .arg(entry->songId));
                 else if (item.song->versions.isEmpty())
                     plan.warnings.append(
-                        u"לשיר \"%1\" אין גרסאות: הודפסה רק כותרתו"_s.arg(item.song->title));
+                        say(u"לשיר \"%1\" אין גרסאות: הודפסה רק כותרתו"_s,
+                            u"the song \"%1\" has no versions: only its title was printed"_s)
+                            .arg(item.song->title));
             }
         }
 
@@ -1134,7 +1149,8 @@ SongbookRenderer::Result SongbookRenderer::writePdf(const QString &path, const P
     // The book replaces a file at `path` only once it is whole.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        result.error = u"לא ניתן לכתוב את הקובץ %1: %2"_s.arg(path, file.errorString());
+        result.error = d->say(u"לא ניתן לכתוב את הקובץ %1: %2"_s, u"cannot write %1: %2"_s)
+                           .arg(path, file.errorString());
         return result;
     }
     {
@@ -1148,7 +1164,9 @@ SongbookRenderer::Result SongbookRenderer::writePdf(const QString &path, const P
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
-            result.error = u"לא ניתן ליצור את קובץ ה-PDF %1"_s.arg(path);
+            result.error =
+                d->say(u"לא ניתן ליצור את קובץ ה-PDF %1"_s, u"cannot make the PDF file %1"_s)
+                    .arg(path);
             return result;
         }
         const qreal scale = qreal(kPdfResolution) / 72;
@@ -1170,7 +1188,8 @@ SongbookRenderer::Result SongbookRenderer::writePdf(const QString &path, const P
         d->cached = {};
     }
     if (!file.commit()) {
-        result.error = u"לא ניתן לכתוב את הקובץ %1: %2"_s.arg(path, file.errorString());
+        result.error = d->say(u"לא ניתן לכתוב את הקובץ %1: %2"_s, u"cannot write %1: %2"_s)
+                           .arg(path, file.errorString());
         return result;
     }
     result.status = Result::Status::Written;

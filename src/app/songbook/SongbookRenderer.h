@@ -51,6 +51,9 @@ public:
         QColor textColor = QColor(0, 0, 0);
         // Empty: the light theme's chord colour, as on screen.
         QColor chordColor;
+        // Errors and warnings in English, for the command line (all of
+        // whose messages are English); otherwise in Hebrew, for the screen.
+        bool englishMessages = false;
     };
 
     // Called after each step (a song planned, a page drawn) with the steps
@@ -63,7 +66,7 @@ public:
     {
         enum class Status { Written, Cancelled, Failed };
         Status status = Status::Failed;
-        // Failed: why, in one Hebrew sentence for the user.
+        // Failed: why, in one sentence for the user (see englishMessages).
         QString error;
         int pageCount = 0;
         // What the book left out (see SongbookPlan::warnings).

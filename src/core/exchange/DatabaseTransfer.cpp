@@ -192,3 +192,25 @@ void DatabaseTransfer::importDatabase(TransferUi &ui, std::function<void()> relo
                                       });
                });
 }
+
+void DatabaseTransfer::restoreBackupFolder(TransferUi &ui, const QString &folder,
+                                           std::function<void()> reload)
+{
+    ui.confirm(u"ייבוא מסד נתונים"_s, u"פעולה זו תחליף את כל הנתונים הקיימים. האם להמשיך?"_s,
+               u"ייבא"_s, [&ui, folder, reload = std::move(reload)](bool confirmed) {
+                   if (!confirmed)
+                       return;
+                   const QDir dir(folder);
+                   QStringList picked;
+                   for (const QString &name :
+                        dir.entryList({u"*"_s + DatabaseBackup::fileNameOf({})}, QDir::Files))
+                       picked.append(dir.filePath(name));
+                   if (picked.isEmpty()) {
+                       report(ui, u"שגיאה בייבוא: "_s
+                                      + isolated(u"%1 holds no box files"_s.arg(
+                                          QDir::toNativeSeparators(folder))));
+                       return;
+                   }
+                   DatabaseTransferRestore::restorePicked(ui, reload, picked, false);
+               });
+}

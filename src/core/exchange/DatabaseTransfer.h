@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class TransferUi;
@@ -24,4 +26,9 @@ public:
     // or foreign file is refused by name and nothing changes); then `reload`
     // runs so every screen shows the restored data.
     static void importDatabase(TransferUi &ui, std::function<void()> reload);
+
+    // The same restore, of every box file of one backup folder (an
+    // automatic backup): the same first question, then no file dialog.
+    static void restoreBackupFolder(TransferUi &ui, const QString &folder,
+                                    std::function<void()> reload);
 };

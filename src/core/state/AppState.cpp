@@ -1,5 +1,6 @@
 #include "AppState.h"
 
+#include "backups/AutomaticBackups.h"
 #include "editor/EditedSong.h"
 #include "library/DeletedSongs.h"
 #include "library/SongLibrary.h"
@@ -79,6 +80,13 @@ BookTemplateLibrary &AppState::bookTemplates()
     return *m_bookTemplates;
 }
 
+AutomaticBackups &AppState::automaticBackups()
+{
+    if (!m_automaticBackups)
+        m_automaticBackups = std::make_unique<AutomaticBackups>();
+    return *m_automaticBackups;
+}
+
 void AppState::reload()
 {
     settings().reload();
@@ -96,6 +104,10 @@ void AppState::reload()
 
 void AppState::clear()
 {
+    // A backup under way reads the store's boxes until it ends. The object
+    // itself stays: the frame watches it for the whole run.
+    if (m_automaticBackups)
+        m_automaticBackups->waitForFinished();
     m_shortcuts.reset();
     m_bookTemplates.reset();
     m_editedSongs.clear();

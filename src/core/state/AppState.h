@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class AutomaticBackups;
 class BookTemplateLibrary;
 class DeletedSongs;
 class EditedSong;
@@ -50,6 +51,8 @@ public:
     // The songbook templates, the built-in default among them.
     BookTemplateLibrary &bookTemplates();
 
+    // The backups made by themselves at start, and the one under way.
+    AutomaticBackups &automaticBackups();
     // Reads everything shared from the store again, in place, after its
     // files were replaced underneath (a restore): the objects stay the same,
     // so screens keep watching them and redraw from their signals. A
@@ -67,5 +70,6 @@ private:
     std::unique_ptr<PlaylistLibrary> m_playlists;
     std::unique_ptr<DeletedSongs> m_deletedSongs;
     std::unique_ptr<BookTemplateLibrary> m_bookTemplates;
+    std::unique_ptr<AutomaticBackups> m_automaticBackups;
     QHash<QString, std::weak_ptr<EditedSong>> m_editedSongs;
 };

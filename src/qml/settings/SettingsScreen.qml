@@ -190,6 +190,12 @@ ScreenPage {
 
             SettingsDivider {}
 
+            AutomaticBackupsSection {
+                transfer: transfer
+            }
+
+            SettingsDivider {}
+
             SettingsRow {
                 objectName: "aboutRow"
                 iconName: "info"

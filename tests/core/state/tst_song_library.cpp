@@ -3,15 +3,19 @@
 // after, one song's save as one signal (never a reload), a refused write
 // leaving the lists as they were, and an import reading everything again.
 
+#include "data/box_store/BoxError.h"
 #include "data/database/DatabaseManager.h"
 #include "data/repositories/CustomChordRepository.h"
 #include "data/repositories/PlaylistRepository.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
+#include "state/editor/EditedSong.h"
 #include "state/library/SongLibrary.h"
 #include "state/playlists/PlaylistLibrary.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -261,6 +265,46 @@ private Q_SLOTS:
         QVERIFY(!library->error().isEmpty());
         QVERIFY(library->songs().isEmpty());
         QVERIFY(library->tags().isEmpty());
+    }
+
+    // The data folder renamed (or removed) under the running program: the
+    // next save is kept in memory and listed as unsaved, the library says
+    // once that writing stopped, and nothing reaches the moved files.
+    void aVanishedDataFolderKeepsEditsInMemory()
+    {
+        library->load();
+        QSignalSpy lost(library.get(), &SongLibrary::storageLostChanged);
+        const QString moved = dir->path() + u".moved"_s;
+        QVERIFY(QDir().rename(dir->path(), moved));
+        const auto restoreName = qScopeGuard([&] { QDir().rename(moved, dir->path()); });
+
+        library->saveSong(Song(kFirst, {.title = u"Hallelujah (עריכה)"_s}));
+        library->saveSong(Song(kSecond, {.title = u"חדש"_s}));
+        library->saveSong(Song(kFirst, {.title = u"Hallelujah (עוד)"_s}));
+
+        QCOMPARE(lost.count(), 1);
+        QVERIFY(library->isStorageLost());
+        QVERIFY2(library->storageLostReason().contains(u"removed or renamed"_s),
+                 qPrintable(library->storageLostReason()));
+        QCOMPARE(library->song(kFirst)->title, u"Hallelujah (עוד)"_s);
+        QCOMPARE(idsOf(library->unsavedSongs()), (QStringList{kFirst, kSecond}));
+        QCOMPARE(library->unsavedSongs().constFirst()->title, u"Hallelujah (עוד)"_s);
+        // The editor opens an unsaved song as it was last saved.
+        EditedSong edited(*library, kSecond);
+        QVERIFY(edited.isLoaded());
+        QCOMPARE(edited.song()->title, u"חדש"_s);
+        // A deletion has nothing to keep: it is refused as before.
+        QVERIFY_THROWS_EXCEPTION(BoxError, library->removeSong(kThird));
+
+        library.reset();
+        DatabaseManager::closeAll();
+        DatabaseManager::setDataFolderOverride(moved);
+        QStringList titles;
+        for (const auto &song : SongRepository().getAll())
+            titles.append(song->title);
+        QCOMPARE(titles, (QStringList{u"Hallelujah"_s, u"ירושלים של זהב"_s}));
+        DatabaseManager::closeAll();
+        DatabaseManager::setDataFolderOverride(dir->path());
     }
 };
 

@@ -237,6 +237,20 @@ void Box::openDataFile()
         throw BoxError(u"Cannot open %1: %2"_s.arg(m_append.fileName(), m_append.errorString()));
 }
 
+BoxSnapshot Box::snapshot() const
+{
+    ensureOpen();
+#ifndef Q_OS_WIN
+    const int descriptor = ::dup(m_read.handle());
+#else
+    const int descriptor = ::_dup(m_read.handle());
+#endif
+    if (descriptor < 0)
+        throw BoxError(
+            u"Cannot share %1: %2"_s.arg(m_read.fileName(), BoxFiles::lastSystemError()));
+    return BoxSnapshot(m_name, descriptor, m_writeOffset);
+}
+
 void Box::closeDataFile()
 {
     m_read.close();
@@ -328,7 +342,7 @@ void Box::write(const QList<Change> &changes)
     if (m_readOnly)
         throw BoxError(u"The box \"%1\" is open for reading only."_s.arg(m_name));
     if (!m_writeBlocked.isEmpty())
-        throw BoxError(m_writeBlocked);
+        throwWriteBlocked();
     ensureStillOurs();
 
     // Encode everything first: a value the store cannot write fails the call
@@ -451,7 +465,15 @@ void Box::ensureStillOurs()
         return;
     m_writeBlocked = u"Tunevault stopped writing the box \"%1\": %2. Nothing more is "
                      "written to it until Tunevault is started again."_s.arg(m_name, problem);
+    m_filesLost = true;
     qCWarning(lcStore).noquote() << m_writeBlocked;
+    throwWriteBlocked();
+}
+
+void Box::throwWriteBlocked() const
+{
+    if (m_filesLost)
+        throw StoreLostError(m_writeBlocked);
     throw BoxError(m_writeBlocked);
 }
 
@@ -481,7 +503,7 @@ void Box::compact()
     if (m_readOnly)
         throw BoxError(u"The box \"%1\" is open for reading only."_s.arg(m_name));
     if (!m_writeBlocked.isEmpty())
-        throw BoxError(m_writeBlocked);
+        throwWriteBlocked();
     // A compaction writes the table, not the file: if anyone else has
     // appended to the file, their frames would be lost.
     ensureStillOurs();

@@ -2,6 +2,7 @@
 
 #include "BoxKey.h"
 #include "BoxRecovery.h"
+#include "BoxSnapshot.h"
 #include "FileLock.h"
 
 #include <QFile>
@@ -102,6 +103,10 @@ public:
     int obsoleteCount() const { return m_obsolete; }
     qint64 writeOffset() const { return m_writeOffset; }
     QString dataPath() const;
+    // What the box holds now, to be read on another thread while the box
+    // goes on writing (see BoxSnapshot). Throws BoxError when the box is
+    // closed or its file cannot be shared.
+    BoxSnapshot snapshot() const;
 
 private:
     struct Entry
@@ -125,6 +130,9 @@ private:
     // a file nobody will read again). Otherwise every later write is refused
     // and this throws BoxError with the reason.
     void ensureStillOurs();
+    // Throws the reason every write is refused: StoreLostError when the
+    // box's files are no longer its own.
+    [[noreturn]] void throwWriteBlocked() const;
     void ensureOpen() const;
     bool shouldCompact() const;
     QString path(const char *suffix) const;
@@ -159,4 +167,6 @@ private:
     // Set when a failed append could not be cut back off the file: a later
     // append would bury the torn frame, so every write is refused.
     QString m_writeBlocked;
+    // Writing stopped because the files are no longer this box's own.
+    bool m_filesLost = false;
 };

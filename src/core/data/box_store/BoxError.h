@@ -30,3 +30,14 @@ class UnknownRecordTypeError : public BoxError
 public:
     using BoxError::BoxError;
 };
+
+// A box whose files are no longer the ones it wrote: its data folder was
+// removed or renamed, its file replaced, or its lock file deleted so that
+// another program may write it. Nothing more can be written there in this
+// run; what the program holds in memory is all there is of the changes
+// since, and callers may keep them for saving elsewhere.
+class StoreLostError : public BoxError
+{
+public:
+    using BoxError::BoxError;
+};

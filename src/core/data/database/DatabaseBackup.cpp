@@ -9,13 +9,16 @@
 #include "data/box_store/FileLock.h"
 #include "data/box_store/RecordRegistry.h"
 #include "data/records/RecordEncodings.h"
+#include "text/ShellQuote.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <system_error>
@@ -48,9 +51,10 @@ std::filesystem::path fsPath(const QString &path)
                                  reinterpret_cast<const char16_t *>(path.utf16() + path.size()));
 }
 
+// A path inside a reason: one line, whatever the name holds.
 QString native(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return ShellQuote::name(QDir::toNativeSeparators(path));
 }
 
 const RecordRegistry &programRegistry()
@@ -138,8 +142,17 @@ QByteArray readBoxFile(const QString &path, QString *problem)
         return {};
     }
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.size() != file.size()) {
+    if (file.error() != QFileDevice::NoError) {
         *problem = u"cannot be read: %1"_s.arg(file.errorString());
+        return {};
+    }
+    // No error, yet not the size the system gave: the file changed while it
+    // was read, or it is no ordinary file (a link into /proc). Qt would call
+    // this "Unknown error".
+    if (bytes.size() != info.size()) {
+        *problem = u"cannot be read whole: %1 bytes read where its size is %2 (it changed "
+                   "while it was read, or it is not an ordinary file)"_s.arg(bytes.size())
+                       .arg(info.size());
         return {};
     }
     return bytes;
@@ -327,8 +340,9 @@ QString whyNotABackup(const QString &folder)
     for (const QFileInfo &entry :
          dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         const QString name = entry.fileName();
-        const bool boxFile =
-            name.endsWith(kDataSuffix) || name.endsWith(kLockSuffix) || name.endsWith(u".hivec"_s);
+        const bool boxFile = name.endsWith(kDataSuffix) || name.endsWith(kLockSuffix)
+                          || name.endsWith(u".hivec"_s)
+                          || name == DatabaseBackup::summaryFileName();
         if (!boxFile || !entry.isFile() || entry.isSymLink())
             return name;
     }
@@ -396,14 +410,26 @@ bool DatabaseBackup::Outcome::anyRefused() const
     return false;
 }
 
-DatabaseBackup::Outcome DatabaseBackup::backup(const QString &dataFolder,
-                                               const QString &targetFolder)
+namespace DatabaseBackupWriting {
+
+// One box's bytes for a backup, or why they cannot be had; `present` false
+// for a box the folder does not have (never used), which is left out.
+struct SourceBytes
 {
-    const QDir data(dataFolder);
-    if (!data.exists())
-        throw BoxError(u"no data folder at %1"_s.arg(native(dataFolder)));
-    // The folder must hold one library, not the two halves of a restore.
-    const QString recoveryNote = finishInterruptedRestore(dataFolder);
+    bool present = true;
+    QByteArray bytes;
+    QString problem;      // the box cannot be read (held elsewhere, unreadable)
+    bool refused = false; // the problem is a refusal to list, not a failure
+    QString where;        // the file read, for the user; "" for a snapshot
+};
+using BoxSource = std::function<SourceBytes(const BoxTable::Entry &kind)>;
+
+// Writes the boxes `source` gives into a new folder beside `targetFolder`,
+// reads each copy back, and swaps that folder in for the target. With
+// `summary`, the new folder also holds the summary file (how many values
+// each box holds), written with the boxes so it always speaks of them.
+DatabaseBackup::Outcome write(const QString &targetFolder, const BoxSource &source, bool summary)
+{
     const QFileInfo target(targetFolder);
     if (target.exists() && !target.isDir())
         throw BoxError(u"%1 is a file, not a folder"_s.arg(native(targetFolder)));
@@ -428,43 +454,46 @@ DatabaseBackup::Outcome DatabaseBackup::backup(const QString &dataFolder,
             u"cannot create the folder %1: %2"_s.arg(native(staging), BoxFiles::lastSystemError()));
     const auto dropStaging = [&] { QDir(staging).removeRecursively(); };
 
-    Outcome outcome;
-    outcome.recoveryNote = recoveryNote;
+    DatabaseBackup::Outcome outcome;
     try {
+        QByteArray summaryText;
         for (const BoxTable::Entry &kind : BoxTable::entries()) {
             const QString fileName = BoxTable::fileNameOf(kind.name);
-            const QString source = data.filePath(fileName);
-            const QFileInfo info(source);
-            if (!info.exists() && !info.isSymLink())
-                continue; // a box never used
-            BoxLock lock(dataFolder, kind.name);
-            QString reason;
-            if (!lock.tryLock(kind.name, &reason)) {
-                outcome.files.append({fileName, reason});
+            SourceBytes box = source(kind);
+            if (!box.present)
+                continue;
+            if (box.refused) {
+                outcome.files.append({fileName, box.problem});
                 continue;
             }
-            QString problem;
-            const QByteArray bytes = readBoxFile(source, &problem);
-            if (problem.isEmpty())
-                problem = checkBoxBytes(bytes, kind, programRegistry());
+            QString problem = box.problem;
+            int records = -1;
+            if (problem.isEmpty()) {
+                problem = checkBoxBytes(box.bytes, kind, programRegistry(), &records);
+                if (!problem.isEmpty() && !box.where.isEmpty())
+                    problem = box.where + u": "_s + problem;
+            }
             if (!problem.isEmpty())
-                throw BoxError(u"the box \"%1\" cannot be backed up (%2: %3), so nothing was "
+                throw BoxError(u"the box \"%1\" cannot be backed up (%2), so nothing was "
                                "backed up. If it is damaged, repair it first: `tunevault-cli "
                                "check --repair` keeps the damaged bytes in a file beside it and "
-                               "cuts them out"_s.arg(kind.name, native(source), problem));
+                               "cuts them out"_s.arg(kind.name, problem));
             const QString copy = QDir(staging).filePath(fileName);
-            DurableFile::writeWhole(copy, bytes);
+            DurableFile::writeWhole(copy, box.bytes);
             // What was written is read back, not trusted.
             QString readBack;
-            if (readBoxFile(copy, &readBack) != bytes)
+            if (readBoxFile(copy, &readBack) != box.bytes)
                 throw BoxError(u"the copy %1 does not read back as written%2"_s.arg(
                     native(copy), readBack.isEmpty() ? QString() : u": "_s + readBack));
-            outcome.files.append({fileName, {}});
+            DatabaseBackup::FileOutcome file{fileName, {}};
+            file.records = records;
+            outcome.files.append(file);
+            summaryText += kind.name.toUtf8() + ' ' + QByteArray::number(records) + '\n';
         }
         if (outcome.anyRefused()) {
-            for (FileOutcome &file : outcome.files) {
+            for (DatabaseBackup::FileOutcome &file : outcome.files) {
                 if (file.problem.isEmpty())
-                    file.problem = notBackedUpProblem();
+                    file.problem = DatabaseBackup::notBackedUpProblem();
             }
             dropStaging();
             return outcome;
@@ -473,6 +502,9 @@ DatabaseBackup::Outcome DatabaseBackup::backup(const QString &dataFolder,
             dropStaging();
             return outcome;
         }
+        if (summary)
+            DurableFile::writeWhole(QDir(staging).filePath(DatabaseBackup::summaryFileName()),
+                                    summaryText);
         BoxFiles::syncFolder(staging);
 
         // The swap: the target holds the previous backup up to this rename
@@ -502,6 +534,90 @@ DatabaseBackup::Outcome DatabaseBackup::backup(const QString &dataFolder,
         throw;
     }
     return outcome;
+}
+
+} // namespace DatabaseBackupWriting
+
+DatabaseBackup::Outcome DatabaseBackup::backup(const QString &dataFolder,
+                                               const QString &targetFolder)
+{
+    const QDir data(dataFolder);
+    if (!data.exists())
+        throw BoxError(u"no data folder at %1"_s.arg(native(dataFolder)));
+    // The folder must hold one library, not the two halves of a restore.
+    const QString recoveryNote = finishInterruptedRestore(dataFolder);
+    // Each box is read under its lock, released once its bytes are in
+    // memory: a copy never catches a frame half appended.
+    Outcome outcome = DatabaseBackupWriting::write(
+        targetFolder,
+        [&](const BoxTable::Entry &kind) {
+            DatabaseBackupWriting::SourceBytes box;
+            const QString source = data.filePath(BoxTable::fileNameOf(kind.name));
+            const QFileInfo info(source);
+            if (!info.exists() && !info.isSymLink()) {
+                box.present = false;
+                return box;
+            }
+            BoxLock lock(dataFolder, kind.name);
+            if (!lock.tryLock(kind.name, &box.problem)) {
+                box.refused = true;
+                return box;
+            }
+            QString problem;
+            box.bytes = readBoxFile(source, &problem);
+            if (!problem.isEmpty())
+                box.problem = native(source) + u": "_s + problem;
+            box.where = native(source);
+            return box;
+        },
+        false);
+    outcome.recoveryNote = recoveryNote;
+    return outcome;
+}
+
+DatabaseBackup::Outcome DatabaseBackup::backupSnapshots(const std::vector<BoxSnapshot> &boxes,
+                                                        const QString &targetFolder)
+{
+    return DatabaseBackupWriting::write(
+        targetFolder,
+        [&](const BoxTable::Entry &kind) {
+            DatabaseBackupWriting::SourceBytes box;
+            const auto it = std::find_if(boxes.begin(), boxes.end(), [&](const BoxSnapshot &b) {
+                return b.boxName() == kind.name;
+            });
+            if (it == boxes.end()) {
+                box.present = false;
+                return box;
+            }
+            if (it->length() > kMaxBoxFileSize) {
+                box.problem = u"larger than %1 MiB"_s.arg(kMaxBoxFileSize / (1024 * 1024));
+                return box;
+            }
+            box.bytes = it->read(&box.problem);
+            return box;
+        },
+        true);
+}
+
+QString DatabaseBackup::summaryFileName()
+{
+    return u"backup-summary"_s;
+}
+
+QHash<QString, int> DatabaseBackup::summaryOf(const QString &backupFolder)
+{
+    QHash<QString, int> counts;
+    QFile file(QDir(backupFolder).filePath(summaryFileName()));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 4096)
+        return counts;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        bool ok = false;
+        const int count = fields.value(1).toInt(&ok);
+        if (fields.size() == 2 && ok && BoxTable::find(QString::fromUtf8(fields[0])))
+            counts.insert(QString::fromUtf8(fields[0]), count);
+    }
+    return counts;
 }
 
 DatabaseBackup::Outcome DatabaseBackup::restore(const QString &dataFolder,

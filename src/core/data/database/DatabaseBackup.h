@@ -1,8 +1,13 @@
 #pragma once
 
+#include "data/box_store/BoxSnapshot.h"
+
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class RecordRegistry;
 
@@ -80,6 +85,20 @@ public:
     // keeps its damaged bytes), and when a copy cannot be written or read
     // back; `targetFolder` is then as it was.
     static Outcome backup(const QString &dataFolder, const QString &targetFolder);
+
+    // The same backup of boxes this program has open and keeps writing: their
+    // snapshots are read (no lock is taken; the program holds the boxes'
+    // locks itself) and checked as backup() checks the files. The new folder
+    // also holds a summary of what each box holds (summaryOf). For the
+    // automatic backup, which runs beside the program's own writes.
+    static Outcome backupSnapshots(const std::vector<BoxSnapshot> &boxes,
+                                   const QString &targetFolder);
+    // The file in a backup folder that says how many values each box held;
+    // a backup may hold it beside its box files.
+    static QString summaryFileName();
+    // Box name -> values held, from a backup folder's summary; empty when it
+    // has none or it cannot be read.
+    static QHash<QString, int> summaryOf(const QString &backupFolder);
 
     // Puts the picked box files into `dataFolder`. When any picked file is
     // refused (unknown name, picked twice, unreadable, damaged, holding

@@ -10,7 +10,15 @@ EditedSong::EditedSong(SongLibrary &library, QString songId, QObject *parent)
     , m_clock(&Timestamp::now)
 {
     // From the store, not from the library's list: the list may not be read
-    // yet, and the store is what the editor must show.
+    // yet, and the store is what the editor must show. Once the data folder
+    // is gone the store no longer takes songs, and the library's list holds
+    // the edits made since.
+    if (m_library.isStorageLost()) {
+        if (const auto kept = m_library.song(m_songId)) {
+            m_song = *kept;
+            return;
+        }
+    }
     if (const auto stored = SongRepository().getById(m_songId))
         m_song = *stored;
 }

@@ -1,6 +1,7 @@
 #include "SongLibrary.h"
 
 #include "data/box_store/Box.h"
+#include "data/box_store/BoxError.h"
 #include "data/repositories/CustomChordRepository.h"
 #include "data/repositories/RepositoryBoxes.h"
 #include "data/repositories/SongRepository.h"
@@ -163,9 +164,45 @@ void SongLibrary::dropSong(const QString &id)
 
 void SongLibrary::saveSong(const Song &song)
 {
-    SongRepository().save(song);
+    const QString lost = storeSong(SongRepository(), song);
     putSong(song);
+    announceUnsaved(lost);
     Q_EMIT songChanged(song.id);
+}
+
+QString SongLibrary::storeSong(const SongRepository &repository, const Song &song)
+{
+    try {
+        repository.save(song);
+        return {};
+    } catch (const StoreLostError &e) {
+        if (!m_unsavedIds.contains(song.id))
+            m_unsavedIds.append(song.id);
+        return e.message();
+    }
+}
+
+void SongLibrary::announceUnsaved(const QString &lost)
+{
+    if (lost.isEmpty())
+        return;
+    // After the song is in the lists: whoever hears this counts it.
+    const bool first = m_storageLost.isEmpty();
+    if (first) {
+        m_storageLost = lost;
+        Q_EMIT storageLostChanged();
+    }
+    Q_EMIT unsavedSongsChanged();
+}
+
+QList<std::shared_ptr<const Song>> SongLibrary::unsavedSongs() const
+{
+    QList<std::shared_ptr<const Song>> songs;
+    for (const QString &id : m_unsavedIds) {
+        if (std::shared_ptr<const Song> kept = song(id))
+            songs.append(kept);
+    }
+    return songs;
 }
 
 void SongLibrary::removeSong(const QString &id)
@@ -189,8 +226,9 @@ void SongLibrary::saveSongs(const QList<Song> &songs)
     const SongRepository repository;
     try {
         for (const Song &song : songs) {
-            repository.save(song);
+            const QString lost = storeSong(repository, song);
             putSong(song);
+            announceUnsaved(lost);
         }
     } catch (...) {
         // What was written before the failure is in the lists: say so.

@@ -39,6 +39,7 @@ class Box;
 // chords by their order field). Records are immutable values shared with
 // whoever reads them.
 class SongFileImport;
+class SongRepository;
 
 class SongLibrary : public QObject
 {
@@ -46,6 +47,7 @@ class SongLibrary : public QObject
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString error READ error NOTIFY statusChanged)
     Q_PROPERTY(int songCount READ songCount NOTIFY songCountChanged)
+    Q_PROPERTY(bool storageLost READ isStorageLost NOTIFY storageLostChanged)
 
 public:
     enum class Status {
@@ -91,7 +93,13 @@ public:
     std::shared_ptr<const Tag> tag(const QString &id) const;
     const QList<std::shared_ptr<const CustomChord>> &customChords() const { return m_customChords; }
 
-    // Writes. Each throws the store's error and then changes nothing here.
+    // Writes. Each throws the store's error and then changes nothing here,
+    // but for one case: when the songs box's files are no longer its own
+    // (the data folder was removed or renamed under the program), a saved
+    // song is kept here as if stored, among unsavedSongs(), and the library
+    // says once that its storage was lost. The user's edit then survives in
+    // memory for saving elsewhere, instead of being refused keystroke by
+    // keystroke.
     void saveSong(const Song &song);
     // Removes the song; songsRemoved has the playlists follow.
     void removeSong(const QString &id);
@@ -112,6 +120,13 @@ public:
     void saveCustomChord(const CustomChord &chord);
     void reorderCustomChords(const QStringList &ids);
     void removeCustomChord(const QString &id);
+    // Whether writes of songs no longer reach the data folder (see saveSong);
+    // storageLostReason() says why.
+    bool isStorageLost() const { return !m_storageLost.isEmpty(); }
+    QString storageLostReason() const { return m_storageLost; }
+    // The songs saved since the storage was lost, as they are now, by id.
+    QList<std::shared_ptr<const Song>> unsavedSongs() const;
+
     // Adds the songs of a song file (SongExchange's rules) and reads the
     // lists again. Throws SongExchange::InvalidFile before changing anything
     // for a file that is not a song file.
@@ -132,12 +147,18 @@ Q_SIGNALS:
     void songsRemoved(const QStringList &ids);
     void tagsChanged();
     void customChordsChanged();
+    void storageLostChanged();
+    void unsavedSongsChanged();
 
 private:
     void setStatus(Status status, const QString &error);
     void replaceSongs(QList<std::shared_ptr<const Song>> songs);
     // The list part of saveSong and removeSong, without a signal.
     void putSong(const Song &song);
+    // Stores the song, or notes it as unsaved when the storage is lost and
+    // returns why (the caller keeps it in the lists, then announces it).
+    QString storeSong(const SongRepository &repository, const Song &song);
+    void announceUnsaved(const QString &lost);
     void dropSong(const QString &id);
     void reloadTags();
     void reloadCustomChords();
@@ -160,4 +181,7 @@ private:
     std::optional<SongSearchIndex> m_preparedIndex;
     QList<std::shared_ptr<const Tag>> m_tags;
     QList<std::shared_ptr<const CustomChord>> m_customChords;
+    // Why the songs box stopped writing; "" while it writes.
+    QString m_storageLost;
+    QStringList m_unsavedIds;
 };

@@ -224,6 +224,8 @@ void Settings::load(bool fromDefaults)
         read(SettingsBox::kChordSpelling, m_chordSpelling, ChordSpelling::Choice::Sharps,
              &Settings::chordSpellingChanged);
         read(SettingsBox::kFitToScreen, m_fitToScreen, false, &Settings::fitToScreenChanged);
+        read(SettingsBox::kAutomaticBackup, m_automaticBackup, true,
+             &Settings::automaticBackupChanged);
     } catch (const std::exception &e) {
         qCWarning(lcStore) << "settings not loaded:" << e.what();
     }
@@ -335,4 +337,10 @@ void Settings::setFitToScreen(bool fit)
 {
     take(SettingsBox::kFitToScreen, encode(fit), m_fitToScreen, &Settings::fitToScreenChanged,
          Origin::Setter);
+}
+
+void Settings::setAutomaticBackup(bool enabled)
+{
+    take(SettingsBox::kAutomaticBackup, encode(enabled), m_automaticBackup,
+         &Settings::automaticBackupChanged, Origin::Setter);
 }

@@ -66,6 +66,10 @@ class Settings : public QObject
     /// Whether the stage views draw each song as large as fits the screen
     /// ("fitToScreen"), off by default.
     Q_PROPERTY(bool fitToScreen READ fitToScreen WRITE setFitToScreen NOTIFY fitToScreenChanged)
+    /// Whether a backup of the library is made by itself at start, at most
+    /// once a day ("automaticBackup"), on by default.
+    Q_PROPERTY(bool automaticBackup READ automaticBackup WRITE setAutomaticBackup NOTIFY
+                   automaticBackupChanged)
 
 public:
     enum class ThemeMode { Light, Dark };
@@ -132,6 +136,9 @@ public:
     void setFitToScreen(bool fit);
     Q_INVOKABLE void toggleFitToScreen() { setFitToScreen(!m_fitToScreen); }
 
+    bool automaticBackup() const { return m_automaticBackup; }
+    void setAutomaticBackup(bool enabled);
+
 Q_SIGNALS:
     void themeModeChanged();
     void fontScaleChanged();
@@ -142,6 +149,7 @@ Q_SIGNALS:
     void globalScrollDelayChanged();
     void chordSpellingChanged();
     void fitToScreenChanged();
+    void automaticBackupChanged();
 
 private:
     enum class Origin { Box, Setter };
@@ -171,5 +179,6 @@ private:
     double m_autoAdvanceDelay = kDefaultAutoAdvanceDelay;
     ChordSpelling::Choice m_chordSpelling = ChordSpelling::Choice::Sharps;
     bool m_fitToScreen = false;
+    bool m_automaticBackup = true;
     std::optional<double> m_globalScrollDelay;
 };

@@ -23,6 +23,7 @@ public:
     static inline const QString kGlobalScrollDelay = QStringLiteral("globalScrollDelay");
     static inline const QString kChordSpelling = QStringLiteral("chordSpelling");
     static inline const QString kFitToScreen = QStringLiteral("fitToScreen");
+    static inline const QString kAutomaticBackup = QStringLiteral("automaticBackup");
 
     // The box if the store has it open, otherwise opened now; after all
     // boxes were closed (a restore) it opens again transparently. Throws
