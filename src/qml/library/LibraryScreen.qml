@@ -53,7 +53,7 @@ Page {
             visible: !root.selecting
             iconName: "playlists"
             tooltip: "רשימות ניגון"
-            onClicked: AppRouter.push("/playlists")
+            onClicked: AppRouter.openPlaylists()
         }
         ToolIconButton {
             objectName: "randomPlayButton"
@@ -77,7 +77,7 @@ Page {
             visible: !root.selecting
             iconName: "settings"
             tooltip: "הגדרות"
-            onClicked: AppRouter.push("/settings")
+            onClicked: AppRouter.openSettings()
         }
         ToolIconButton {
             objectName: "fullScreenButton"
@@ -102,7 +102,7 @@ Page {
         onTagRequested: tagDialog.ask()
         onAddToPlaylistRequested: addToPlaylistDialog.openAddToPlaylist(Library.selectedIds)
         onExportRequested: Library.exportSelected(exchange)
-        onSongbookRequested: AppRouter.push("/songbook", { songIds: Library.selectedIds })
+        onSongbookRequested: AppRouter.openSongbook(Library.selectedIds)
         onDeleteRequested: root.confirmDeleteSelection()
         onClearRequested: Library.clearSelection()
     }
