@@ -450,6 +450,30 @@ private Q_SLOTS:
         QCOMPARE(stored(SettingsBox::kFontScale)->toDouble(), 1.2);
     }
 
+    // A write the store refuses (here its file vanished behind its back)
+    // leaves the change in effect for this run and is told, a removal too;
+    // nothing is thrown at the setter's caller.
+    void aRefusedWriteStaysInEffectAndIsTold()
+    {
+        SettingsBox::open();
+        QVERIFY(QFile::remove(QDir(dir->path()).filePath(u"settings.hive"_s)));
+        QSignalSpy failed(settings.get(), &Settings::writeFailed);
+        QSignalSpy changed(settings.get(), &Settings::fontScaleChanged);
+
+        settings->setFontScale(1.2);
+        QCOMPARE(settings->fontScale(), 1.2);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY2(failed.at(0).at(0).toString().contains(u"settings"_s),
+                 qPrintable(failed.at(0).at(0).toString()));
+
+        settings->setFontFamily(u"Arial"_s);
+        QCOMPARE(settings->fontFamily(), u"Arial"_s);
+        settings->resetFontFamily(); // a removal of the key
+        QCOMPARE(settings->fontFamily(), QString());
+        QCOMPARE(failed.count(), 3);
+    }
+
     void builtInFontsInOrder()
     {
         const QStringList &fonts = BuiltInFonts::names();

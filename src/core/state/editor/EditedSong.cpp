@@ -11,8 +11,12 @@ EditedSong::EditedSong(SongLibrary &library, QString songId, QObject *parent)
 {
     // From the store, not from the library's list: the list may not be read
     // yet, and the store is what the editor must show.
-    if (const auto stored = SongRepository().getById(m_songId))
-        m_song = *stored;
+    try {
+        if (const auto stored = SongRepository().getById(m_songId))
+            m_song = *stored;
+    } catch (const std::exception &e) {
+        m_readError = QString::fromUtf8(e.what());
+    }
 }
 
 EditedSong::~EditedSong() = default;

@@ -14,7 +14,7 @@
 // written yet) leaves the default. A change sets the value first, so every
 // watcher updates at once, and then writes its key straight away, on every
 // call: nothing is batched and there is no save step. A failed write leaves
-// the change in effect for this run.
+// the change in effect for this run and says so (writeFailed), for the user.
 //
 // What a damaged or foreign box does: a stored value of the wrong type leaves
 // the default in effect and stays in the box until that setting is written;
@@ -142,6 +142,9 @@ Q_SIGNALS:
     void globalScrollDelayChanged();
     void chordSpellingChanged();
     void fitToScreenChanged();
+    // A change is in effect but the store refused it: it lasts for this run
+    // only. `reason` is the store's description.
+    void writeFailed(const QString &reason);
 
 private:
     enum class Origin { Box, Setter };
