@@ -16,6 +16,8 @@ PACKAGES=(
   clang libclang-rt-14-dev
   # the C++ style check (scripts/check-format.sh); .clang-format is tuned for 14
   clang-format
+  # the unity build's naming check (scripts/check-unity-names.py)
+  python3
   # Qt 6: the C++ libraries and the QML modules a Material application loads.
   # Only modules something loads: QtQml's and QtQuick's own dependencies
   # (Models, WorkerScript, Window), the Controls with their Templates, Layouts,
