@@ -31,13 +31,13 @@ ScreenPage {
 
             SettingsRow {
                 objectName: "themeRow"
-                iconName: Settings.isDark ? "sun" : "moon"
+                iconName: Settings.darkThemeChosen ? "sun" : "moon"
                 title: "מצב תצוגה"
-                subtitle: Settings.isDark ? "כהה" : "בהיר"
+                subtitle: Settings.darkThemeChosen ? "כהה" : "בהיר"
 
                 Switch {
                     objectName: "themeSwitch"
-                    checked: Settings.isDark
+                    checked: Settings.darkThemeChosen
                     onToggled: Settings.toggleThemeMode()
                 }
             }

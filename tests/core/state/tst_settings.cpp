@@ -66,7 +66,7 @@ private Q_SLOTS:
     // First start: every default, and nothing written until a change.
     void firstStartHasTheDefaultsAndWritesNothing()
     {
-        QVERIFY(settings->isDark());
+        QVERIFY(settings->isDarkThemeChosen());
         QCOMPARE(settings->themeMode(), Settings::ThemeMode::Dark);
         QCOMPARE(settings->fontScale(), 1.0);
         QCOMPARE(settings->fontFamily(), QString());
@@ -99,7 +99,7 @@ private Q_SLOTS:
         SettingsBox::write(SettingsBox::kAutoAdvance, true);
         settings->reload();
 
-        QVERIFY(settings->isDark());
+        QVERIFY(settings->isDarkThemeChosen());
         QCOMPARE(settings->fontScale(), 1.3);
         QVERIFY(settings->customFonts().isEmpty());
         QCOMPARE(settings->fontFamily(), QString());
@@ -125,15 +125,18 @@ private Q_SLOTS:
 
         const QString theme = SettingsBox::kThemeMode;
         QTest::newRow("themeMode light")
-            << theme << QVariant(u"light"_s) << QByteArray("isDark") << QVariant(false) << false;
-        QTest::newRow("themeMode dark")
-            << theme << QVariant(u"dark"_s) << QByteArray("isDark") << QVariant(true) << false;
+            << theme << QVariant(u"light"_s) << QByteArray("darkThemeChosen") << QVariant(false)
+            << false;
+        QTest::newRow("themeMode dark") << theme << QVariant(u"dark"_s)
+                                        << QByteArray("darkThemeChosen") << QVariant(true) << false;
         QTest::newRow("themeMode Light")
-            << theme << QVariant(u"Light"_s) << QByteArray("isDark") << QVariant(true) << false;
+            << theme << QVariant(u"Light"_s) << QByteArray("darkThemeChosen") << QVariant(true)
+            << false;
         QTest::newRow("themeMode system")
-            << theme << QVariant(u"system"_s) << QByteArray("isDark") << QVariant(true) << false;
+            << theme << QVariant(u"system"_s) << QByteArray("darkThemeChosen") << QVariant(true)
+            << false;
         QTest::newRow("themeMode boolean")
-            << theme << QVariant(false) << QByteArray("isDark") << QVariant(true) << true;
+            << theme << QVariant(false) << QByteArray("darkThemeChosen") << QVariant(true) << true;
 
         const QString scale = SettingsBox::kFontScale;
         QTest::newRow("fontScale within")
@@ -324,7 +327,7 @@ private Q_SLOTS:
         QSignalSpy spy(settings.get(), &Settings::themeModeChanged);
         settings->toggleThemeMode();
         QCOMPARE(spy.count(), 1);
-        QVERIFY(!settings->isDark());
+        QVERIFY(!settings->isDarkThemeChosen());
         QCOMPARE(stored(SettingsBox::kThemeMode)->toString(), u"light"_s);
         settings->toggleThemeMode();
         QCOMPARE(stored(SettingsBox::kThemeMode)->toString(), u"dark"_s);

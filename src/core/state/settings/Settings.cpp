@@ -250,7 +250,7 @@ void Settings::setThemeMode(ThemeMode mode)
 
 void Settings::toggleThemeMode()
 {
-    setThemeMode(isDark() ? ThemeMode::Light : ThemeMode::Dark);
+    setThemeMode(isDarkThemeChosen() ? ThemeMode::Light : ThemeMode::Dark);
 }
 
 void Settings::setFontScale(double scale)

@@ -27,8 +27,8 @@ class Settings : public QObject
     Q_OBJECT
     /// Light or dark ("themeMode"): dark unless the user chose light.
     Q_PROPERTY(ThemeMode themeMode READ themeMode WRITE setThemeMode NOTIFY themeModeChanged)
-    /// True while the theme mode is dark.
-    Q_PROPERTY(bool isDark READ isDark NOTIFY themeModeChanged)
+    /// True while the chosen theme mode is dark (what Theme.isDark shows).
+    Q_PROPERTY(bool darkThemeChosen READ isDarkThemeChosen NOTIFY themeModeChanged)
     /// The text scale of the whole interface ("fontScale"), 0.8 to 1.4.
     /// Resetting stores 1.0.
     Q_PROPERTY(double fontScale READ fontScale WRITE setFontScale RESET resetFontScale NOTIFY
@@ -89,7 +89,7 @@ public:
 
     ThemeMode themeMode() const { return m_themeMode; }
     void setThemeMode(ThemeMode mode);
-    bool isDark() const { return m_themeMode == ThemeMode::Dark; }
+    bool isDarkThemeChosen() const { return m_themeMode == ThemeMode::Dark; }
     // Light from dark, dark from light; writes "light" or "dark".
     Q_INVOKABLE void toggleThemeMode();
 
