@@ -30,6 +30,8 @@ PACKAGES=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qt-labs-folderlistmodel
+  # qmllint, which scripts/test.sh runs over every QML file
+  qt6-declarative-dev-tools
   # fallback fonts with Hebrew, for text outside the bundled Rubik family
   fonts-dejavu-core
   # screenshots of real windows
