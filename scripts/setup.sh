@@ -16,6 +16,8 @@ PACKAGES=(
   clang libclang-rt-14-dev
   # the C++ style check (scripts/check-format.sh); .clang-format is tuned for 14
   clang-format
+  # the unity build's naming check (scripts/check-unity-names.py)
+  python3
   # Qt 6: the C++ libraries and the QML modules a Material application loads.
   # Only modules something loads: QtQml's and QtQuick's own dependencies
   # (Models, WorkerScript, Window), the Controls with their Templates, Layouts,
@@ -28,6 +30,8 @@ PACKAGES=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-dialogs
   qml6-module-qt-labs-folderlistmodel
+  # qmllint, which scripts/test.sh runs over every QML file
+  qt6-declarative-dev-tools
   # fallback fonts with Hebrew, for text outside the bundled Rubik family
   fonts-dejavu-core
   # screenshots of real windows

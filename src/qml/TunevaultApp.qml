@@ -40,49 +40,10 @@ ApplicationWindow {
         });
     }
 
-    function componentFor(screen) {
-        switch (screen) {
-        case "LibraryScreen": return libraryScreen;
-        case "SongEditorScreen": return songEditorScreen;
-        case "PerformanceScreen": return performanceScreen;
-        case "PlaylistListScreen": return playlistListScreen;
-        case "PlaylistDetailScreen": return playlistDetailScreen;
-        case "SetlistPerformanceScreen": return setlistPerformanceScreen;
-        case "SettingsScreen": return settingsScreen;
-        case "TagManagementScreen": return tagManagementScreen;
-        case "CustomChordsScreen": return customChordsScreen;
-        case "ShortcutsSettingsScreen": return shortcutsSettingsScreen;
-        case "SongbookScreen": return songbookScreen;
-        default: return routeErrorPage;
-        }
-    }
-
-    // The parameters each screen is built with; see AppRouter for the map.
-    function propertiesFor(page) {
-        switch (page.screen) {
-        case "SongEditorScreen":
-            return { songId: page.id, isNewSong: page.isNewSong };
-        case "PerformanceScreen":
-            return {
-                songId: page.id,
-                hasSongList: page.hasSongList,
-                songIds: page.songIds,
-                currentIndex: page.currentIndex,
-                isShuffleMode: page.isShuffleMode,
-                autoStart: page.autoStart,
-                startVersion: page.startVersion,
-                startTransposition: page.startTransposition
-            };
-        case "PlaylistDetailScreen":
-        case "SetlistPerformanceScreen":
-            return { playlistId: page.id };
-        case "SongbookScreen":
-            return { songIds: page.songIds, playlistId: page.playlistId };
-        case "RouteErrorPage":
-            return { path: page.path };
-        default:
-            return {};
-        }
+    // A page's screen, from the file and parameters the router's table
+    // gives for it.
+    function screenOf(page) {
+        return Qt.resolvedUrl(page.source);
     }
 
     // Above every screen, and only while the data folder is gone.
@@ -108,7 +69,7 @@ ApplicationWindow {
 
                 Component.onCompleted: {
                     const page = AppRouter.currentPage;
-                    push(root.componentFor(page.screen), root.propertiesFor(page), StackView.Immediate);
+                    push(root.screenOf(page), page.properties, StackView.Immediate);
                 }
                 // Keys go to the screen on top, then bubble out through
                 // Backspace handling to the window keys.
@@ -121,16 +82,16 @@ ApplicationWindow {
         target: AppRouter
 
         function onPagePushed(page) {
-            stack.push(root.componentFor(page.screen), root.propertiesFor(page));
+            stack.push(root.screenOf(page), page.properties);
         }
         function onPageReplaced(page) {
-            stack.replace(root.componentFor(page.screen), root.propertiesFor(page));
+            stack.replace(root.screenOf(page), page.properties);
         }
         function onPagePopped() {
             stack.pop();
         }
         function onStackReset(page) {
-            stack.replace(null, root.componentFor(page.screen), root.propertiesFor(page));
+            stack.replace(null, root.screenOf(page), page.properties);
         }
     }
 
@@ -161,17 +122,4 @@ ApplicationWindow {
         target: SongDeletionUndo
         function onDeleted(message) { snackBar.show(message, "בטל") }
     }
-
-    Component { id: libraryScreen; LibraryScreen {} }
-    Component { id: songEditorScreen; SongEditorScreen {} }
-    Component { id: performanceScreen; PerformanceScreen {} }
-    Component { id: playlistListScreen; PlaylistListScreen {} }
-    Component { id: playlistDetailScreen; PlaylistDetailScreen {} }
-    Component { id: setlistPerformanceScreen; SetlistPerformanceScreen {} }
-    Component { id: settingsScreen; SettingsScreen {} }
-    Component { id: tagManagementScreen; TagManagementScreen {} }
-    Component { id: customChordsScreen; CustomChordsScreen {} }
-    Component { id: shortcutsSettingsScreen; ShortcutsSettingsScreen {} }
-    Component { id: songbookScreen; SongbookScreen {} }
-    Component { id: routeErrorPage; RouteErrorPage {} }
 }

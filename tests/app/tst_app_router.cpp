@@ -1,8 +1,11 @@
 #include "router/AppRouter.h"
+#include "router/PerformanceExtras.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -230,6 +233,126 @@ private Q_SLOTS:
         QCOMPARE(router.pageAt(1).value(u"path"_s).toString(), u"/tags"_s);
         QVERIFY(router.pageAt(-1).isEmpty());
         QVERIFY(router.pageAt(2).isEmpty());
+    }
+
+    // Each typed call opens its route with the parameters its screen is
+    // built with, in the page's "properties".
+    void typedCallsOpenTheirScreens()
+    {
+        PerformanceExtras setExtras;
+        setExtras.version = u"v2"_s;
+        setExtras.transposition = -2;
+        const QVariantMap performanceProperties{
+            {u"songId"_s, kSong},          {u"hasSongList"_s, false},
+            {u"songIds"_s, QStringList()}, {u"currentIndex"_s, -1},
+            {u"isShuffleMode"_s, false},   {u"autoStart"_s, false},
+            {u"startVersion"_s, u"v2"_s},  {u"startTransposition"_s, -2},
+        };
+        struct Case
+        {
+            const char *name;
+            std::function<void(AppRouter &)> open;
+            QString path;
+            QString screen;
+            QVariantMap properties;
+        };
+        const QList<Case> cases = {
+            {"editor",
+             [](AppRouter &r) { r.openEditor(kSong); },
+             u"/editor/"_s + kSong,
+             u"SongEditorScreen"_s,
+             {{u"songId"_s, kSong}, {u"isNewSong"_s, false}}},
+            {"new song",
+             [](AppRouter &r) { r.openEditor(kSong, true); },
+             u"/editor/"_s + kSong,
+             u"SongEditorScreen"_s,
+             {{u"songId"_s, kSong}, {u"isNewSong"_s, true}}},
+            {"performance", [&](AppRouter &r) { r.openPerformance(kSong, setExtras); },
+             u"/performance/"_s + kSong, u"PerformanceScreen"_s, performanceProperties},
+            {"playlists",
+             [](AppRouter &r) { r.openPlaylists(); },
+             u"/playlists"_s,
+             u"PlaylistListScreen"_s,
+             {}},
+            {"playlist",
+             [](AppRouter &r) { r.openPlaylist(u"p1"_s); },
+             u"/playlists/p1"_s,
+             u"PlaylistDetailScreen"_s,
+             {{u"playlistId"_s, u"p1"_s}}},
+            {"set list",
+             [](AppRouter &r) { r.openSetlist(u"p1"_s); },
+             u"/playlists/p1/perform"_s,
+             u"SetlistPerformanceScreen"_s,
+             {{u"playlistId"_s, u"p1"_s}}},
+            {"settings",
+             [](AppRouter &r) { r.openSettings(); },
+             u"/settings"_s,
+             u"SettingsScreen"_s,
+             {}},
+            {"tags", [](AppRouter &r) { r.openTags(); }, u"/tags"_s, u"TagManagementScreen"_s, {}},
+            {"custom chords",
+             [](AppRouter &r) { r.openCustomChords(); },
+             u"/custom-chords"_s,
+             u"CustomChordsScreen"_s,
+             {}},
+            {"shortcuts",
+             [](AppRouter &r) { r.openShortcuts(); },
+             u"/shortcuts"_s,
+             u"ShortcutsSettingsScreen"_s,
+             {}},
+            {"songbook of everything",
+             [](AppRouter &r) { r.openSongbook(); },
+             u"/songbook"_s,
+             u"SongbookScreen"_s,
+             {{u"songIds"_s, QStringList()}, {u"playlistId"_s, QString()}}},
+            {"songbook of a selection",
+             [](AppRouter &r) {
+                 r.openSongbook({kSong, kOtherSong});
+             },
+             u"/songbook"_s,
+             u"SongbookScreen"_s,
+             {{u"songIds"_s, QStringList{kSong, kOtherSong}}, {u"playlistId"_s, QString()}}},
+            {"songbook of a playlist",
+             [](AppRouter &r) { r.openSongbook({}, u"p1"_s); },
+             u"/songbook"_s,
+             u"SongbookScreen"_s,
+             {{u"songIds"_s, QStringList()}, {u"playlistId"_s, u"p1"_s}}},
+        };
+        for (const Case &c : cases) {
+            AppRouter router(nullptr);
+            c.open(router);
+            const QVariantMap page = router.currentPage();
+            QVERIFY2(router.depth() == 2, c.name);
+            QCOMPARE(page.value(u"path"_s).toString(), c.path);
+            QCOMPARE(page.value(u"screen"_s).toString(), c.screen);
+            QCOMPARE(page.value(u"properties"_s).toMap(), c.properties);
+        }
+    }
+
+    void replacePerformanceKeepsTheDepth()
+    {
+        AppRouter router(nullptr);
+        router.openPerformance(kSong, {});
+        PerformanceExtras next;
+        next.songIds = QStringList{kSong, kOtherSong};
+        next.currentIndex = 1;
+        router.replacePerformance(kOtherSong, next);
+
+        QCOMPARE(router.depth(), 2);
+        QCOMPARE(router.currentPath(), u"/performance/"_s + kOtherSong);
+        QCOMPARE(router.currentPage().value(u"properties"_s).toMap().value(u"currentIndex"_s), 1);
+    }
+
+    // A path that matches nothing still builds a page: the error page, told
+    // the path it could not show.
+    void errorPageIsBuiltWithItsPath()
+    {
+        AppRouter router(nullptr);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"no route for"_s));
+        router.push(u"/nowhere"_s);
+        const QVariantMap page = router.currentPage();
+        QCOMPARE(page.value(u"source"_s).toString(), u"shared/RouteErrorPage.qml"_s);
+        QCOMPARE(page.value(u"properties"_s).toMap(), (QVariantMap{{u"path"_s, u"/nowhere"_s}}));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "router/RouteTable.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -110,6 +111,29 @@ private Q_SLOTS:
             concrete.replace(u":id"_s, u"abc"_s);
             QCOMPARE(RouteTable::match(concrete).screen, route.screen);
         }
+    }
+
+    // The paths the typed calls push come back to their own route, and each
+    // route's file is there, named after its screen: a row with a wrong file
+    // would open an empty page.
+    void everyRouteHasItsPathAndFile()
+    {
+        for (const RoutePattern &row : RouteTable::routes()) {
+            const QString path = RouteTable::pathOf(row.route, u"abc"_s);
+            const RouteMatch match = RouteTable::match(path);
+            QVERIFY2(match.isValid(), qPrintable(path));
+            QCOMPARE(match.route, row.route);
+            QCOMPARE(match.source, row.source);
+            QCOMPARE(match.id, row.pattern.contains(u":id"_s) ? u"abc"_s : QString());
+
+            const QFileInfo file(QStringLiteral(TUNEVAULT_QML_DIR "/") + row.source);
+            QVERIFY2(file.isFile(), qPrintable(file.filePath()));
+            QCOMPARE(file.completeBaseName(), row.screen);
+        }
+        const QFileInfo errorPage(QStringLiteral(TUNEVAULT_QML_DIR "/")
+                                  + RouteTable::errorSource());
+        QVERIFY(errorPage.isFile());
+        QCOMPARE(errorPage.completeBaseName(), RouteTable::errorScreen());
     }
 };
 

@@ -792,6 +792,22 @@ private Q_SLOTS:
         QCOMPARE(router->currentPath(), u"/editor/"_s + kMissing);
     }
 
+    // A song box that cannot be read is not "no song": the failure is told
+    // and the editor leaves, instead of loading for good.
+    void anUnreadableSongIsReportedAndTheEditorLeaves()
+    {
+        breakTheSongBox();
+        QSignalSpy reported(UserMessages::instance(), &UserMessages::reported);
+        auto editor = open(kSong);
+
+        QVERIFY(!editor->isLoaded());
+        QCOMPARE(reported.count(), 1);
+        const QString message = reported.at(0).at(0).toString();
+        QVERIFY2(message.startsWith(u"שגיאה בקריאת השיר: "_s), qPrintable(message));
+        QVERIFY2(message.contains(u"songs"_s), qPrintable(message));
+        QTRY_COMPARE(router->currentPath(), u"/"_s);
+    }
+
     // A refused write is reported, and the working copy and the field stay
     // as they were.
     void aRefusedWriteIsReportedAndChangesNothing()

@@ -177,7 +177,7 @@ private Q_SLOTS:
     {
         ThemeController theme(nullptr);
 
-        theme.toggle();
+        theme.setDark(false);
 
         QVERIFY(!theme.isDark());
         QTRY_COMPARE_WITH_TIMEOUT(theme.transitionProgress(), 1.0, 10000);

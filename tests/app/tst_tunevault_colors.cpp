@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -10,6 +11,30 @@ using namespace Qt::StringLiterals;
 namespace {
 const QColor kDeepBlue(0x15, 0x65, 0xC0);
 const QColor kAmber(0xFF, 0xD5, 0x4F);
+
+// The relative luminance and contrast ratio of the web's accessibility
+// guidelines (WCAG 2).
+double luminance(const QColor &color)
+{
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF())
+         + 0.0722 * channel(color.blueF());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Straight distance in RGB, 0 to 441.
+double colorDistance(const QColor &a, const QColor &b)
+{
+    return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+}
 
 bool strictlyBetween(int value, int a, int b)
 {
@@ -118,48 +143,73 @@ private Q_SLOTS:
         QCOMPARE(TunevaultColors().chordColor().rgba(), QRgb(0xFFFFC107));
     }
 
-    void themeRoles_data()
+    // What the colours are for, not their values: text on each colour stays
+    // readable (the contrast ratio for normal text, 4.5:1), chords stand
+    // out on the sheet, and roles meant to differ do. A retuned palette
+    // passes as long as it still does its job.
+    void themeRolesAreReadable_data()
     {
         QTest::addColumn<bool>("dark");
-        QTest::addColumn<QString>("role");
-        QTest::addColumn<QString>("hex");
+        QTest::addColumn<QString>("foreground");
+        QTest::addColumn<QString>("background");
 
-        const QList<std::pair<QString, QString>> light = {
-            {u"primary"_s, u"#6200ee"_s},    {u"onPrimary"_s, u"#ffffff"_s},
-            {u"secondary"_s, u"#03dac6"_s},  {u"onSecondary"_s, u"#000000"_s},
-            {u"error"_s, u"#b00020"_s},      {u"onError"_s, u"#ffffff"_s},
-            {u"surface"_s, u"#ffffff"_s},    {u"onSurface"_s, u"#000000"_s},
-            {u"background"_s, u"#ffffff"_s}, {u"onBackground"_s, u"#000000"_s},
-            {u"scaffold"_s, u"#fafafa"_s},   {u"chord"_s, u"#1565c0"_s},
+        const QList<std::pair<QString, QString>> pairs = {
+            {u"onPrimary"_s, u"primary"_s},
+            {u"onSecondary"_s, u"secondary"_s},
+            {u"onError"_s, u"error"_s},
+            {u"onSurface"_s, u"surface"_s},
+            {u"onBackground"_s, u"background"_s},
+            {u"onBackground"_s, u"scaffold"_s},
+            {u"chord"_s, u"scaffold"_s},
+            {u"chord"_s, u"surface"_s},
+            // The primary colour marks selections and buttons on the page.
+            {u"primary"_s, u"scaffold"_s},
         };
-        const QList<std::pair<QString, QString>> dark = {
-            {u"primary"_s, u"#bb86fc"_s},    {u"onPrimary"_s, u"#000000"_s},
-            {u"secondary"_s, u"#03dac6"_s},  {u"onSecondary"_s, u"#000000"_s},
-            {u"error"_s, u"#cf6679"_s},      {u"onError"_s, u"#000000"_s},
-            {u"surface"_s, u"#1e1e1e"_s},    {u"onSurface"_s, u"#ffffff"_s},
-            {u"background"_s, u"#121212"_s}, {u"onBackground"_s, u"#ffffff"_s},
-            {u"scaffold"_s, u"#121212"_s},   {u"chord"_s, u"#ffd54f"_s},
-        };
-        for (const auto &[role, hex] : light)
-            QTest::addRow("light %s", qPrintable(role)) << false << role << hex;
-        for (const auto &[role, hex] : dark)
-            QTest::addRow("dark %s", qPrintable(role)) << true << role << hex;
+        for (const bool dark : {false, true}) {
+            for (const auto &[foreground, background] : pairs) {
+                QTest::addRow("%s %s on %s", dark ? "dark" : "light", qPrintable(foreground),
+                              qPrintable(background))
+                    << dark << foreground << background;
+            }
+        }
     }
 
-    void themeRoles()
+    void themeRolesAreReadable()
     {
         QFETCH(bool, dark);
-        QFETCH(QString, role);
-        QFETCH(QString, hex);
+        QFETCH(QString, foreground);
+        QFETCH(QString, background);
 
         const ThemeData theme = dark ? AppTheme::dark() : AppTheme::light();
-        const Role read = roleNamed(role);
-        QVERIFY(read);
+        const QColor front = roleNamed(foreground)(theme);
+        const QColor back = roleNamed(background)(theme);
+        QCOMPARE(front.alpha(), 255);
+        QCOMPARE(back.alpha(), 255);
+        const double ratio = contrastRatio(front, back);
+        QVERIFY2(
+            ratio >= 4.5,
+            qPrintable(u"%1 on %2: %3:1"_s.arg(front.name(), back.name()).arg(ratio, 0, 'f', 2)));
+    }
 
-        const QColor color = read(theme);
-        QCOMPARE(color.name(QColor::HexRgb), hex);
-        QCOMPARE(color.alpha(), 255);
-        QCOMPARE(theme.dark, dark);
+    void themesAreWhatTheyClaim()
+    {
+        for (const bool dark : {false, true}) {
+            const ThemeData theme = dark ? AppTheme::dark() : AppTheme::light();
+            QCOMPARE(theme.dark, dark);
+            // A dark page under light text, or the other way round.
+            QCOMPARE(luminance(theme.scaffoldBackground) < 0.2, dark);
+            QCOMPARE(luminance(theme.onBackground) > 0.5, dark);
+            // Chords are told from the lyrics by colour, not by weight alone;
+            // an error does not look like an action.
+            QVERIFY(colorDistance(theme.colors.chordColor(), theme.onSurface) > 100);
+            QVERIFY(colorDistance(theme.primary, theme.error) > 100);
+            QVERIFY(colorDistance(theme.primary, theme.secondary) > 100);
+        }
+        // Switching themes changes what the user sees.
+        QVERIFY(colorDistance(AppTheme::light().surface, AppTheme::dark().surface) > 200);
+        QVERIFY(colorDistance(AppTheme::light().colors.chordColor(),
+                              AppTheme::dark().colors.chordColor())
+                > 100);
     }
 };
 

@@ -3,7 +3,7 @@
 // a folder a running Tunevault holds.
 
 #include "BackupCommand.h"
-#include "CliApp.h"
+#include "CliRun.h"
 #include "RestoreCommand.h"
 #include "data/database/DatabaseBackup.h"
 #include "data/database/DatabaseManager.h"
@@ -21,27 +21,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run
+// The companion with backup and restore; the data folder is left unset
+// after it, as a new run finds it.
+CliRun cli(const QString &folder, const QStringList &args)
 {
-    int code;
-    QStringList lines;
-    QString err;
-};
-
-Run cli(const QString &folder, const QStringList &args)
-{
-    CliApp app;
-    app.addCommand(BackupCommand::command());
-    app.addCommand(RestoreCommand::command());
-    QBuffer in, out, err;
-    in.open(QIODevice::ReadOnly);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const int code = app.run(QStringList{u"--data-dir"_s, folder} + args, in, out, err);
-    DatabaseManager::closeAll();
+    const CliRun run = runCli({BackupCommand::command(), RestoreCommand::command()}, folder, args);
     DatabaseManager::setDataFolderOverride({});
-    return {code, QString::fromUtf8(out.data()).split(u'\n', Qt::SkipEmptyParts),
-            QString::fromUtf8(err.data())};
+    return run;
 }
 
 QByteArray bytesOf(const QString &path)
@@ -99,9 +85,9 @@ private Q_SLOTS:
 
     void backupThenRestoreBringsDeletedSongsBack()
     {
-        const Run saved = cli(data(), {u"backup"_s, backup()});
+        const CliRun saved = cli(data(), {u"backup"_s, backup()});
         QCOMPARE(saved.code, 0);
-        QCOMPARE(saved.lines, (QStringList{u"songs.hive: copied"_s, u"tags.hive: copied"_s}));
+        QCOMPARE(saved.outLines(), (QStringList{u"songs.hive: copied"_s, u"tags.hive: copied"_s}));
         QCOMPARE(bytesOf(QDir(backup()).filePath(u"songs.hive"_s)),
                  bytesOf(QDir(data()).filePath(u"songs.hive"_s)));
 
@@ -110,10 +96,10 @@ private Q_SLOTS:
         DatabaseManager::closeAll();
         QCOMPARE(songIds(data()), QStringList{u"b"_s});
 
-        const Run restored = cli(data(), {u"restore"_s, backup()});
+        const CliRun restored = cli(data(), {u"restore"_s, backup()});
         QCOMPARE(restored.code, 0);
-        QCOMPARE(restored.lines, (QStringList{u"songs.hive: restored (2 songs; before: 1)"_s,
-                                              u"tags.hive: restored (1 tags; before: 1)"_s}));
+        QCOMPARE(restored.outLines(), (QStringList{u"songs.hive: restored (2 songs; before: 1)"_s,
+                                                   u"tags.hive: restored (1 tags; before: 1)"_s}));
         QCOMPARE(songIds(data()), (QStringList{u"a"_s, u"b"_s}));
     }
 
@@ -129,14 +115,14 @@ private Q_SLOTS:
         DatabaseManager::closeAll();
         const QByteArray songsBefore = bytesOf(QDir(data()).filePath(u"songs.hive"_s));
 
-        const Run run = cli(data(), {u"restore"_s, backup()});
+        const CliRun run = cli(data(), {u"restore"_s, backup()});
 
         QCOMPARE(run.code, 1);
-        QCOMPARE(run.lines.size(), 2);
-        QVERIFY2(run.lines[0].startsWith(u"songs.hive: refused: not restored"_s),
-                 qPrintable(run.lines[0]));
-        QVERIFY2(run.lines[1].startsWith(u"tags.hive: refused: damaged from byte"_s),
-                 qPrintable(run.lines[1]));
+        QCOMPARE(run.outLines().size(), 2);
+        QVERIFY2(run.outLines()[0].startsWith(u"songs.hive: refused: not restored"_s),
+                 qPrintable(run.outLines()[0]));
+        QVERIFY2(run.outLines()[1].startsWith(u"tags.hive: refused: damaged from byte"_s),
+                 qPrintable(run.outLines()[1]));
         QCOMPARE(bytesOf(QDir(data()).filePath(u"songs.hive"_s)), songsBefore);
     }
 
@@ -176,13 +162,14 @@ private Q_SLOTS:
         DatabaseManager::closeAll();
         const QByteArray songsBefore = bytesOf(QDir(data()).filePath(u"songs.hive"_s));
 
-        const Run run = cli(data(), {u"restore"_s, backup()});
+        const CliRun run = cli(data(), {u"restore"_s, backup()});
 
         QCOMPARE(run.code, 1);
-        QCOMPARE(run.lines.size(), 2);
-        QVERIFY2(run.lines[1].startsWith(u"tags.hive: refused: "_s) && run.lines[1].contains(reason)
-                     && !run.lines[1].contains(u"Unknown error"_s),
-                 qPrintable(run.lines.join(u'|')));
+        QCOMPARE(run.outLines().size(), 2);
+        QVERIFY2(run.outLines()[1].startsWith(u"tags.hive: refused: "_s)
+                     && run.outLines()[1].contains(reason)
+                     && !run.outLines()[1].contains(u"Unknown error"_s),
+                 qPrintable(run.outLines().join(u'|')));
         QCOMPARE(bytesOf(QDir(data()).filePath(u"songs.hive"_s)), songsBefore);
     }
 
@@ -199,16 +186,17 @@ private Q_SLOTS:
         QCOMPARE(cli(empty, {u"backup"_s, backup()}).code, 0);
         const QByteArray songsBefore = bytesOf(QDir(data()).filePath(u"songs.hive"_s));
 
-        const Run refused = cli(data(), {u"restore"_s, backup()});
+        const CliRun refused = cli(data(), {u"restore"_s, backup()});
         QCOMPARE(refused.code, 1);
-        QVERIFY2(refused.lines.value(0).startsWith(u"songs.hive: refused: would replace 2 songs "
+        QVERIFY2(
+            refused.outLines().value(0).startsWith(u"songs.hive: refused: would replace 2 songs "
                                                    "with 0"_s),
-                 qPrintable(refused.lines.join(u'|')));
+            qPrintable(refused.outLines().join(u'|')));
         QCOMPARE(bytesOf(QDir(data()).filePath(u"songs.hive"_s)), songsBefore);
 
-        const Run restored = cli(data(), {u"restore"_s, u"--yes"_s, backup()});
+        const CliRun restored = cli(data(), {u"restore"_s, u"--yes"_s, backup()});
         QCOMPARE(restored.code, 0);
-        QCOMPARE(restored.lines.value(0), u"songs.hive: restored (0 songs; before: 2)"_s);
+        QCOMPARE(restored.outLines().value(0), u"songs.hive: restored (0 songs; before: 2)"_s);
         QCOMPARE(songIds(data()), QStringList());
     }
 
@@ -233,7 +221,7 @@ private Q_SLOTS:
         args.replaceInStrings(u"%DATA%"_s, data());
         const QByteArray songsBefore = bytesOf(QDir(data()).filePath(u"songs.hive"_s));
 
-        const Run run = cli(data(), args);
+        const CliRun run = cli(data(), args);
 
         QCOMPARE(run.code, 2);
         QCOMPARE(run.err.count(u'\n'), 1);
@@ -265,18 +253,18 @@ private Q_SLOTS:
 
         // A backup without the songs is no backup: nothing is written, and
         // an earlier backup in that folder stays whole.
-        const Run saved = cli(data(), {u"backup"_s, backup()});
+        const CliRun saved = cli(data(), {u"backup"_s, backup()});
         QCOMPARE(saved.code, 1);
-        QVERIFY2(
-            saved.lines.contains(u"tags.hive: refused: "_s + DatabaseBackup::notBackedUpProblem()),
-            qPrintable(saved.lines.join(u'|')));
+        QVERIFY2(saved.outLines().contains(u"tags.hive: refused: "_s
+                                           + DatabaseBackup::notBackedUpProblem()),
+                 qPrintable(saved.outLines().join(u'|')));
         QVERIFY(QFile::exists(QDir(backup()).filePath(u"songs.hive"_s)));
         QVERIFY(!QFile::exists(dir->filePath(u"second"_s)));
         QCOMPARE(cli(data(), {u"backup"_s, dir->filePath(u"second"_s)}).code, 1);
         QVERIFY(!QFile::exists(dir->filePath(u"second"_s)));
 
         const QByteArray tagsBefore = bytesOf(QDir(data()).filePath(u"tags.hive"_s));
-        const Run restored = cli(data(), {u"restore"_s, backup()});
+        const CliRun restored = cli(data(), {u"restore"_s, backup()});
         QCOMPARE(restored.code, 2);
         QVERIFY2(restored.err.contains(u"is Tunevault already running"_s),
                  qPrintable(restored.err));

@@ -1,7 +1,7 @@
 // tunevault-cli export and import on a data folder: the application's exact
 // bytes, the import summary, and the errors scripts rely on.
 
-#include "CliApp.h"
+#include "CliRun.h"
 #include "ExportCommand.h"
 #include "ImportCommand.h"
 #include "ScratchMount.h"
@@ -10,7 +10,6 @@
 #include "data/repositories/TagRepository.h"
 #include "exchange/SongExchange.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -24,25 +23,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run
+CliRun cli(const QString &folder, const QStringList &args)
 {
-    int code;
-    QByteArray out;
-    QString err;
-};
-
-Run cli(const QString &folder, const QStringList &args)
-{
-    CliApp app;
-    app.addCommand(ExportCommand::command());
-    app.addCommand(ImportCommand::command());
-    QBuffer in, out, err;
-    in.open(QIODevice::ReadOnly);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const int code = app.run(QStringList{u"--data-dir"_s, folder} + args, in, out, err);
-    DatabaseManager::closeAll();
-    return {code, out.data(), QString::fromUtf8(err.data())};
+    return runCli({ExportCommand::command(), ImportCommand::command()}, folder, args);
 }
 
 } // namespace
@@ -77,7 +60,7 @@ private Q_SLOTS:
 
     void exportWritesTheApplicationsBytes()
     {
-        const Run all = cli(dir->path(), {u"export"_s});
+        const CliRun all = cli(dir->path(), {u"export"_s});
         QCOMPARE(all.code, 0);
         DatabaseManager::setDataFolderOverride(dir->path());
         const QByteArray expected =
@@ -114,7 +97,7 @@ private Q_SLOTS:
         box.write(bytes);
         box.close();
 
-        const Run run = cli(dir->path(), {u"export"_s});
+        const CliRun run = cli(dir->path(), {u"export"_s});
 
         QCOMPARE(run.code, 1);
         const QRegularExpression said(u"^songs: 2 songs read, 1 damaged frame \\(\\d+ bytes\\) "
@@ -128,7 +111,7 @@ private Q_SLOTS:
 
     void exportOfAnUnknownIdFails()
     {
-        const Run run = cli(dir->path(), {u"export"_s, u"nope"_s});
+        const CliRun run = cli(dir->path(), {u"export"_s, u"nope"_s});
         QCOMPARE(run.code, 2);
         QCOMPARE(run.err.count(u'\n'), 1);
         QVERIFY(run.err.contains(u"nope"_s));
@@ -142,7 +125,7 @@ private Q_SLOTS:
         f.write("[{\"id\":\"a\",\"title\":\"x\"},"
                 "{\"id\":\"new\",\"title\":\"y\",\"tags\":[\"רוק\",\"ג'אז\"]},7]");
         f.close();
-        const Run run = cli(dir->path(), {u"import"_s, file});
+        const CliRun run = cli(dir->path(), {u"import"_s, file});
         QCOMPARE(run.code, 0);
         QCOMPARE(run.out, QByteArray("imported 1, skipped 2\n"));
         DatabaseManager::setDataFolderOverride(dir->path());
@@ -165,7 +148,7 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(contents);
         f.close();
-        const Run run = cli(dir->path(), {u"import"_s, file});
+        const CliRun run = cli(dir->path(), {u"import"_s, file});
         QCOMPARE(run.code, 2);
         QCOMPARE(run.err.count(u'\n'), 1);
         QCOMPARE(cli(dir->path(), {u"import"_s, dir->filePath(u"missing.json"_s)}).code, 2);
@@ -187,7 +170,7 @@ private Q_SLOTS:
         const QString chordPro =
             writeFile(u"songs.cho"_s, u"{title: שיר}\n[Am]לה\n{ns}\n{title: Two}\nb\n"_s.toUtf8());
         const QString plain = writeFile(u"amazing.txt"_s, "{t:Amazing}\r\nA[F]mazing\r\n");
-        const Run run = cli(dir->path(), {u"import"_s, json, chordPro, plain});
+        const CliRun run = cli(dir->path(), {u"import"_s, json, chordPro, plain});
         QVERIFY2(run.code == 0, qPrintable(run.err));
         QCOMPARE(run.out, QByteArray("imported 3, skipped 1\n"));
         QCOMPARE(cli(dir->path(), {u"import"_s, chordPro, plain}).out,
@@ -198,7 +181,7 @@ private Q_SLOTS:
     {
         const QString good = writeFile(u"good.cho"_s, "{title: New}\nla\n");
         const QString bad = writeFile(u"bad.cho"_s, QByteArray("{title: x}\0", 11));
-        const Run run = cli(dir->path(), {u"import"_s, good, bad});
+        const CliRun run = cli(dir->path(), {u"import"_s, good, bad});
         QCOMPARE(run.code, 2);
         QVERIFY2(run.err.contains(u"bad.cho is not a song file"_s), qPrintable(run.err));
         DatabaseManager::setDataFolderOverride(dir->path());
@@ -208,8 +191,8 @@ private Q_SLOTS:
     void exportWritesChordProThatImportsBack()
     {
         const QString out = dir->filePath(u"out.cho"_s);
-        const Run run = cli(dir->path(), {u"export"_s, u"--format"_s, u"chordpro"_s, u"--out"_s,
-                                          out, u"b"_s, u"a"_s});
+        const CliRun run = cli(dir->path(), {u"export"_s, u"--format"_s, u"chordpro"_s, u"--out"_s,
+                                             out, u"b"_s, u"a"_s});
         QVERIFY2(run.code == 0, qPrintable(run.err));
         QFile file(out);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -220,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(cli(dir->path(), {u"import"_s, out}).out, QByteArray("imported 0, skipped 2\n"));
         QCOMPARE(cli(dir->path(), {u"export"_s, u"--format=json"_s}).out,
                  cli(dir->path(), {u"export"_s}).out);
-        const Run unknown = cli(dir->path(), {u"export"_s, u"--format"_s, u"pdf"_s});
+        const CliRun unknown = cli(dir->path(), {u"export"_s, u"--format"_s, u"pdf"_s});
         QCOMPARE(unknown.code, 2);
         QVERIFY2(unknown.err.contains(u"unknown format pdf"_s), qPrintable(unknown.err));
     }
@@ -234,8 +217,8 @@ private Q_SLOTS:
         for (const QString &name : {u"songs.hive"_s, u"tags.hive"_s})
             QVERIFY(QFile::copy(dir->filePath(name), disk.filePath(name)));
         QVERIFY(disk.remountReadOnly());
-        const Run expected = cli(dir->path(), {u"export"_s});
-        const Run run = cli(disk.path(), {u"export"_s});
+        const CliRun expected = cli(dir->path(), {u"export"_s});
+        const CliRun run = cli(disk.path(), {u"export"_s});
         QVERIFY2(run.code == 0, qPrintable(run.err));
         QCOMPARE(run.out, expected.out);
     }
@@ -246,7 +229,7 @@ private Q_SLOTS:
         holder.start(QStringLiteral(BOX_LOCK_HOLDER), {dir->path(), u"songs"_s});
         QVERIFY(holder.waitForReadyRead(10000));
         QCOMPARE(holder.readLine().trimmed(), QByteArray("open"));
-        const Run run = cli(dir->path(), {u"export"_s});
+        const CliRun run = cli(dir->path(), {u"export"_s});
         QCOMPARE(run.code, 2);
         QVERIFY2(run.err.contains(u"locked by another process"_s), qPrintable(run.err));
         holder.closeWriteChannel();

@@ -3,7 +3,7 @@
 // index, read back with pdftotext. Also which songs each way of asking
 // prints, and the errors scripts rely on.
 
-#include "CliApp.h"
+#include "CliRun.h"
 #include "SongbookApplication.h"
 #include "SongbookCommand.h"
 #include "data/database/DatabaseManager.h"
@@ -11,7 +11,6 @@
 #include "data/repositories/PlaylistRepository.h"
 #include "data/repositories/SongRepository.h"
 
-#include <QBuffer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -22,24 +21,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Run
+CliRun cli(const QString &folder, const QStringList &args)
 {
-    int code;
-    QString out;
-    QString err;
-};
-
-Run cli(const QString &folder, const QStringList &args)
-{
-    CliApp app;
-    app.addCommand(SongbookCommand::command());
-    QBuffer in, out, err;
-    in.open(QIODevice::ReadOnly);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const int code = app.run(QStringList{u"--data-dir"_s, folder} + args, in, out, err);
-    DatabaseManager::closeAll();
-    return {code, QString::fromUtf8(out.data()), QString::fromUtf8(err.data())};
+    return runCli({SongbookCommand::command()}, folder, args);
 }
 
 QStringList pdfPages(const QString &pdf)
@@ -134,10 +118,10 @@ private Q_SLOTS:
     void playlistBookWithCoverContentsAndIndex()
     {
         const QString pdf = dir->filePath(u"book.pdf"_s);
-        const Run run = cli(dir->path(), {u"songbook"_s, u"--playlist"_s, u"ערב שירה"_s,
-                                          u"--template"_s, u"שירון עם שער"_s, u"--out"_s, pdf});
+        const CliRun run = cli(dir->path(), {u"songbook"_s, u"--playlist"_s, u"ערב שירה"_s,
+                                             u"--template"_s, u"שירון עם שער"_s, u"--out"_s, pdf});
         QVERIFY2(run.code == 0, qPrintable(run.err));
-        QVERIFY(run.out.endsWith(u"pages\n"_s));
+        QVERIFY(run.outText().endsWith(u"pages\n"_s));
         // For looking at the book as a reader would (pdftoppm -png).
         if (const QString keep = qEnvironmentVariable("TUNEVAULT_KEEP_SONGBOOK"); !keep.isEmpty()) {
             QFile::remove(keep);
@@ -263,7 +247,7 @@ private Q_SLOTS:
         QStringList all{u"songbook"_s};
         if (!args.isEmpty() || QTest::currentDataTag() != QByteArray("no --out"))
             all += QStringList{u"--out"_s, pdf};
-        const Run run = cli(dir->path(), all + args);
+        const CliRun run = cli(dir->path(), all + args);
         QCOMPARE(run.code, CliApp::kExitError);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(run.err.count(u'\n'), 1);

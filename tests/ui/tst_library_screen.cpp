@@ -4,6 +4,7 @@
 // actions with their dialogs. Any QML warning fails.
 
 #include "FrameHarness.h"
+#include "ManualClock.h"
 #include "data/database/DatabaseManager.h"
 #include "data/records/Song.h"
 #include "data/records/Tag.h"
@@ -12,6 +13,9 @@
 #include "data/repositories/TagRepository.h"
 #include "library/LibraryController.h"
 #include "library/SongListModel.h"
+#include "performance/AutoScroller.h"
+#include "performance/PerformanceClock.h"
+#include "performance/PerformanceSession.h"
 #include "router/AppRouter.h"
 #include "shell/SongDeletionUndo.h"
 #include "shell/UserMessages.h"
@@ -61,6 +65,7 @@ class TestLibraryScreen : public QObject
     Q_OBJECT
 
     FrameHarness frame;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     QTemporaryDir files;
 
     LibraryController *library() const { return LibraryController::instance(); }
@@ -139,14 +144,26 @@ class TestLibraryScreen : public QObject
         return nullptr;
     }
 
+    // Held until the press-and-hold took effect (every long press here
+    // selects or deselects a song), then let go.
     void longPress(QQuickItem *item)
     {
         frame.waitUntilSettled();
         const QPoint at =
             item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        const int selectedBefore = library()->selectedCount();
         QTest::mousePress(frame.window(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::qWait(1000); // longer than a press-and-hold
+        QTRY_VERIFY(library()->selectedCount() != selectedBefore);
         QTest::mouseRelease(frame.window(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    // The stage view on top has its song and is scrolling by itself.
+    bool stageIsScrolling()
+    {
+        QQuickItem *screen = frame.currentScreen();
+        auto *session =
+            screen ? screen->property("session").value<PerformanceSession *>() : nullptr;
+        return session && session->isLoaded() && session->scroller()->isActive();
     }
 
     void typeInSearch(const QString &latin)
@@ -236,6 +253,9 @@ private Q_SLOTS:
     {
         QTest::failOnWarning(QRegularExpression(u".*"_s));
         QVERIFY(files.isValid());
+        // The stage view's start delays, scroll ticks and advance waits run
+        // on a clock the tests move.
+        PerformanceClock::setForScreens(clock);
         frame.start();
     }
 
@@ -506,8 +526,13 @@ private Q_SLOTS:
             AppRouter::instance()->currentPage().value(u"songIds"_s).toStringList();
         QCOMPARE(order.size(), 4);
         // Every song of the shuffled order comes up in turn, in place of the
-        // one before, scrolling by itself, until the last one ends.
-        QTRY_COMPARE_WITH_TIMEOUT(replaced.size(), 3, 20000);
+        // one before, scrolling by itself (it starts after its first frame),
+        // until the last one ends. Each fits, so one tick finds its end.
+        for (int advanced = 1; advanced <= 3; ++advanced) {
+            QTRY_VERIFY(stageIsScrolling());
+            clock->advance(AutoScroller::kTickMs);
+            QTRY_COMPARE(replaced.size(), advanced);
+        }
         for (int i = 0; i < 3; ++i) {
             const QVariantMap page = replaced.at(i).at(0).toMap();
             QCOMPARE(page.value(u"path"_s).toString(), u"/performance/"_s + order.at(i + 1));
@@ -517,7 +542,9 @@ private Q_SLOTS:
         }
         QCOMPARE(AppRouter::instance()->depth(), 2);
         // The last song ends and stays: nothing comes after it.
-        QTest::qWait(500);
+        QTRY_VERIFY(stageIsScrolling());
+        clock->advance(10'000);
+        QVERIFY(!stageIsScrolling());
         QCOMPARE(replaced.size(), 3);
         QCOMPARE(AppRouter::instance()->currentPath(), u"/performance/"_s + order.last());
     }

@@ -215,7 +215,7 @@ private Q_SLOTS:
         settings().resetGlobalScrollDelay();
 
         frame.click(onScreen(u"themeSwitch"_s));
-        QVERIFY(!settings().isDark());
+        QVERIFY(!settings().isDarkThemeChosen());
         QCOMPARE(onScreen(u"themeRow"_s)->property("subtitle").toString(), u"בהיר"_s);
     }
 
@@ -366,7 +366,7 @@ private Q_SLOTS:
         QTRY_COMPARE(messages.size(), 2);
         QCOMPARE(messages.at(1).at(0).toString(), u"יובאו 2 קבצים. הספרייה נטענה מחדש."_s);
         QCOMPARE(library().songCount(), 1);
-        QVERIFY(!settings().isDark());
+        QVERIFY(!settings().isDarkThemeChosen());
     }
 
     void aDamagedBoxIsRefusedAndTheLibraryStays()

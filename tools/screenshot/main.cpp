@@ -276,7 +276,7 @@ int main(int argc, char *argv[])
     // follows them from here on; the text scale asked for is drawn without
     // being stored.
     Settings &settings = AppState::instance().settings();
-    if (settings.isDark() != (parser.value(u"theme"_s) != u"light"_s))
+    if (settings.isDarkThemeChosen() != (parser.value(u"theme"_s) != u"light"_s))
         settings.toggleThemeMode();
     ThemeController::instance()->follow(settings);
     ThemeController::instance()->setTextScale(parser.value(u"text-scale"_s).toDouble());

@@ -19,6 +19,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +70,21 @@ void SongEditor::setSongId(const QString &songId)
     m_openedStamp.reset();
     Q_EMIT songIdChanged();
     songUpdated();
+    if (!m_edited->readError().isEmpty())
+        reportUnreadableSong();
+}
+
+// The song's box failed: say so and leave, rather than show the progress
+// indicator for good. The leaving waits a turn, so that the screen is not
+// taken off the stack while the stack is still putting it on.
+void SongEditor::reportUnreadableSong()
+{
+    UserMessages::instance()->reportFailure(tr("שגיאה בקריאת השיר: "), m_edited->readError());
+    const QString path = m_router->currentPath();
+    QTimer::singleShot(0, this, [this, path] {
+        if (m_router && m_router->currentPath() == path)
+            m_router->leave();
+    });
 }
 
 void SongEditor::setShown(bool shown)

@@ -289,6 +289,7 @@ private:
     const Song *song() const;
     std::optional<QString> currentVersionName() const;
     void songUpdated();
+    void reportUnreadableSong();
     // Gives the field the current version's text when the field holds
     // another version's; whether it did (and currentVersionChanged went out).
     bool syncField();

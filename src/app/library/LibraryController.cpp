@@ -118,7 +118,7 @@ void LibraryController::tapSong(const QString &songId)
     PerformanceExtras extras;
     extras.songIds = ids;
     extras.currentIndex = index;
-    AppRouter::instance()->push(PerformanceExtras::pathFor(songId), extras.toVariantMap());
+    AppRouter::instance()->openPerformance(songId, extras);
 }
 
 void LibraryController::toggleSelection(const QString &songId)
@@ -149,7 +149,7 @@ void LibraryController::createSong()
         UserMessages::instance()->reportFailure(u"שגיאה ביצירת שיר: "_s, e);
         return;
     }
-    AppRouter::instance()->push(u"/editor/"_s + song.id, QVariantMap{{u"isNewSong"_s, true}});
+    AppRouter::instance()->openEditor(song.id, true);
 }
 
 void LibraryController::randomPlay()
@@ -166,7 +166,7 @@ void LibraryController::randomPlay()
     extras.currentIndex = 0;
     extras.isShuffleMode = true;
     extras.autoStart = true;
-    AppRouter::instance()->push(PerformanceExtras::pathFor(ids.first()), extras.toVariantMap());
+    AppRouter::instance()->openPerformance(ids.first(), extras);
 }
 
 void LibraryController::importSongs(SongExchangeUi *ui)

@@ -17,10 +17,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-const QString kEditorPath = u"/editor/"_s;
-} // namespace
-
 PerformanceSession::PerformanceSession(QObject *parent)
     : PerformanceSession(AppState::instance(), *AppRouter::instance(),
                          PerformanceClock::forScreens(), parent)
@@ -345,14 +341,13 @@ void PerformanceSession::stepTo(int index, bool autoStart)
     extras.currentIndex = index;
     extras.isShuffleMode = m_shuffleMode;
     extras.autoStart = autoStart;
-    m_router->pushReplacement(PerformanceExtras::pathFor(m_songIds.at(index)),
-                              extras.toVariantMap());
+    m_router->replacePerformance(m_songIds.at(index), extras);
 }
 
 void PerformanceSession::openEditor()
 {
     if (m_router)
-        m_router->push(kEditorPath + m_songId);
+        m_router->openEditor(m_songId);
 }
 
 void PerformanceSession::leave()

@@ -181,7 +181,7 @@ void PlaylistSession::addSongs(const QStringList &tickedIds)
 void PlaylistSession::perform()
 {
     if (m_router && !m_playlistId.isEmpty())
-        m_router->push(u"/playlists/"_s + m_playlistId + u"/perform"_s);
+        m_router->openSetlist(m_playlistId);
 }
 
 void PlaylistSession::openSong(const QString &songId)
@@ -196,5 +196,5 @@ void PlaylistSession::openSong(const QString &songId)
         extras.version = PlaylistLibrary::versionToPerform(*playlist, *song);
         extras.transposition = playlist->songTranspositions.value(songId);
     }
-    m_router->push(PerformanceExtras::pathFor(songId), extras.toVariantMap());
+    m_router->openPerformance(songId, extras);
 }

@@ -8,14 +8,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-const QString kHome = u"/"_s;
-}
-
 AppRouter::AppRouter(QObject *parent)
     : QObject(parent)
 {
-    m_stack.append(describePage(kHome, {}));
+    m_stack.append(describePage(RouteTable::pathOf(Route::Library), {}));
 }
 
 AppRouter *AppRouter::instance()
@@ -50,33 +46,119 @@ QVariantMap AppRouter::describePage(const QString &path, const QVariant &extra)
     const RouteMatch match = RouteTable::match(path);
     QVariantMap page{
         {u"path"_s, path},
-        {u"screen"_s, match.isValid() ? match.screen : u"RouteErrorPage"_s},
+        {u"screen"_s, match.isValid() ? match.screen : RouteTable::errorScreen()},
+        {u"source"_s, match.isValid() ? match.source : RouteTable::errorSource()},
         {u"id"_s, match.id},
     };
-    if (match.screen == u"PerformanceScreen"_s) {
-        const PerformanceExtras extras = PerformanceExtras::fromVariant(extra);
-        page.insert(u"hasSongList"_s, extras.songIds.has_value());
-        page.insert(u"songIds"_s, extras.songIds.value_or(QStringList{}));
-        page.insert(u"currentIndex"_s, extras.currentIndex.value_or(-1));
-        page.insert(u"isShuffleMode"_s, extras.isShuffleMode);
-        page.insert(u"autoStart"_s, extras.autoStart);
-        page.insert(u"startVersion"_s, extras.version.value_or(QString()));
-        page.insert(u"startTransposition"_s, extras.transposition.value_or(0));
+    QVariantMap properties;
+    if (!match.isValid()) {
+        qCWarning(lcRouter) << "no route for" << path;
+        properties.insert(u"path"_s, path);
+        page.insert(u"properties"_s, properties);
+        return page;
     }
-    if (match.screen == u"SongEditorScreen"_s) {
+    switch (match.route) {
+    case Route::Performance: {
+        const PerformanceExtras extras = PerformanceExtras::fromVariant(extra);
+        properties = {
+            {u"hasSongList"_s, extras.songIds.has_value()},
+            {u"songIds"_s, extras.songIds.value_or(QStringList{})},
+            {u"currentIndex"_s, extras.currentIndex.value_or(-1)},
+            {u"isShuffleMode"_s, extras.isShuffleMode},
+            {u"autoStart"_s, extras.autoStart},
+            {u"startVersion"_s, extras.version.value_or(QString())},
+            {u"startTransposition"_s, extras.transposition.value_or(0)},
+        };
+        page.insert(properties);
+        properties.insert(u"songId"_s, match.id);
+        break;
+    }
+    case Route::Editor:
         // Made by the library's "+" just now: left unchanged, it goes again.
         page.insert(u"isNewSong"_s, extra.toMap().value(u"isNewSong"_s).toBool());
-    }
-    if (match.screen == u"SongbookScreen"_s) {
+        properties = {{u"songId"_s, match.id}, {u"isNewSong"_s, page.value(u"isNewSong"_s)}};
+        break;
+    case Route::Songbook: {
         // Where the book's songs come from: the library's selection
         // ("songIds") or a playlist ("playlistId"); neither means every song.
         const QVariantMap extras = extra.toMap();
         page.insert(u"songIds"_s, extras.value(u"songIds"_s).toStringList());
         page.insert(u"playlistId"_s, extras.value(u"playlistId"_s).toString());
+        properties = {{u"songIds"_s, page.value(u"songIds"_s)},
+                      {u"playlistId"_s, page.value(u"playlistId"_s)}};
+        break;
     }
-    if (!match.isValid())
-        qCWarning(lcRouter) << "no route for" << path;
+    case Route::Playlist:
+    case Route::Setlist:
+        properties = {{u"playlistId"_s, match.id}};
+        break;
+    case Route::Library:
+    case Route::Playlists:
+    case Route::Settings:
+    case Route::Tags:
+    case Route::CustomChords:
+    case Route::Shortcuts:
+        break;
+    }
+    page.insert(u"properties"_s, properties);
     return page;
+}
+
+void AppRouter::openEditor(const QString &songId, bool isNewSong)
+{
+    push(RouteTable::pathOf(Route::Editor, songId),
+         isNewSong ? QVariantMap{{u"isNewSong"_s, true}} : QVariantMap{});
+}
+
+void AppRouter::openPerformance(const QString &songId, const PerformanceExtras &extras)
+{
+    push(RouteTable::pathOf(Route::Performance, songId), extras.toVariantMap());
+}
+
+void AppRouter::replacePerformance(const QString &songId, const PerformanceExtras &extras)
+{
+    pushReplacement(RouteTable::pathOf(Route::Performance, songId), extras.toVariantMap());
+}
+
+void AppRouter::openPlaylists()
+{
+    push(RouteTable::pathOf(Route::Playlists));
+}
+
+void AppRouter::openPlaylist(const QString &playlistId)
+{
+    push(RouteTable::pathOf(Route::Playlist, playlistId));
+}
+
+void AppRouter::openSetlist(const QString &playlistId)
+{
+    push(RouteTable::pathOf(Route::Setlist, playlistId));
+}
+
+void AppRouter::openSettings()
+{
+    push(RouteTable::pathOf(Route::Settings));
+}
+
+void AppRouter::openTags()
+{
+    push(RouteTable::pathOf(Route::Tags));
+}
+
+void AppRouter::openCustomChords()
+{
+    push(RouteTable::pathOf(Route::CustomChords));
+}
+
+void AppRouter::openShortcuts()
+{
+    push(RouteTable::pathOf(Route::Shortcuts));
+}
+
+void AppRouter::openSongbook(const QStringList &songIds, const QString &playlistId)
+{
+    push(RouteTable::pathOf(Route::Songbook),
+         QVariantMap{{u"songIds"_s, songIds}, {u"playlistId"_s, playlistId}});
 }
 
 void AppRouter::push(const QString &path, const QVariant &extra)
@@ -111,7 +193,7 @@ void AppRouter::pop()
 
 void AppRouter::goHome()
 {
-    m_stack = {describePage(kHome, {})};
+    m_stack = {describePage(RouteTable::pathOf(Route::Library), {})};
     qCDebug(lcRouter) << "home";
     Q_EMIT stackReset(m_stack.last());
     Q_EMIT stackChanged();

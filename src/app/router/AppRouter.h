@@ -4,6 +4,8 @@
 #include <QQmlEngine>
 #include <QVariant>
 
+struct PerformanceExtras;
+
 // The application's single router: a stack of pages, each built from a path
 // (and, for "/performance/:id", "/editor/:id" and "/songbook", an extra map). The initial location
 // is "/".
@@ -13,10 +15,16 @@
 // in QML lets the rules (leave rule, can-pop, replacement keeping the depth)
 // be tested without a window.
 //
+// Screens open each other through the typed calls (openEditor(id),
+// openSetlist(id) ...); the paths they push are RouteTable's.
+//
 // A page is handed to QML as a map:
 //   "path"          the path as pushed
 //   "screen"        the screen's QML type, or "RouteErrorPage" when no route
 //                   matched
+//   "source"        the screen's QML file within the Ui module
+//   "properties"    what the screen is built with (its songId, playlistId
+//                   ... from the entries below)
 //   "id"            the ":id" segment, or ""
 //   for "/performance/:id" also:
 //   "hasSongList"   whether "songIds" was given
@@ -62,6 +70,24 @@ public:
     Q_INVOKABLE void push(const QString &path, const QVariant &extra = {});
     /// Opens the screen for `path` in place of the top page; the depth stays.
     Q_INVOKABLE void pushReplacement(const QString &path, const QVariant &extra = {});
+    /// The song editor; `isNewSong`: the library's "+" made the song just now.
+    Q_INVOKABLE void openEditor(const QString &songId, bool isNewSong = false);
+    /// The stage view of one song, with what travels with it.
+    void openPerformance(const QString &songId, const PerformanceExtras &extras);
+    /// The stage view of another song in place of the current one.
+    void replacePerformance(const QString &songId, const PerformanceExtras &extras);
+    Q_INVOKABLE void openPlaylists();
+    Q_INVOKABLE void openPlaylist(const QString &playlistId);
+    /// A set list on stage.
+    Q_INVOKABLE void openSetlist(const QString &playlistId);
+    Q_INVOKABLE void openSettings();
+    Q_INVOKABLE void openTags();
+    Q_INVOKABLE void openCustomChords();
+    Q_INVOKABLE void openShortcuts();
+    /// A songbook of the library's selection, of a playlist, or (neither
+    /// given) of every song.
+    Q_INVOKABLE void openSongbook(const QStringList &songIds = {}, const QString &playlistId = {});
+
     /// Closes the top page. Does nothing on the last page: the window is never
     /// left without a screen.
     Q_INVOKABLE void pop();

@@ -61,11 +61,6 @@ std::optional<int> readInt(const QVariant &value)
 
 } // namespace
 
-QString PerformanceExtras::pathFor(const QString &songId)
-{
-    return u"/performance/"_s + songId;
-}
-
 PerformanceExtras PerformanceExtras::fromVariant(const QVariant &extra)
 {
     PerformanceExtras out;

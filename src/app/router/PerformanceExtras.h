@@ -21,8 +21,6 @@ struct PerformanceExtras
     std::optional<QString> version;
     std::optional<int> transposition;
 
-    // The path of the stage view of one song.
-    static QString pathFor(const QString &songId);
     static PerformanceExtras fromVariant(const QVariant &extra);
     QVariantMap toVariantMap() const;
 

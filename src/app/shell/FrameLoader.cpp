@@ -2,11 +2,13 @@
 
 #include "AppLogging.h"
 #include "RepairNotices.h"
+#include "UserMessages.h"
 #include "app_info/AppInfo.h"
 #include "data/database/DatabaseManager.h"
 #include "library/LibraryController.h"
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
+#include "state/settings/Settings.h"
 #include "theme/AppTheme.h"
 #include "theme/ThemeController.h"
 #include "window/WindowControl.h"
@@ -91,6 +93,7 @@ QQuickWindow *FrameLoader::loadRootView(QQmlApplicationEngine &engine)
     // From here a report has a snack bar to appear in: repairs of damaged
     // box files made while starting are told now, later ones as they happen.
     RepairNotices::watch(DatabaseManager::store());
+    UserMessages::instance()->watch(AppState::instance().settings());
 
     // The songs load once the first frame is on screen: with 20,000 songs
     // the load takes a quarter of a second, and the window should show the

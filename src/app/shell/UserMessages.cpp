@@ -1,6 +1,7 @@
 #include "UserMessages.h"
 
 #include "AppLogging.h"
+#include "state/settings/Settings.h"
 #include "text/BidiText.h"
 
 #include <QCoreApplication>
@@ -34,5 +35,21 @@ void UserMessages::reportFailure(const QString &prefix, const std::exception &er
 {
     // The description is often the system's English after a Hebrew prefix:
     // sealed in, its full stop stays at its own end.
-    report(prefix + BidiText::isolate(QString::fromUtf8(error.what())));
+    reportFailure(prefix, QString::fromUtf8(error.what()));
+}
+
+void UserMessages::watch(Settings &settings)
+{
+    connect(&settings, &Settings::writeFailed, this, &UserMessages::reportSettingNotStored,
+            Qt::UniqueConnection);
+}
+
+void UserMessages::reportSettingNotStored(const QString &reason)
+{
+    reportFailure(tr("ההגדרה לא נשמרה: "), reason);
+}
+
+void UserMessages::reportFailure(const QString &prefix, const QString &description)
+{
+    report(prefix + BidiText::isolate(description));
 }

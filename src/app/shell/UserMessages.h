@@ -6,6 +6,8 @@
 
 #include <exception>
 
+class Settings;
+
 // The one way a failure reaches the user (QML singleton `UserMessages`).
 // The store and the files report failures as exceptions; the C++ object
 // that started the action catches them and reports here, as a fixed Hebrew
@@ -29,6 +31,11 @@ public:
     void report(const QString &message);
     // prefix + the exception's own description, isolated (BidiText).
     void reportFailure(const QString &prefix, const std::exception &error);
+    void reportFailure(const QString &prefix, const QString &description);
+
+    // From now on, tells of every setting the store refuses to keep. Once
+    // per Settings object however often it is called.
+    void watch(Settings &settings);
 
     /// The last message reported, for tests and the screenshot tool.
     QString lastMessage() const { return m_last; }
@@ -37,5 +44,7 @@ Q_SIGNALS:
     void reported(const QString &message);
 
 private:
+    void reportSettingNotStored(const QString &reason);
+
     QString m_last;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "songbook/SongbookLine.h"
+
 #include <QList>
 #include <QString>
 
@@ -38,15 +40,8 @@ struct SongbookPlan
         qreal headingHeight = 0;
     };
 
-    // One line of the contents or an index.
-    struct Line
-    {
-        enum class Kind { Heading, Entry, FirstLine };
-        Kind kind = Kind::Entry;
-        QString text;
-        QString detail; // an entry's artist, shown after its title
-        int page = 0;   // 0: none shown
-    };
+    // One line of the contents or an index (SongbookIndexes builds them).
+    using Line = SongbookLine;
 
     struct Page
     {

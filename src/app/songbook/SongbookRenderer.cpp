@@ -5,6 +5,7 @@
 #include "ChordSheetStyle.h"
 #include "SongbookPageSetup.h"
 #include "WrappedText.h"
+#include "songbook/SongbookIndexes.h"
 #include "songbook/SongbookRules.h"
 #include "text/BidiText.h"
 #include "theme/AppTheme.h"
@@ -362,124 +363,6 @@ public:
                        .size());
     }
 
-    QList<SongbookPlan::Line> contentsLines() const
-    {
-        QList<SongbookPlan::Line> lines;
-        for (qsizetype i = 0; i < content.items.size(); ++i) {
-            const auto &item = content.items[i];
-            if (const auto *divider = item.divider())
-                lines.append({SongbookPlan::Line::Kind::Heading,
-                              divider->title,
-                              {},
-                              plan.startPages.value(i)});
-            else if (item.song)
-                lines.append({SongbookPlan::Line::Kind::Entry, item.song->title, item.song->artist,
-                              plan.startPages.value(i)});
-        }
-        return lines;
-    }
-
-    struct IndexEntry
-    {
-        QString text;
-        SongbookPlan::Line::Kind kind;
-        QString detail;
-        int page;
-    };
-
-    static void sortEntries(QList<IndexEntry> &entries)
-    {
-        std::stable_sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
-            return SongbookRules::titleLess(a.text, b.text);
-        });
-    }
-
-    QList<SongbookPlan::Line> alphabeticalLines() const
-    {
-        QList<IndexEntry> entries;
-        for (qsizetype i = 0; i < content.items.size(); ++i) {
-            const auto &item = content.items[i];
-            if (!item.entry() || !item.song || plan.startPages.value(i) == 0)
-                continue;
-            const int page = plan.startPages.value(i);
-            entries.append(
-                {item.song->title, SongbookPlan::Line::Kind::Entry, item.song->artist, page});
-            if (bookTemplate.indexOptions.firstLinesInIndex) {
-                const QString first =
-                    SongbookRules::firstLine(item.song->versions.value(versionOf(item)));
-                if (!first.isEmpty()
-                    && first.compare(item.song->title.simplified(), Qt::CaseInsensitive) != 0)
-                    entries.append({first, SongbookPlan::Line::Kind::FirstLine, {}, page});
-            }
-        }
-        sortEntries(entries);
-        QList<SongbookPlan::Line> lines;
-        QString letter;
-        for (const IndexEntry &entry : entries) {
-            const QString next = SongbookRules::indexLetter(entry.text);
-            if (next != letter) {
-                letter = next;
-                lines.append({SongbookPlan::Line::Kind::Heading, letter, {}, 0});
-            }
-            lines.append({entry.kind, entry.text, entry.detail, entry.page});
-        }
-        return lines;
-    }
-
-    // Songs grouped under names (artists, tags), the names in collation
-    // order, each group's songs by title.
-    QList<SongbookPlan::Line>
-    groupedLines(const std::function<QStringList(const Song &)> &groupsOf) const
-    {
-        QMap<QString, QList<IndexEntry>> groups;
-        for (qsizetype i = 0; i < content.items.size(); ++i) {
-            const auto &item = content.items[i];
-            if (!item.entry() || !item.song || plan.startPages.value(i) == 0)
-                continue;
-            for (const QString &group : groupsOf(*item.song))
-                groups[group].append({item.song->title,
-                                      SongbookPlan::Line::Kind::Entry,
-                                      {},
-                                      plan.startPages.value(i)});
-        }
-        QStringList names = groups.keys();
-        std::stable_sort(names.begin(), names.end(), SongbookRules::titleLess);
-        QList<SongbookPlan::Line> lines;
-        for (const QString &name : names) {
-            lines.append({SongbookPlan::Line::Kind::Heading, name, {}, 0});
-            QList<IndexEntry> entries = groups.value(name);
-            sortEntries(entries);
-            for (const IndexEntry &entry : entries)
-                lines.append({entry.kind, entry.text, {}, entry.page});
-        }
-        return lines;
-    }
-
-    QList<SongbookPlan::Line> artistLines() const
-    {
-        return groupedLines([](const Song &song) {
-            const QString artist = song.artist.simplified();
-            return artist.isEmpty() ? QStringList() : QStringList{artist};
-        });
-    }
-
-    QList<SongbookPlan::Line> tagLines() const
-    {
-        const auto &only = bookTemplate.indexOptions.tagsIndexTags;
-        return groupedLines([&](const Song &song) {
-            QStringList names;
-            for (const QString &id : song.tags) {
-                const QString name = options.tagNames.value(id);
-                if (name.isEmpty())
-                    continue;
-                if (only && !only->isEmpty() && !only->contains(id) && !only->contains(name))
-                    continue;
-                names.append(name);
-            }
-            return names;
-        });
-    }
-
     // Lines of the introduction, wrapped to the content width.
     QList<WrappedText::Line> introLines() const
     {
@@ -790,7 +673,7 @@ public:
             addBlankPages();
         cached = {};
 
-        plan.contents = contentsLines();
+        plan.contents = SongbookIndexes::contents(content, plan.startPages);
         if (contentsFirst) {
             // Replace the held pages by the real ones (same count).
             const qsizetype held = contentsPageCount();
@@ -811,11 +694,13 @@ public:
                          plan.indexes.last().lines, indexTwoColumns());
         };
         if (index.alphabeticalIndex)
-            addIndex(index.alphabeticalTitle, alphabeticalLines());
+            addIndex(index.alphabeticalTitle,
+                     SongbookIndexes::alphabetical(content, plan.startPages, bookTemplate));
         if (index.artistsIndex)
-            addIndex(index.artistsTitle, artistLines());
+            addIndex(index.artistsTitle, SongbookIndexes::byArtist(content, plan.startPages));
         if (index.tagsIndex)
-            addIndex(index.tagsTitle, tagLines());
+            addIndex(index.tagsTitle, SongbookIndexes::byTag(content, plan.startPages, bookTemplate,
+                                                             options.tagNames));
         return true;
     }
 

@@ -60,11 +60,11 @@ void ThemeController::follow(Settings &settings)
         disconnect(m_followed, nullptr, this, nullptr);
     m_followed = &settings;
     connect(&settings, &QObject::destroyed, this, [this] { m_followed = nullptr; });
-    setDark(settings.isDark());
+    setDark(settings.isDarkThemeChosen());
     finishTransition();
     setTextScale(settings.fontScale());
     connect(&settings, &Settings::themeModeChanged, this,
-            [this, &settings] { setDark(settings.isDark()); });
+            [this, &settings] { setDark(settings.isDarkThemeChosen()); });
     connect(&settings, &Settings::fontScaleChanged, this,
             [this, &settings] { setTextScale(settings.fontScale()); });
 }

@@ -20,7 +20,9 @@ class ThemeController : public QObject
     QML_NAMED_ELEMENT(Theme)
     QML_SINGLETON
 
-    /// True for the dark theme. Setting it starts the animated switch.
+    /// True for the dark theme shown. Setting it starts the animated switch.
+    /// Not the user's choice (Settings.darkThemeChosen), which this follows
+    /// in the program but a tool or test may override.
     Q_PROPERTY(bool isDark READ isDark WRITE setDark NOTIFY modeChanged)
     /// What the Material style should use; follows isDark at mid-transition.
     Q_PROPERTY(bool materialDark READ materialDark NOTIFY colorsChanged)
@@ -59,7 +61,6 @@ public:
 
     bool isDark() const { return m_dark; }
     void setDark(bool dark);
-    Q_INVOKABLE void toggle() { setDark(!m_dark); }
 
     // Shows the stored theme mode and text scale from now on: at once, with
     // no animated switch from the default, then every change as it comes.

@@ -22,7 +22,7 @@ QString sectionFor(const QString &label)
     return u"verse"_s;
 }
 
-bool isBlank(const QString &line)
+bool isBlankLine(const QString &line)
 {
     return line.trimmed().isEmpty();
 }
@@ -54,10 +54,10 @@ void writeBody(QString &out, const QString &text)
         return;
     const QStringList lines = text.split(u'\n');
     qsizetype first = 0;
-    while (first < lines.size() && isBlank(lines[first]))
+    while (first < lines.size() && isBlankLine(lines[first]))
         ++first;
     qsizetype last = lines.size();
-    while (last > first && isBlank(lines[last - 1]))
+    while (last > first && isBlankLine(lines[last - 1]))
         --last;
     QString open;
     for (qsizetype i = 0; i < lines.size(); ++i) {

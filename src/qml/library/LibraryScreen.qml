@@ -57,7 +57,7 @@ Page {
             visible: !root.selecting
             iconName: "playlists"
             tooltip: "רשימות ניגון"
-            onClicked: AppRouter.push("/playlists")
+            onClicked: AppRouter.openPlaylists()
         }
         ToolIconButton {
             objectName: "randomPlayButton"
@@ -81,7 +81,7 @@ Page {
             visible: !root.selecting
             iconName: "settings"
             tooltip: "הגדרות"
-            onClicked: AppRouter.push("/settings")
+            onClicked: AppRouter.openSettings()
         }
         ToolIconButton {
             objectName: "fullScreenButton"
@@ -106,7 +106,7 @@ Page {
         onTagRequested: tagDialog.ask()
         onAddToPlaylistRequested: addToPlaylistDialog.openAddToPlaylist(Library.selectedIds)
         onExportRequested: Library.exportSelected(exchange)
-        onSongbookRequested: AppRouter.push("/songbook", { songIds: Library.selectedIds })
+        onSongbookRequested: AppRouter.openSongbook(Library.selectedIds)
         onDeleteRequested: root.confirmDeleteSelection()
         onClearRequested: Library.clearSelection()
     }

@@ -9,12 +9,10 @@ import Tunevault.Ui
 // rules live in PerformanceSession; this file lays them out and turns keys
 // and taps into its operations.
 //
-// Keys (only once the song is shown; repeats of them are taken but do
-// nothing, so a held key never acts twice): Space plays and pauses,
-// Backspace and Esc leave, Right and Left step to the next and previous
-// song, Down and Up move 80 px, Page Down and Page Up most of a screen
-// (stage pedals send these). Every other key goes on to the window (F11,
-// Ctrl+Q).
+// Keys: Space plays and pauses, Backspace and Esc leave, Right and Left
+// step to the next and previous song, Down and Up move 80 px, Page Down and
+// Page Up most of a screen; ScreenKeys holds the table and the rule (once the
+// song is shown, a held key acts once, the rest goes on to the window).
 Item {
     id: root
     objectName: "PerformanceScreen"
@@ -102,47 +100,23 @@ Item {
         });
     }
 
-    Keys.onPressed: event => {
-        // Until the song is there the page is only a progress indicator and
-        // every key belongs to the frame.
-        const held = event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier);
-        if (!session.loaded || held) {
-            event.accepted = false;
-            return;
-        }
-        const act = !event.isAutoRepeat;
-        switch (event.key) {
-        case Qt.Key_Space:
-            if (act) session.toggleScroll();
-            break;
-        case Qt.Key_Escape:
-        case Qt.Key_Backspace:
-            if (act) session.leave();
-            break;
-        case Qt.Key_Right:
-            if (act) session.goToNext();
-            break;
-        case Qt.Key_Left:
-            if (act) session.goToPrev();
-            break;
-        case Qt.Key_Down:
-            if (act) root.scrollBy(root.arrowStep, 150);
-            break;
-        case Qt.Key_Up:
-            if (act) root.scrollBy(-root.arrowStep, 150);
-            break;
-        case Qt.Key_PageDown:
-            if (act) root.scrollBy(root.pageShare * songArea.height, 300);
-            break;
-        case Qt.Key_PageUp:
-            if (act) root.scrollBy(-root.pageShare * songArea.height, 300);
-            break;
-        default:
-            event.accepted = false;
-            return;
-        }
-        event.accepted = true;
+    // What the keys do; which key does what is ScreenKeys' table.
+    ScreenKeys {
+        id: screenKeys
+        screen: ScreenKeys.Song
+        active: session.loaded
+        actions: ({
+            toggleScroll: () => session.toggleScroll(),
+            leave: () => session.leave(),
+            nextSong: () => session.goToNext(),
+            previousSong: () => session.goToPrev(),
+            lineDown: () => root.scrollBy(root.arrowStep, 150),
+            lineUp: () => root.scrollBy(-root.arrowStep, 150),
+            pageDown: () => root.scrollBy(root.pageShare * songArea.height, 300),
+            pageUp: () => root.scrollBy(-root.pageShare * songArea.height, 300)
+        })
     }
+    Keys.onPressed: event => screenKeys.press(event)
 
     Rectangle {
         anchors.fill: parent

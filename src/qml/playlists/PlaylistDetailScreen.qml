@@ -28,7 +28,7 @@ ScreenPage {
             visible: session.loaded
             iconName: "book"
             tooltip: "ספר שירים"
-            onClicked: AppRouter.push("/songbook", { playlistId: root.playlistId })
+            onClicked: AppRouter.openSongbook([], root.playlistId)
         },
         ToolIconButton {
             objectName: "performButton"

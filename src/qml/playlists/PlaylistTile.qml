@@ -21,7 +21,7 @@ ItemDelegate {
     signal deleteRequested()
 
     implicitHeight: 72
-    onClicked: AppRouter.push("/playlists/" + root.playlistId)
+    onClicked: AppRouter.openPlaylist(root.playlistId)
 
     background: Rectangle {
         radius: 12

@@ -10,8 +10,7 @@ import Tunevault.Ui
 // turns, the scroll's end) are SetlistSession's; this file lays them out.
 //
 // Keys: Space plays and pauses, Esc and Backspace leave, Page Down and
-// Page Up turn most of a screen (stage pedals send these); repeats of them
-// are taken and do nothing. Every other key goes on to the window. The
+// Page Up turn most of a screen; ScreenKeys holds the table and the rule. The
 // mouse's back button closes an open panel before it leaves.
 Item {
     id: root
@@ -104,33 +103,19 @@ Item {
         onFinished: session.updateCurrentSong()
     }
 
-    Keys.onPressed: event => {
-        const held = event.modifiers & (Qt.ControlModifier | Qt.AltModifier | Qt.MetaModifier);
-        if (!session.loaded || held) {
-            event.accepted = false;
-            return;
-        }
-        const act = !event.isAutoRepeat;
-        switch (event.key) {
-        case Qt.Key_Space:
-            if (act) session.toggleScroll();
-            break;
-        case Qt.Key_Escape:
-        case Qt.Key_Backspace:
-            if (act) session.leave();
-            break;
-        case Qt.Key_PageDown:
-            if (act) root.turnPage(1);
-            break;
-        case Qt.Key_PageUp:
-            if (act) root.turnPage(-1);
-            break;
-        default:
-            event.accepted = false;
-            return;
-        }
-        event.accepted = true;
+    // What the keys do; which key does what is ScreenKeys' table.
+    ScreenKeys {
+        id: screenKeys
+        screen: ScreenKeys.Setlist
+        active: session.loaded
+        actions: ({
+            toggleScroll: () => session.toggleScroll(),
+            leave: () => session.leave(),
+            pageDown: () => root.turnPage(1),
+            pageUp: () => root.turnPage(-1)
+        })
     }
+    Keys.onPressed: event => screenKeys.press(event)
 
     Rectangle {
         anchors.fill: parent

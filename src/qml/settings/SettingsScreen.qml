@@ -31,15 +31,15 @@ ScreenPage {
 
             SettingsRow {
                 objectName: "themeRow"
-                iconName: Settings.isDark ? "sun" : "moon"
+                iconName: Settings.darkThemeChosen ? "sun" : "moon"
                 title: "מצב תצוגה"
-                subtitle: Settings.isDark ? "כהה" : "בהיר"
+                subtitle: Settings.darkThemeChosen ? "כהה" : "בהיר"
 
                 Switch {
                     objectName: "themeSwitch"
                     Accessible.name: qsTr("מצב כהה")
                     Accessible.role: Accessible.CheckBox
-                    checked: Settings.isDark
+                    checked: Settings.darkThemeChosen
                     onToggled: Settings.toggleThemeMode()
                 }
             }
@@ -138,7 +138,7 @@ ScreenPage {
                 iconName: "label"
                 title: "ניהול תגיות"
                 tappable: true
-                onClicked: AppRouter.push("/tags")
+                onClicked: AppRouter.openTags()
                 TintedIcon { iconName: "chevron_left"; opacity: 0.6 }
             }
             SettingsRow {
@@ -147,7 +147,7 @@ ScreenPage {
                 title: "אקורדים מותאמים"
                 subtitle: "הוסף אקורדים לסרגל העורך"
                 tappable: true
-                onClicked: AppRouter.push("/custom-chords")
+                onClicked: AppRouter.openCustomChords()
                 TintedIcon { iconName: "chevron_left"; opacity: 0.6 }
             }
             SettingsRow {
@@ -156,7 +156,7 @@ ScreenPage {
                 title: "קיצורי מקשים"
                 subtitle: "התאם אישית קיצורי מקשים לעורך"
                 tappable: true
-                onClicked: AppRouter.push("/shortcuts")
+                onClicked: AppRouter.openShortcuts()
                 TintedIcon { iconName: "chevron_left"; opacity: 0.6 }
             }
             SettingsRow {
@@ -165,7 +165,7 @@ ScreenPage {
                 title: "ספרי שירים"
                 subtitle: "תבניות להדפסת ספר שירים כקובץ PDF"
                 tappable: true
-                onClicked: AppRouter.push("/songbook")
+                onClicked: AppRouter.openSongbook()
                 TintedIcon { iconName: "chevron_left"; opacity: 0.6 }
             }
 

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl as MaterialImpl
 import QtQuick.Layouts
 import Tunevault.App
 
@@ -72,13 +71,17 @@ Rectangle {
             }
         }
 
-        // The usual ripple and hover, kept inside the card's rounded corners.
-        background: MaterialImpl.Ripple {
-            clipRadius: 12
-            pressed: touch.pressed
-            anchor: touch
-            active: touch.enabled && (touch.down || touch.visualFocus || touch.hovered)
+        // Hover, focus and press as Material shows them, in its ripple colour,
+        // kept inside the card's rounded corners (the style's own ripple
+        // cannot be rounded without its private module).
+        background: Rectangle {
+            objectName: "songCardHighlight"
+            radius: 12
             color: touch.Material.rippleColor
+            opacity: !touch.enabled ? 0 : touch.down ? 1 : touch.hovered || touch.visualFocus ? 0.6 : 0
+            Behavior on opacity {
+                NumberAnimation { duration: 100 }
+            }
         }
 
         contentItem: GridLayout {

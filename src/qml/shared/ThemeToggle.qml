@@ -7,7 +7,7 @@ import Tunevault.App
 // the next start opens in it.
 ToolIconButton {
     objectName: "themeToggle"
-    iconName: Settings.isDark ? "sun" : "moon"
-    tooltip: Settings.isDark ? "עבור למצב בהיר" : "עבור למצב כהה"
+    iconName: Settings.darkThemeChosen ? "sun" : "moon"
+    tooltip: Settings.darkThemeChosen ? "עבור למצב בהיר" : "עבור למצב כהה"
     onClicked: Settings.toggleThemeMode()
 }

@@ -100,7 +100,7 @@ class TestDatabaseTransfer : public QObject
         state = std::make_unique<AppState>();
         state->library().load();
         QCOMPARE(titlesOf(state->library()), QStringList{u"עכשיו"_s});
-        QVERIFY(state->settings().isDark());
+        QVERIFY(state->settings().isDarkThemeChosen());
     }
 
     void import(FakeTransferUi &ui)
@@ -159,7 +159,7 @@ private Q_SLOTS:
         import(ui);
         QCOMPARE(ui.snacks, QStringList{u"יובא קובץ אחד. הספרייה נטענה מחדש."_s});
         QCOMPARE(titlesOf(state->library()), QStringList{u"גיבוי"_s});
-        QVERIFY(state->settings().isDark());
+        QVERIFY(state->settings().isDarkThemeChosen());
         // The store is open again and takes writes.
         state->library().saveSong(Song(u"x"_s, {.title = u"אחרי"_s}));
         QCOMPARE(SongRepository().getAll().size(), 2);
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QSignalSpy themeChanged(&state->settings(), &Settings::themeModeChanged);
         import(ui);
         QCOMPARE(ui.snacks, QStringList{u"יובאו 2 קבצים. הספרייה נטענה מחדש."_s});
-        QVERIFY(!state->settings().isDark());
+        QVERIFY(!state->settings().isDarkThemeChosen());
         QCOMPARE(themeChanged.size(), 1);
     }
 
@@ -227,7 +227,7 @@ private Q_SLOTS:
                  qPrintable(ui.snacks[0]));
         QVERIFY(!ui.snacks[0].contains(u"settings.hive"_s));
         QCOMPARE(titlesOf(state->library()), QStringList{u"עכשיו"_s});
-        QVERIFY(state->settings().isDark());
+        QVERIFY(state->settings().isDarkThemeChosen());
         QCOMPARE(SongRepository().getAll().first()->title, u"עכשיו"_s);
         QVERIFY(DatabaseManager::store().isBoxOpen(u"songs"_s));
     }

@@ -66,7 +66,7 @@ private Q_SLOTS:
     // First start: every default, and nothing written until a change.
     void firstStartHasTheDefaultsAndWritesNothing()
     {
-        QVERIFY(settings->isDark());
+        QVERIFY(settings->isDarkThemeChosen());
         QCOMPARE(settings->themeMode(), Settings::ThemeMode::Dark);
         QCOMPARE(settings->fontScale(), 1.0);
         QCOMPARE(settings->fontFamily(), QString());
@@ -99,7 +99,7 @@ private Q_SLOTS:
         SettingsBox::write(SettingsBox::kAutoAdvance, true);
         settings->reload();
 
-        QVERIFY(settings->isDark());
+        QVERIFY(settings->isDarkThemeChosen());
         QCOMPARE(settings->fontScale(), 1.3);
         QVERIFY(settings->customFonts().isEmpty());
         QCOMPARE(settings->fontFamily(), QString());
@@ -125,15 +125,18 @@ private Q_SLOTS:
 
         const QString theme = SettingsBox::kThemeMode;
         QTest::newRow("themeMode light")
-            << theme << QVariant(u"light"_s) << QByteArray("isDark") << QVariant(false) << false;
-        QTest::newRow("themeMode dark")
-            << theme << QVariant(u"dark"_s) << QByteArray("isDark") << QVariant(true) << false;
+            << theme << QVariant(u"light"_s) << QByteArray("darkThemeChosen") << QVariant(false)
+            << false;
+        QTest::newRow("themeMode dark") << theme << QVariant(u"dark"_s)
+                                        << QByteArray("darkThemeChosen") << QVariant(true) << false;
         QTest::newRow("themeMode Light")
-            << theme << QVariant(u"Light"_s) << QByteArray("isDark") << QVariant(true) << false;
+            << theme << QVariant(u"Light"_s) << QByteArray("darkThemeChosen") << QVariant(true)
+            << false;
         QTest::newRow("themeMode system")
-            << theme << QVariant(u"system"_s) << QByteArray("isDark") << QVariant(true) << false;
+            << theme << QVariant(u"system"_s) << QByteArray("darkThemeChosen") << QVariant(true)
+            << false;
         QTest::newRow("themeMode boolean")
-            << theme << QVariant(false) << QByteArray("isDark") << QVariant(true) << true;
+            << theme << QVariant(false) << QByteArray("darkThemeChosen") << QVariant(true) << true;
 
         const QString scale = SettingsBox::kFontScale;
         QTest::newRow("fontScale within")
@@ -324,7 +327,7 @@ private Q_SLOTS:
         QSignalSpy spy(settings.get(), &Settings::themeModeChanged);
         settings->toggleThemeMode();
         QCOMPARE(spy.count(), 1);
-        QVERIFY(!settings->isDark());
+        QVERIFY(!settings->isDarkThemeChosen());
         QCOMPARE(stored(SettingsBox::kThemeMode)->toString(), u"light"_s);
         settings->toggleThemeMode();
         QCOMPARE(stored(SettingsBox::kThemeMode)->toString(), u"dark"_s);
@@ -448,6 +451,30 @@ private Q_SLOTS:
         DatabaseManager::closeAll();
         settings->setFontScale(1.2);
         QCOMPARE(stored(SettingsBox::kFontScale)->toDouble(), 1.2);
+    }
+
+    // A write the store refuses (here its file vanished behind its back)
+    // leaves the change in effect for this run and is told, a removal too;
+    // nothing is thrown at the setter's caller.
+    void aRefusedWriteStaysInEffectAndIsTold()
+    {
+        SettingsBox::open();
+        QVERIFY(QFile::remove(QDir(dir->path()).filePath(u"settings.hive"_s)));
+        QSignalSpy failed(settings.get(), &Settings::writeFailed);
+        QSignalSpy changed(settings.get(), &Settings::fontScaleChanged);
+
+        settings->setFontScale(1.2);
+        QCOMPARE(settings->fontScale(), 1.2);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY2(failed.at(0).at(0).toString().contains(u"settings"_s),
+                 qPrintable(failed.at(0).at(0).toString()));
+
+        settings->setFontFamily(u"Arial"_s);
+        QCOMPARE(settings->fontFamily(), u"Arial"_s);
+        settings->resetFontFamily(); // a removal of the key
+        QCOMPARE(settings->fontFamily(), QString());
+        QCOMPARE(failed.count(), 3);
     }
 
     void builtInFontsInOrder()

@@ -12,11 +12,7 @@ QList<std::shared_ptr<const Song>> SongRepository::getAll() const
 
 std::shared_ptr<const Song> SongRepository::getById(const QString &id) const
 {
-    try {
-        return RepositoryBoxes::recordOf<Song>(RepositoryBoxes::songs()->get(id));
-    } catch (const std::exception &) {
-        return nullptr;
-    }
+    return RepositoryBoxes::recordOf<Song>(RepositoryBoxes::songs()->get(id));
 }
 
 void SongRepository::save(const Song &song) const

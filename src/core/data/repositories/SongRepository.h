@@ -16,8 +16,8 @@ class SongRepository
 public:
     // Every song, in key order.
     QList<std::shared_ptr<const Song>> getAll() const;
-    // The song with this id, or null; never throws (a box that cannot be
-    // opened answers null too).
+    // The song with this id, or null when there is none. Throws the store's
+    // BoxError when the box cannot be read: "no song" would hide the failure.
     std::shared_ptr<const Song> getById(const QString &id) const;
     // Stores the song under its id, replacing any song with that id.
     void save(const Song &song) const;

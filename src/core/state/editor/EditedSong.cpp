@@ -19,8 +19,12 @@ EditedSong::EditedSong(SongLibrary &library, QString songId, QObject *parent)
             return;
         }
     }
-    if (const auto stored = SongRepository().getById(m_songId))
-        m_song = *stored;
+    try {
+        if (const auto stored = SongRepository().getById(m_songId))
+            m_song = *stored;
+    } catch (const std::exception &e) {
+        m_readError = QString::fromUtf8(e.what());
+    }
 }
 
 EditedSong::~EditedSong() = default;

@@ -31,7 +31,8 @@ class EditedSong : public QObject
 public:
     using Clock = std::function<Timestamp()>;
 
-    // Reads the song with this id from the store at once.
+    // Reads the song with this id from the store at once; a store failure
+    // leaves no working copy and its description in readError().
     EditedSong(SongLibrary &library, QString songId, QObject *parent = nullptr);
     ~EditedSong() override;
 
@@ -40,6 +41,9 @@ public:
     // its loading state, and updateField does nothing).
     const std::optional<Song> &song() const { return m_song; }
     bool isLoaded() const { return m_song.has_value(); }
+    // Why the song could not be read when the store failed; empty when it
+    // was read or is simply not there.
+    const QString &readError() const { return m_readError; }
 
     // Stores the whole song stamped with the current time, then makes it
     // the working copy. Throws the store's error, and then nothing changed.
@@ -61,5 +65,6 @@ private:
     SongLibrary &m_library;
     QString m_songId;
     std::optional<Song> m_song;
+    QString m_readError;
     Clock m_clock;
 };

@@ -3,6 +3,7 @@
 #include "BuiltInFonts.h"
 #include "CoreLogging.h"
 #include "SettingsBox.h"
+#include "data/box_store/BoxError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -193,10 +194,15 @@ void Settings::take(const QString &key, const QVariant &value, T &field,
     if (origin == Origin::Box)
         return;
     const QVariant stored = encode(field);
-    if (stored.isValid())
-        SettingsBox::write(key, stored);
-    else
-        SettingsBox::remove(key);
+    try {
+        if (stored.isValid())
+            SettingsBox::write(key, stored);
+        else
+            SettingsBox::remove(key);
+    } catch (const BoxError &e) {
+        qCWarning(lcStore) << "setting" << key << "not stored:" << e.message();
+        Q_EMIT writeFailed(e.message());
+    }
 }
 
 void Settings::load(bool fromDefaults)
@@ -246,7 +252,7 @@ void Settings::setThemeMode(ThemeMode mode)
 
 void Settings::toggleThemeMode()
 {
-    setThemeMode(isDark() ? ThemeMode::Light : ThemeMode::Dark);
+    setThemeMode(isDarkThemeChosen() ? ThemeMode::Light : ThemeMode::Dark);
 }
 
 void Settings::setFontScale(double scale)

@@ -14,7 +14,7 @@
 // written yet) leaves the default. A change sets the value first, so every
 // watcher updates at once, and then writes its key straight away, on every
 // call: nothing is batched and there is no save step. A failed write leaves
-// the change in effect for this run.
+// the change in effect for this run and says so (writeFailed), for the user.
 //
 // What a damaged or foreign box does: a stored value of the wrong type leaves
 // the default in effect and stays in the box until that setting is written;
@@ -27,8 +27,8 @@ class Settings : public QObject
     Q_OBJECT
     /// Light or dark ("themeMode"): dark unless the user chose light.
     Q_PROPERTY(ThemeMode themeMode READ themeMode WRITE setThemeMode NOTIFY themeModeChanged)
-    /// True while the theme mode is dark.
-    Q_PROPERTY(bool isDark READ isDark NOTIFY themeModeChanged)
+    /// True while the chosen theme mode is dark (what Theme.isDark shows).
+    Q_PROPERTY(bool darkThemeChosen READ isDarkThemeChosen NOTIFY themeModeChanged)
     /// The text scale of the whole interface ("fontScale"), 0.8 to 1.4.
     /// Resetting stores 1.0.
     Q_PROPERTY(double fontScale READ fontScale WRITE setFontScale RESET resetFontScale NOTIFY
@@ -93,7 +93,7 @@ public:
 
     ThemeMode themeMode() const { return m_themeMode; }
     void setThemeMode(ThemeMode mode);
-    bool isDark() const { return m_themeMode == ThemeMode::Dark; }
+    bool isDarkThemeChosen() const { return m_themeMode == ThemeMode::Dark; }
     // Light from dark, dark from light; writes "light" or "dark".
     Q_INVOKABLE void toggleThemeMode();
 
@@ -150,6 +150,9 @@ Q_SIGNALS:
     void chordSpellingChanged();
     void fitToScreenChanged();
     void automaticBackupChanged();
+    // A change is in effect but the store refused it: it lasts for this run
+    // only. `reason` is the store's description.
+    void writeFailed(const QString &reason);
 
 private:
     enum class Origin { Box, Setter };

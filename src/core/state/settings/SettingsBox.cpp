@@ -21,20 +21,12 @@ std::optional<QVariant> SettingsBox::read(const QString &key)
 
 void SettingsBox::write(const QString &key, const QVariant &value)
 {
-    try {
-        open()->put(key, value);
-    } catch (const BoxError &e) {
-        qCWarning(lcStore) << "setting" << key << "not stored:" << e.message();
-    }
+    open()->put(key, value);
 }
 
 void SettingsBox::remove(const QString &key)
 {
-    try {
-        open()->remove(key);
-    } catch (const BoxError &e) {
-        qCWarning(lcStore) << "setting" << key << "not removed:" << e.message();
-    }
+    open()->remove(key);
 }
 
 std::optional<QStringList> SettingsBox::toStringList(const QVariant &value)

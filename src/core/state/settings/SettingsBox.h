@@ -32,8 +32,7 @@ public:
 
     // The stored value, or none when the key is absent.
     static std::optional<QVariant> read(const QString &key);
-    // Writes, swallowing a failure: a setting changed in memory stays
-    // changed for this run even when the disk refuses it.
+    // Throw BoxError when the store refuses.
     static void write(const QString &key, const QVariant &value);
     static void remove(const QString &key);
 

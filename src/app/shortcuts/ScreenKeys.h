@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QJSValue>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+
+#include <span>
+
+// The fixed keys of a screen that has them (the stage view of one song, the
+// set list on stage): one table of key -> action per screen, and the rule
+// every screen's keys follow, kept here once.
+//
+// The rule: a key counts only while the screen is `active` (until its song is
+// there the page is a progress indicator and every key is the frame's) and
+// only with neither Ctrl, Alt nor Meta held (those belong to the window:
+// Ctrl+Q). A key in the screen's table is then taken; its first press acts,
+// the repeats of a held key are taken too but do nothing, so a held key acts
+// once. Every other key goes on to the frame (Backspace back, F11, Ctrl+Q).
+//
+// The screen forwards its key presses (`Keys.onPressed: event =>
+// keys.press(event)`) and names what each action does in `actions`, an
+// object of functions keyed by the action's name ("toggleScroll", "leave",
+// ...). A screen that leaves out a function of its table is told at once.
+class ScreenKeys : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+
+    /// Whose table is used.
+    Q_PROPERTY(Screen screen READ screen WRITE setScreen NOTIFY screenChanged)
+    /// Whether the screen takes keys now.
+    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
+    /// The functions that carry out the actions, by action name.
+    Q_PROPERTY(QJSValue actions READ actions WRITE setActions NOTIFY actionsChanged)
+
+public:
+    enum class Screen { Song, Setlist };
+    Q_ENUM(Screen)
+
+    enum class Action {
+        None,
+        ToggleScroll,
+        Leave,
+        NextSong,
+        PreviousSong,
+        LineDown,
+        LineUp,
+        PageDown,
+        PageUp,
+    };
+    Q_ENUM(Action)
+
+    struct Binding
+    {
+        int key;
+        Action action;
+    };
+
+    // What a press comes to: whether it is taken (stops here) and what it
+    // does (None for a held key's repeat).
+    struct Outcome
+    {
+        bool taken = false;
+        Action action = Action::None;
+        bool operator==(const Outcome &) const = default;
+    };
+
+    explicit ScreenKeys(QObject *parent = nullptr);
+
+    Screen screen() const { return m_screen; }
+    void setScreen(Screen screen);
+    bool isActive() const { return m_active; }
+    void setActive(bool active);
+    QJSValue actions() const { return m_actions; }
+    void setActions(const QJSValue &actions);
+
+    static std::span<const Binding> table(Screen screen);
+    static Outcome outcomeOf(Screen screen, bool active, int key, Qt::KeyboardModifiers modifiers,
+                             bool autoRepeat);
+    // "toggleScroll" for ToggleScroll: the key of the function in `actions`.
+    static QString nameOf(Action action);
+
+    // Decides on a QML KeyEvent (or any object with its key, modifiers,
+    // isAutoRepeat and accepted properties), sets its accepted flag and
+    // carries out the action.
+    Q_INVOKABLE void press(QObject *keyEvent);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void screenChanged();
+    void activeChanged();
+    void actionsChanged();
+
+private:
+    void checkActions() const;
+    void perform(Action action);
+
+    Screen m_screen = Screen::Song;
+    bool m_active = false;
+    QJSValue m_actions;
+    bool m_complete = false;
+};

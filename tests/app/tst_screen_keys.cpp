@@ -1,0 +1,194 @@
+#include "shortcuts/ScreenKeys.h"
+
+#include <QJSEngine>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+using Action = ScreenKeys::Action;
+using Screen = ScreenKeys::Screen;
+using Outcome = ScreenKeys::Outcome;
+
+Q_DECLARE_METATYPE(ScreenKeys::Outcome)
+
+namespace {
+
+// A QML KeyEvent as ScreenKeys reads it: by its properties.
+struct FakeKeyEvent
+{
+    QObject object;
+    FakeKeyEvent(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
+    {
+        object.setProperty("key", key);
+        object.setProperty("modifiers", int(modifiers));
+        object.setProperty("isAutoRepeat", autoRepeat);
+        object.setProperty("accepted", true); // as QML hands it over
+    }
+    bool accepted() const { return object.property("accepted").toBool(); }
+};
+
+} // namespace
+
+class TestScreenKeys : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void outcome_data()
+    {
+        QTest::addColumn<Screen>("screen");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("autoRepeat");
+        QTest::addColumn<Outcome>("outcome");
+
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        const Outcome passedOn{};
+        const Outcome heldDown{true, Action::None};
+        const auto takes = [](Action action) { return Outcome{true, action}; };
+
+        // The song on stage.
+        QTest::newRow("song: Space") << Screen::Song << true << int(Qt::Key_Space) << none << false
+                                     << takes(Action::ToggleScroll);
+        QTest::newRow("song: Esc")
+            << Screen::Song << true << int(Qt::Key_Escape) << none << false << takes(Action::Leave);
+        QTest::newRow("song: Backspace") << Screen::Song << true << int(Qt::Key_Backspace) << none
+                                         << false << takes(Action::Leave);
+        QTest::newRow("song: Right") << Screen::Song << true << int(Qt::Key_Right) << none << false
+                                     << takes(Action::NextSong);
+        QTest::newRow("song: Left") << Screen::Song << true << int(Qt::Key_Left) << none << false
+                                    << takes(Action::PreviousSong);
+        QTest::newRow("song: Down") << Screen::Song << true << int(Qt::Key_Down) << none << false
+                                    << takes(Action::LineDown);
+        QTest::newRow("song: Up") << Screen::Song << true << int(Qt::Key_Up) << none << false
+                                  << takes(Action::LineUp);
+        QTest::newRow("song: Page Down") << Screen::Song << true << int(Qt::Key_PageDown) << none
+                                         << false << takes(Action::PageDown);
+        QTest::newRow("song: Page Up") << Screen::Song << true << int(Qt::Key_PageUp) << none
+                                       << false << takes(Action::PageUp);
+        // Shift changes nothing; the keypad bit says only where the key is.
+        QTest::newRow("song: Shift+Space")
+            << Screen::Song << true << int(Qt::Key_Space)
+            << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << takes(Action::ToggleScroll);
+        QTest::newRow("song: keypad Page Down")
+            << Screen::Song << true << int(Qt::Key_PageDown)
+            << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << takes(Action::PageDown);
+        // Held: taken, so it goes nowhere else, but it acts only once.
+        QTest::newRow("song: held Space")
+            << Screen::Song << true << int(Qt::Key_Space) << none << true << heldDown;
+        QTest::newRow("song: held Backspace")
+            << Screen::Song << true << int(Qt::Key_Backspace) << none << true << heldDown;
+        // The window's keys and keys of no one pass on.
+        QTest::newRow("song: Ctrl+Right")
+            << Screen::Song << true << int(Qt::Key_Right)
+            << Qt::KeyboardModifiers(Qt::ControlModifier) << false << passedOn;
+        QTest::newRow("song: Alt+Left")
+            << Screen::Song << true << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::AltModifier)
+            << false << passedOn;
+        QTest::newRow("song: Meta+Space")
+            << Screen::Song << true << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::MetaModifier)
+            << false << passedOn;
+        QTest::newRow("song: F11")
+            << Screen::Song << true << int(Qt::Key_F11) << none << false << passedOn;
+        QTest::newRow("song: A") << Screen::Song << true << int(Qt::Key_A) << none << false
+                                 << passedOn;
+        // Before the song is shown every key is the frame's.
+        QTest::newRow("song loading: Space")
+            << Screen::Song << false << int(Qt::Key_Space) << none << false << passedOn;
+        QTest::newRow("song loading: Backspace")
+            << Screen::Song << false << int(Qt::Key_Backspace) << none << false << passedOn;
+
+        // The set list on stage: no song steps and no line moves.
+        QTest::newRow("set: Space") << Screen::Setlist << true << int(Qt::Key_Space) << none
+                                    << false << takes(Action::ToggleScroll);
+        QTest::newRow("set: Esc") << Screen::Setlist << true << int(Qt::Key_Escape) << none << false
+                                  << takes(Action::Leave);
+        QTest::newRow("set: Backspace") << Screen::Setlist << true << int(Qt::Key_Backspace) << none
+                                        << false << takes(Action::Leave);
+        QTest::newRow("set: Page Down") << Screen::Setlist << true << int(Qt::Key_PageDown) << none
+                                        << false << takes(Action::PageDown);
+        QTest::newRow("set: Page Up") << Screen::Setlist << true << int(Qt::Key_PageUp) << none
+                                      << false << takes(Action::PageUp);
+        QTest::newRow("set: held Page Down")
+            << Screen::Setlist << true << int(Qt::Key_PageDown) << none << true << heldDown;
+        QTest::newRow("set: Right")
+            << Screen::Setlist << true << int(Qt::Key_Right) << none << false << passedOn;
+        QTest::newRow("set: Down")
+            << Screen::Setlist << true << int(Qt::Key_Down) << none << false << passedOn;
+        QTest::newRow("set: Ctrl+Page Down")
+            << Screen::Setlist << true << int(Qt::Key_PageDown)
+            << Qt::KeyboardModifiers(Qt::ControlModifier) << false << passedOn;
+        QTest::newRow("set loading: Esc")
+            << Screen::Setlist << false << int(Qt::Key_Escape) << none << false << passedOn;
+    }
+
+    void outcome()
+    {
+        QFETCH(Screen, screen);
+        QFETCH(bool, active);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, autoRepeat);
+        QFETCH(Outcome, outcome);
+
+        const Outcome got = ScreenKeys::outcomeOf(screen, active, key, modifiers, autoRepeat);
+        QCOMPARE(got.taken, outcome.taken);
+        QCOMPARE(got.action, outcome.action);
+    }
+
+    // A press sets the event's accepted flag and calls the function named
+    // after its action, once for a held key.
+    void pressCallsTheNamedFunction()
+    {
+        QJSEngine engine;
+        QJSValue actions = engine.evaluate(u"(function() { var calls = [];"
+                                           " return { calls: calls,"
+                                           "  toggleScroll: function() { calls.push('scroll'); },"
+                                           "  leave: function() { calls.push('leave'); },"
+                                           "  pageDown: function() { calls.push('down'); },"
+                                           "  pageUp: function() { calls.push('up'); } }; })()"_s);
+        ScreenKeys keys;
+        keys.setScreen(Screen::Setlist);
+        keys.setActions(actions);
+        keys.setActive(true);
+        keys.componentComplete();
+
+        FakeKeyEvent space(Qt::Key_Space, Qt::NoModifier, false);
+        keys.press(&space.object);
+        QVERIFY(space.accepted());
+        FakeKeyEvent heldSpace(Qt::Key_Space, Qt::NoModifier, true);
+        keys.press(&heldSpace.object);
+        QVERIFY(heldSpace.accepted());
+        FakeKeyEvent pageUp(Qt::Key_PageUp, Qt::NoModifier, false);
+        keys.press(&pageUp.object);
+        FakeKeyEvent other(Qt::Key_F11, Qt::NoModifier, false);
+        keys.press(&other.object);
+        QVERIFY(!other.accepted());
+
+        QCOMPARE(actions.property(u"calls"_s).toVariant().toStringList(),
+                 QStringList({u"scroll"_s, u"up"_s}));
+    }
+
+    // A screen that forgets a function of its table hears of it as it loads,
+    // not when a musician on stage presses the dead key.
+    void missingFunctionIsReported()
+    {
+        QJSEngine engine;
+        ScreenKeys keys;
+        keys.setScreen(Screen::Setlist);
+        keys.setActions(engine.evaluate(u"({ toggleScroll: function() {}, leave: function() {},"
+                                        " pageDown: function() {} })"_s));
+        QTest::ignoreMessage(QtWarningMsg, "screen keys: no function for \"pageUp\"");
+        keys.componentComplete();
+    }
+
+    void actionNames()
+    {
+        QCOMPARE(ScreenKeys::nameOf(Action::ToggleScroll), u"toggleScroll"_s);
+        QCOMPARE(ScreenKeys::nameOf(Action::PreviousSong), u"previousSong"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScreenKeys)
+#include "tst_screen_keys.moc"
