@@ -8,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isBlankLine(QStringView line)
+bool isBlankTabLine(QStringView line)
 {
     return line.trimmed().isEmpty();
 }
@@ -51,7 +51,7 @@ QList<bool> TabLines::preformatted(const QStringList &lines)
         if (ChordParser::isHeader(line)) {
             inTabSection = opensTabSection(line);
             result.append(false);
-        } else if (isBlankLine(line)) {
+        } else if (isBlankTabLine(line)) {
             inTabSection = false;
             result.append(false);
         } else {
