@@ -232,11 +232,11 @@ void SongImportRun::importOne(const ExchangeUi::OpenedFile &file)
         return;
     }
     try {
-        const SongExchange::ImportResult result = m_library.importSongFile(*prepared);
+        const SongExchange::ImportResult result = m_library.storeSongFile(*prepared);
         outcome.imported = result.imported;
         outcome.skipped = result.skipped;
     } catch (const SongExchange::WriteFailed &e) {
-        // The library already shows what was stored; the user learns how
+        // The run reads the lists again when it ends; the user learns how
         // far it got and why it stopped.
         qCWarning(lcStore) << "import stopped:" << e.message();
         outcome.imported = e.result().imported;
@@ -255,6 +255,9 @@ void SongImportRun::importOne(const ExchangeUi::OpenedFile &file)
 
 void SongImportRun::finish(Ending ending)
 {
+    // The files were stored one by one; the lists are read once, whatever
+    // ended the run, so they show exactly what the store now holds.
+    m_library.load();
     if (m_progressShown)
         m_ui.closeProgress();
     if (m_ui.isShown()) {

@@ -332,6 +332,11 @@ SongExchange::ImportResult SongLibrary::importSongs(const QByteArray &bytes)
     return result;
 }
 
+SongExchange::ImportResult SongLibrary::storeSongFile(const SongFileImport &file)
+{
+    return file.importInto(SongRepository(), TagRepository());
+}
+
 SongExchange::ImportResult SongLibrary::importSongFile(const SongFileImport &file)
 {
     SongExchange::ImportResult result;

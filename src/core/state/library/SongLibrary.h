@@ -133,6 +133,10 @@ public:
     SongExchange::ImportResult importSongs(const QByteArray &bytes);
     // The same for a song file of any kind, read and checked beforehand.
     SongExchange::ImportResult importSongFile(const SongFileImport &file);
+    // Stores a song file's songs without reading the lists again: a run over
+    // many files reads them once, at its end, through load(). Reading a
+    // large library after every small file made a folder import crawl.
+    SongExchange::ImportResult storeSongFile(const SongFileImport &file);
 
 Q_SIGNALS:
     void statusChanged();
