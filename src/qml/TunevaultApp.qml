@@ -33,7 +33,7 @@ ApplicationWindow {
     // Asks, then closes the store and ends the program. `done` (optional)
     // receives whether the program is ending.
     function confirmAndExit(done) {
-        exitDialog.show("יציאה", "האם לצאת מהתוכנה?", "יציאה", answer => {
+        exitDialog.show(qsTr("יציאה"), qsTr("האם לצאת מהתוכנה?"), qsTr("יציאה"), answer => {
             const exiting = answer === true && WindowControl.exitApplication();
             if (done)
                 done(exiting);
@@ -120,6 +120,6 @@ ApplicationWindow {
 
     Connections {
         target: SongDeletionUndo
-        function onDeleted(message) { snackBar.show(message, "בטל") }
+        function onDeleted(message) { snackBar.show(message, qsTr("בטל")) }
     }
 }

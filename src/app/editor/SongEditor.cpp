@@ -18,6 +18,7 @@
 #include "state/settings/Settings.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -29,8 +30,15 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kSongSaveFailed = u"שגיאה בשמירת השיר: "_s;
-const QString kNewSongTitle = u"שיר חדש"_s;
+// Looked up when used, so the texts follow the translator installed at start.
+QString songSaveFailedText()
+{
+    return QCoreApplication::translate("SongEditor", "שגיאה בשמירת השיר: ");
+}
+QString newSongTitle()
+{
+    return QCoreApplication::translate("SongEditor", "שיר חדש");
+}
 constexpr qreal kMinScrollSpeed = 1;
 constexpr qreal kMaxScrollSpeed = 10;
 } // namespace
@@ -126,7 +134,7 @@ void SongEditor::songUpdated()
 QString SongEditor::appBarTitle() const
 {
     const QString stored = title();
-    return stored.isEmpty() ? kNewSongTitle : stored;
+    return stored.isEmpty() ? newSongTitle() : stored;
 }
 
 QString SongEditor::title() const
@@ -283,7 +291,7 @@ bool SongEditor::store(const Song::Changes &changes)
         m_edited->updateField(changes);
     } catch (const std::exception &e) {
         // A keystroke lost to a full disk must not pass unnoticed.
-        UserMessages::instance()->reportFailure(kSongSaveFailed, e);
+        UserMessages::instance()->reportFailure(songSaveFailedText(), e);
         return false;
     }
     return true;
@@ -362,7 +370,8 @@ QString SongEditor::createTag(const QString &name)
     try {
         m_library.saveTag(tag);
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(u"שגיאה ביצירת התגית: "_s, e);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("SongEditor", "שגיאה ביצירת התגית: "), e);
         return {};
     }
     m_pickerTags.append(TagValues::of(tag));
@@ -632,7 +641,8 @@ void SongEditor::deleteSong()
     try {
         m_library.removeSong(m_songId);
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(u"שגיאה במחיקת השיר: "_s, e);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("SongEditor", "שגיאה במחיקת השיר: "), e);
         return;
     }
     // Whatever the page still does on its way out must not store the song
@@ -649,7 +659,8 @@ void SongEditor::discardIfUnchanged()
     try {
         m_library.discardUntouchedSong(m_songId);
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(u"שגיאה במחיקת השיר: "_s, e);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("SongEditor", "שגיאה במחיקת השיר: "), e);
         return;
     }
     m_deleted = true;

@@ -2,6 +2,8 @@
 
 #include "text/BidiText.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -100,7 +102,8 @@ void FileChooser::followPath()
     else if (!isSaving() && FolderListing::isFile(target))
         finish(target);
     else
-        setPathError(isSaving() ? u"התיקייה לא נמצאה"_s : u"הקובץ לא נמצא"_s);
+        setPathError(isSaving() ? QCoreApplication::translate("FileChooser", "התיקייה לא נמצאה")
+                                : QCoreApplication::translate("FileChooser", "הקובץ לא נמצא"));
 }
 
 void FileChooser::pickEntry(int row)
@@ -199,7 +202,7 @@ void FileChooser::save(const QString &typed)
 {
     QString target = FolderListing::resolve(m_listing->folder(), typed);
     if (target.isEmpty()) {
-        setNameError(u"יש להקליד שם קובץ"_s);
+        setNameError(QCoreApplication::translate("FileChooser", "יש להקליד שם קובץ"));
         return;
     }
     if (m_mode == Mode::SaveFolder) {
@@ -207,7 +210,7 @@ void FileChooser::save(const QString &typed)
         if (FolderListing::isFolder(FolderListing::folderOf(target)))
             finish(target);
         else
-            setNameError(u"התיקייה לא נמצאה"_s);
+            setNameError(QCoreApplication::translate("FileChooser", "התיקייה לא נמצאה"));
         return;
     }
     if (FolderListing::isFolder(target)) {
@@ -219,21 +222,22 @@ void FileChooser::save(const QString &typed)
     target = FolderListing::joinPath(
         folder, FolderListing::withExtension(FolderListing::fileNameOf(target), m_extension));
     if (!FolderListing::isFolder(folder)) {
-        setNameError(u"התיקייה לא נמצאה"_s);
+        setNameError(QCoreApplication::translate("FileChooser", "התיקייה לא נמצאה"));
         return;
     }
     if (FolderListing::isFolder(target)) {
-        setNameError(u"קיימת תיקייה בשם הזה"_s);
+        setNameError(QCoreApplication::translate("FileChooser", "קיימת תיקייה בשם הזה"));
         return;
     }
     if (FolderListing::exists(target)) {
         m_replaceTarget = target;
         // The marks keep a Latin file name whole inside the Hebrew sentence.
         Q_EMIT replaceRequested(
-            u"החלפת קובץ"_s,
-            u"הקובץ "_s + QChar(BidiText::kLeftToRightMark) + FolderListing::fileNameOf(target)
-                + QChar(BidiText::kLeftToRightMark) + u" כבר קיים. להחליף אותו?"_s,
-            u"החלף"_s);
+            QCoreApplication::translate("FileChooser", "החלפת קובץ"),
+            QCoreApplication::translate("FileChooser", "הקובץ ") + QChar(BidiText::kLeftToRightMark)
+                + FolderListing::fileNameOf(target) + QChar(BidiText::kLeftToRightMark)
+                + QCoreApplication::translate("FileChooser", " כבר קיים. להחליף אותו?"),
+            QCoreApplication::translate("FileChooser", "החלף"));
         return;
     }
     finish(target);

@@ -3,6 +3,7 @@
 #include "text/BidiText.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -112,10 +113,11 @@ QVariantList FolderListing::places()
         QString label;
     };
     const Place candidates[] = {
-        {QStandardPaths::HomeLocation, u"בית"_s},
-        {QStandardPaths::DocumentsLocation, u"מסמכים"_s},
-        {QStandardPaths::DownloadLocation, u"הורדות"_s},
-        {QStandardPaths::DesktopLocation, u"שולחן עבודה"_s},
+        {QStandardPaths::HomeLocation, QCoreApplication::translate("FolderListing", "בית")},
+        {QStandardPaths::DocumentsLocation, QCoreApplication::translate("FolderListing", "מסמכים")},
+        {QStandardPaths::DownloadLocation, QCoreApplication::translate("FolderListing", "הורדות")},
+        {QStandardPaths::DesktopLocation,
+         QCoreApplication::translate("FolderListing", "שולחן עבודה")},
     };
     // Without configured user folders the system answers the home folder
     // for some of them; each folder is offered once, under its first name.
@@ -310,11 +312,11 @@ void FolderListing::reload()
     const QFileInfo info(m_folder);
     if (!m_folder.isEmpty()) {
         if (!info.exists())
-            error = u"התיקייה לא נמצאה"_s;
+            error = QCoreApplication::translate("FolderListing", "התיקייה לא נמצאה");
         else if (!info.isDir())
-            error = u"זו אינה תיקייה"_s;
+            error = QCoreApplication::translate("FolderListing", "זו אינה תיקייה");
         else if (!info.isReadable() || !info.isExecutable())
-            error = u"אין הרשאה לקרוא את התיקייה"_s;
+            error = QCoreApplication::translate("FolderListing", "אין הרשאה לקרוא את התיקייה");
     }
 
     if (!m_folder.isEmpty() && error.isEmpty()) {

@@ -89,7 +89,7 @@ QVariantList LibraryController::tags() const
 
 QString LibraryController::errorLine() const
 {
-    return u"שגיאה: "_s + BidiText::isolate(error());
+    return QCoreApplication::translate("LibraryController", "שגיאה: ") + BidiText::isolate(error());
 }
 
 bool LibraryController::allShownSelected() const
@@ -146,7 +146,8 @@ void LibraryController::createSong()
         library().saveSong(song);
     } catch (const std::exception &e) {
         // Nothing was stored; say so rather than open an editor on nothing.
-        UserMessages::instance()->reportFailure(u"שגיאה ביצירת שיר: "_s, e);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("LibraryController", "שגיאה ביצירת שיר: "), e);
         return;
     }
     AppRouter::instance()->openEditor(song.id, true);
@@ -182,7 +183,8 @@ bool LibraryController::startTagging()
         return false;
     // Tags still loading count as none.
     if (!m_started || library().tags().isEmpty()) {
-        UserMessages::instance()->report(u"אין תגיות. צור תגיות בהגדרות."_s);
+        UserMessages::instance()->report(
+            QCoreApplication::translate("LibraryController", "אין תגיות. צור תגיות בהגדרות."));
         return false;
     }
     m_tagChoices = TagChoices(commonTagsOfSelection());
@@ -201,7 +203,8 @@ void LibraryController::applyTagging()
     try {
         retagSelected(m_tagChoices);
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(u"שגיאה בשמירת התגיות: "_s, e);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("LibraryController", "שגיאה בשמירת התגיות: "), e);
     }
 }
 
@@ -216,7 +219,8 @@ void LibraryController::exportSelected(SongExchangeUi *ui)
         SongImportExport::exportSongsToJson(songs, *ui, [](bool) {});
     } catch (const std::exception &e) {
         // Reading the tags' names failed before any file was asked for.
-        UserMessages::instance()->reportFailure(u"שגיאה בייצוא: "_s, e);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("LibraryController", "שגיאה בייצוא: "), e);
     }
 }
 
@@ -225,6 +229,7 @@ void LibraryController::deleteSelected()
     try {
         removeSelected();
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(u"שגיאה במחיקת השירים: "_s, e);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("LibraryController", "שגיאה במחיקת השירים: "), e);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "shell/UserMessages.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 SongExchangeUi::SongExchangeUi(QObject *parent)
@@ -106,6 +108,7 @@ void SongExchangeUi::runAnswer(const std::function<void()> &answer)
     try {
         answer();
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(u"הפעולה נכשלה: "_s, e);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("SongExchangeUi", "הפעולה נכשלה: "), e);
     }
 }

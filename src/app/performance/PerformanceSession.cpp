@@ -10,6 +10,7 @@
 #include "state/settings/Settings.h"
 #include "text/BidiText.h"
 
+#include <QCoreApplication>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -232,9 +233,10 @@ QString PerformanceSession::infoLine() const
         parts.append(BidiText::isolate(artist()));
     const QString key = displayedKey();
     if (!key.isEmpty())
-        parts.append(u"סולם: "_s + key);
+        parts.append(QCoreApplication::translate("PerformanceSession", "סולם: ") + key);
     if (m_capo > 0)
-        parts.append(u"קאפו "_s + QString::number(m_capo));
+        parts.append(QCoreApplication::translate("PerformanceSession", "קאפו ")
+                     + QString::number(m_capo));
     return parts.join(u" · "_s);
 }
 
@@ -361,7 +363,8 @@ void PerformanceSession::deleteSong()
     try {
         m_library.removeSong(m_songId);
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(u"שגיאה במחיקת השיר: "_s, e);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("PerformanceSession", "שגיאה במחיקת השיר: "), e);
         return;
     }
     if (isShown())

@@ -9,6 +9,7 @@
 #include "state/library/SongLibrary.h"
 #include "state/playlists/PlaylistLibrary.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 #include <exception>
@@ -101,18 +102,20 @@ void PlaylistSession::write(const QString &prefix, Write &&write)
 
 void PlaylistSession::reorder(int from, int to)
 {
-    write(u"שגיאה בשמירת הרשימה: "_s, [&] { m_playlists.reorder(m_playlistId, from, to); });
+    write(QCoreApplication::translate("PlaylistSession", "שגיאה בשמירת הרשימה: "),
+          [&] { m_playlists.reorder(m_playlistId, from, to); });
 }
 
 void PlaylistSession::chooseVersion(const QString &songId, const QString &versionName)
 {
-    write(u"שגיאה בשמירת הרשימה: "_s,
+    write(QCoreApplication::translate("PlaylistSession", "שגיאה בשמירת הרשימה: "),
           [&] { m_playlists.setSongVersion(m_playlistId, songId, versionName); });
 }
 
 void PlaylistSession::removeSong(const QString &songId)
 {
-    write(u"שגיאה בשמירת הרשימה: "_s, [&] { m_playlists.removeSong(m_playlistId, songId); });
+    write(QCoreApplication::translate("PlaylistSession", "שגיאה בשמירת הרשימה: "),
+          [&] { m_playlists.removeSong(m_playlistId, songId); });
 }
 
 void PlaylistSession::moveToTop(int index)
@@ -136,13 +139,14 @@ void PlaylistSession::moveBy(int index, int places)
 
 void PlaylistSession::setTransposition(const QString &songId, int semitones)
 {
-    write(u"שגיאה בשמירת הרשימה: "_s,
+    write(QCoreApplication::translate("PlaylistSession", "שגיאה בשמירת הרשימה: "),
           [&] { m_playlists.setSongTransposition(m_playlistId, songId, semitones); });
 }
 
 void PlaylistSession::setNote(const QString &songId, const QString &note)
 {
-    write(u"שגיאה בשמירת הרשימה: "_s, [&] { m_playlists.setSongNote(m_playlistId, songId, note); });
+    write(QCoreApplication::translate("PlaylistSession", "שגיאה בשמירת הרשימה: "),
+          [&] { m_playlists.setSongNote(m_playlistId, songId, note); });
 }
 
 QString PlaylistSession::setKeyLabel(const QString &writtenKey, int semitones, int spelling)
@@ -175,7 +179,8 @@ QVariantList PlaylistSession::songChoices(const QString &query) const
 
 void PlaylistSession::addSongs(const QStringList &tickedIds)
 {
-    write(u"שגיאה בשמירת הרשימה: "_s, [&] { m_playlists.addSongs(m_playlistId, tickedIds); });
+    write(QCoreApplication::translate("PlaylistSession", "שגיאה בשמירת הרשימה: "),
+          [&] { m_playlists.addSongs(m_playlistId, tickedIds); });
 }
 
 void PlaylistSession::perform()

@@ -56,7 +56,8 @@ QString PlaylistsController::create(const QString &name)
     try {
         return m_playlists.create(name);
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(u"שגיאה ביצירת הרשימה: "_s, e);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("PlaylistsController", "שגיאה ביצירת הרשימה: "), e);
         return {};
     }
 }
@@ -66,7 +67,8 @@ void PlaylistsController::rename(const QString &playlistId, const QString &name)
     try {
         m_playlists.rename(playlistId, name);
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(u"שגיאה בשינוי השם: "_s, e);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("PlaylistsController", "שגיאה בשינוי השם: "), e);
     }
 }
 
@@ -75,7 +77,8 @@ void PlaylistsController::remove(const QString &playlistId)
     try {
         m_playlists.remove(playlistId);
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(u"שגיאה במחיקת הרשימה: "_s, e);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("PlaylistsController", "שגיאה במחיקת הרשימה: "), e);
     }
 }
 
@@ -91,7 +94,8 @@ bool PlaylistsController::prepareAddToPlaylist(const QStringList &songIds)
         return false;
     m_playlists.ensureLoaded();
     if (m_playlists.playlists().isEmpty()) {
-        UserMessages::instance()->report(u"אין רשימות ניגון. צור רשימה תחילה."_s);
+        UserMessages::instance()->report(QCoreApplication::translate(
+            "PlaylistsController", "אין רשימות ניגון. צור רשימה תחילה."));
         return false;
     }
     return true;
@@ -104,9 +108,11 @@ void PlaylistsController::addToPlaylist(const QString &playlistId, const QString
     try {
         m_playlists.addSongs(playlistId, songIds);
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(u"שגיאה בהוספה לרשימה: "_s, e);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("PlaylistsController", "שגיאה בהוספה לרשימה: "), e);
         return;
     }
-    UserMessages::instance()->report(
-        HebrewCount::form(songIds.size(), u"שיר אחד נוסף לרשימה"_s, u"%1 שירים נוספו לרשימה"_s));
+    UserMessages::instance()->report(HebrewCount::form(
+        songIds.size(), QCoreApplication::translate("PlaylistsController", "שיר אחד נוסף לרשימה"),
+        QCoreApplication::translate("PlaylistsController", "%1 שירים נוספו לרשימה")));
 }

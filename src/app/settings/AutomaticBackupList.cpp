@@ -108,5 +108,6 @@ void AutomaticBackupList::startWhenLibraryReady()
 
 QString AutomaticBackupList::dateText(QDate date)
 {
-    return QLocale(QLocale::Hebrew, QLocale::Israel).toString(date, u"d בMMMM yyyy"_s);
+    return QLocale(QLocale::Hebrew, QLocale::Israel)
+        .toString(date, QCoreApplication::translate("AutomaticBackupList", "d בMMMM yyyy"));
 }

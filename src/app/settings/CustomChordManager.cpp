@@ -4,6 +4,8 @@
 #include "state/AppState.h"
 #include "state/custom_chords/CustomChordEditing.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -32,7 +34,8 @@ void CustomChordManager::write(Write &&action)
     try {
         action();
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(u"שגיאה בשמירת האקורד: "_s, e);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("CustomChordManager", "שגיאה בשמירת האקורד: "), e);
     }
 }
 

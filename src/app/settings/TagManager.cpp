@@ -5,13 +5,22 @@
 #include "state/AppState.h"
 #include "state/tags/TagManagement.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kTagSaveFailed = u"שגיאה בשמירת התגית: "_s;
-const QString kDeleteFailed = u"שגיאה במחיקת התגית: "_s;
+// Looked up when used, so the texts follow the translator installed at start.
+QString tagSaveFailedText()
+{
+    return QCoreApplication::translate("TagManager", "שגיאה בשמירת התגית: ");
+}
+QString tagDeleteFailedText()
+{
+    return QCoreApplication::translate("TagManager", "שגיאה במחיקת התגית: ");
+}
 } // namespace
 
 TagManager::TagManager(QObject *parent)
@@ -40,7 +49,7 @@ bool TagManager::create(const QString &name, const QString &color)
     try {
         TagManagement::create(m_library, name, color);
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(kTagSaveFailed, e);
+        UserMessages::instance()->reportFailure(tagSaveFailedText(), e);
     }
     return true;
 }
@@ -52,7 +61,7 @@ bool TagManager::edit(const QString &tagId, const QString &name, const QString &
     try {
         TagManagement::edit(m_library, tagId, name, color);
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(kTagSaveFailed, e);
+        UserMessages::instance()->reportFailure(tagSaveFailedText(), e);
     }
     return true;
 }
@@ -69,6 +78,6 @@ void TagManager::remove(const QString &tagId)
     try {
         TagManagement::remove(m_library, tagId);
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(kDeleteFailed, e);
+        UserMessages::instance()->reportFailure(tagDeleteFailedText(), e);
     }
 }

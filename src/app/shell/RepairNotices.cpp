@@ -6,6 +6,7 @@
 #include "data/database/DatabaseManager.h"
 #include "text/BidiText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 using namespace Qt::StringLiterals;
@@ -18,8 +19,9 @@ void RepairNotices::watch(BoxStore &store)
     // any box was read; the user hears of it once the window can say it.
     const QString restoreNote = DatabaseManager::takeRestoreRecoveryNote();
     if (!restoreNote.isEmpty())
-        UserMessages::instance()->report(u"שחזור מסד נתונים שנקטע באמצע טופל: "_s
-                                         + BidiText::isolate(restoreNote));
+        UserMessages::instance()->report(
+            QCoreApplication::translate("RepairNotices", "שחזור מסד נתונים שנקטע באמצע טופל: ")
+            + BidiText::isolate(restoreNote));
 }
 
 QString RepairNotices::describe(const BoxRecovery &recovery)
@@ -28,16 +30,27 @@ QString RepairNotices::describe(const BoxRecovery &recovery)
     const QString bytes = QString::number(recovery.bytesCut);
     if (recovery.tailOnly) {
         // What a crash in the middle of a save leaves: at most that save.
-        return u"קובץ הנתונים \"%1\" נקטע באמצע כתיבה ותוקן; ייתכן שהשינוי האחרון לא נשמר. "
-               "הבתים שנקטעו (%2) נשמרו בקובץ %3"_s.arg(recovery.box, bytes, saved);
+        return QCoreApplication::translate(
+                   "RepairNotices",
+                   "קובץ הנתונים \"%1\" נקטע באמצע כתיבה ותוקן; ייתכן שהשינוי האחרון לא נשמר. "
+                   "הבתים שנקטעו (%2) נשמרו בקובץ %3")
+            .arg(recovery.box, bytes, saved);
     }
-    const QString lost = recovery.framesLostExact ? QString::number(recovery.framesLost)
-                                                  : u"לפחות %1"_s.arg(recovery.framesLost);
+    const QString lost =
+        recovery.framesLostExact
+            ? QString::number(recovery.framesLost)
+            : QCoreApplication::translate("RepairNotices", "לפחות %1").arg(recovery.framesLost);
     // One damaged record is the common case: said in the singular.
     if (recovery.framesLostExact && recovery.framesLost == 1) {
-        return u"נמצא נזק בקובץ הנתונים \"%1\": רשומה פגומה אחת (%2 בתים) הוסרה, וכל השאר נשמר. "
-               "הבתים הפגומים נשמרו בקובץ %3"_s.arg(recovery.box, bytes, saved);
+        return QCoreApplication::translate(
+                   "RepairNotices",
+                   "נמצא נזק בקובץ הנתונים \"%1\": רשומה פגומה אחת (%2 בתים) הוסרה, וכל השאר נשמר. "
+                   "הבתים הפגומים נשמרו בקובץ %3")
+            .arg(recovery.box, bytes, saved);
     }
-    return u"נמצא נזק בקובץ הנתונים \"%1\": %2 רשומות פגומות (%3 בתים) הוסרו, וכל השאר נשמר. "
-           "הבתים הפגומים נשמרו בקובץ %4"_s.arg(recovery.box, lost, bytes, saved);
+    return QCoreApplication::translate(
+               "RepairNotices",
+               "נמצא נזק בקובץ הנתונים \"%1\": %2 רשומות פגומות (%3 בתים) הוסרו, וכל השאר נשמר. "
+               "הבתים הפגומים נשמרו בקובץ %4")
+        .arg(recovery.box, lost, bytes, saved);
 }

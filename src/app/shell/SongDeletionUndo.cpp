@@ -42,7 +42,8 @@ void SongDeletionUndo::undo()
     try {
         m_deleted.undo();
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(u"שגיאה בשחזור השירים: "_s, e);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("SongDeletionUndo", "שגיאה בשחזור השירים: "), e);
     }
 }
 
@@ -54,6 +55,9 @@ void SongDeletionUndo::forget()
 QString SongDeletionUndo::messageFor(int count, const QString &title)
 {
     if (count == 1)
-        return u"השיר %1 נמחק"_s.arg(BidiText::isolate(title.isEmpty() ? u"ללא שם"_s : title));
-    return u"נמחקו %1 שירים"_s.arg(count);
+        return QCoreApplication::translate("SongDeletionUndo", "השיר %1 נמחק")
+            .arg(BidiText::isolate(title.isEmpty()
+                                       ? QCoreApplication::translate("SongDeletionUndo", "ללא שם")
+                                       : title));
+    return QCoreApplication::translate("SongDeletionUndo", "נמחקו %1 שירים").arg(count);
 }

@@ -6,6 +6,8 @@
 #include "state/library/SongLibrary.h"
 #include "state/shortcuts/ShortcutMap.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -78,12 +80,13 @@ bool ShortcutListModel::hasCustomChords() const
 
 QString ShortcutListModel::keysText(const ShortcutDefinition &definition)
 {
-    return definition.logicalKey == 0 ? u"לא מוגדר"_s : definition.displayString();
+    return definition.logicalKey == 0 ? QCoreApplication::translate("ShortcutListModel", "לא מוגדר")
+                                      : definition.displayString();
 }
 
 QString ShortcutListModel::clashMessage(const QString &label)
 {
-    return u"הקיצור כבר בשימוש עבור: "_s + label;
+    return QCoreApplication::translate("ShortcutListModel", "הקיצור כבר בשימוש עבור: ") + label;
 }
 
 void ShortcutListModel::save(ShortcutCapture *capture)
@@ -100,7 +103,8 @@ void ShortcutListModel::bind(const ShortcutDefinition &definition)
         if (const auto clash = m_shortcuts.update(definition))
             Q_EMIT clashed(clashMessage(m_shortcuts.labelOf(*clash)));
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(u"שגיאה בשמירת הקיצור: "_s, e);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("ShortcutListModel", "שגיאה בשמירת הקיצור: "), e);
     }
 }
 
@@ -109,7 +113,8 @@ void ShortcutListModel::reset(const QString &shortcutId)
     try {
         m_shortcuts.reset(shortcutId);
     } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(u"שגיאה בשמירת הקיצור: "_s, e);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("ShortcutListModel", "שגיאה בשמירת הקיצור: "), e);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "state/settings/BuiltInFonts.h"
 #include "state/settings/Settings.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 SongbookChoices::SongbookChoices(QObject *parent)
@@ -29,7 +31,8 @@ QStringList SongbookChoices::positions()
 
 QStringList SongbookChoices::tocPositions()
 {
-    return {u"בתחילת הספר"_s, u"בסוף הספר"_s};
+    return {QCoreApplication::translate("SongbookChoices", "בתחילת הספר"),
+            QCoreApplication::translate("SongbookChoices", "בסוף הספר")};
 }
 
 QStringList SongbookChoices::fontFamilies()

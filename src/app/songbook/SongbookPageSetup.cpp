@@ -1,5 +1,7 @@
 #include "SongbookPageSetup.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -37,13 +39,18 @@ QStringList SongbookPageSetup::pageSizeNames()
 
 QStringList SongbookPageSetup::orientationNames()
 {
-    return {u"לאורך"_s, u"לרוחב"_s};
+    return {QCoreApplication::translate("SongbookPageSetup", "לאורך"),
+            QCoreApplication::translate("SongbookPageSetup", "לרוחב")};
 }
 
 QStringList SongbookPageSetup::positionNames()
 {
-    return {u"למעלה מימין"_s, u"למעלה במרכז"_s, u"למעלה משמאל"_s,
-            u"למטה מימין"_s,  u"למטה במרכז"_s,  u"למטה משמאל"_s};
+    return {QCoreApplication::translate("SongbookPageSetup", "למעלה מימין"),
+            QCoreApplication::translate("SongbookPageSetup", "למעלה במרכז"),
+            QCoreApplication::translate("SongbookPageSetup", "למעלה משמאל"),
+            QCoreApplication::translate("SongbookPageSetup", "למטה מימין"),
+            QCoreApplication::translate("SongbookPageSetup", "למטה במרכז"),
+            QCoreApplication::translate("SongbookPageSetup", "למטה משמאל")};
 }
 
 bool SongbookPageSetup::isTop(qint64 positionIndex)
@@ -89,7 +96,8 @@ SongbookPageSetup::SongbookPageSetup(const BookTemplate &bookTemplate)
     m_content = m_print.adjusted(0, m_headerBand, 0, -m_footerBand);
 
     if (m_content.width() < kMinimumContent || m_content.height() < kMinimumContent) {
-        m_problem = u"השוליים רחבים מדי: לא נשאר בדף מקום לשירים"_s;
+        m_problem = QCoreApplication::translate("SongbookPageSetup",
+                                                "השוליים רחבים מדי: לא נשאר בדף מקום לשירים");
     }
 }
 

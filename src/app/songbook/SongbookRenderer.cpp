@@ -10,6 +10,7 @@
 #include "text/BidiText.h"
 #include "theme/AppTheme.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -252,7 +253,7 @@ public:
         if (!key.isEmpty()) {
             const int steps = stepsOf(item);
             parts.append(
-                u"סולם: "_s
+                QCoreApplication::translate("SongbookRenderer", "סולם: ")
                 + (steps == 0 ? key
                               : ChordSpelling::transposeChord(key, steps, options.spelling, key)));
         }
@@ -585,7 +586,8 @@ public:
         if (!logoPath.isEmpty()) {
             logo = readImage(logoPath);
             if (logo.isNull()) {
-                plan.warnings.append(say(u"הלוגו לא נמצא או אינו תמונה: %1"_s,
+                plan.warnings.append(say(QCoreApplication::translate(
+                                             "SongbookRenderer", "הלוגו לא נמצא או אינו תמונה: %1"),
                                          u"the logo is missing or not an image: %1"_s)
                                          .arg(logoPath));
                 bookTemplate.logoImagePath = std::nullopt;
@@ -595,9 +597,11 @@ public:
         if (bookTemplate.hasCoverPage && !coverPath.isEmpty()) {
             coverImage = readImage(coverPath);
             if (coverImage.isNull())
-                plan.warnings.append(say(u"תמונת השער לא נמצאה או אינה תמונה: %1"_s,
-                                         u"the cover image is missing or not an image: %1"_s)
-                                         .arg(coverPath));
+                plan.warnings.append(
+                    say(QCoreApplication::translate("SongbookRenderer",
+                                                    "תמונת השער לא נמצאה או אינה תמונה: %1"),
+                        u"the cover image is missing or not an image: %1"_s)
+                        .arg(coverPath));
         }
         setup.emplace(bookTemplate);
         type.emplace(bookTemplate);
@@ -607,7 +611,8 @@ public:
             return false;
         }
         if (content.songCount() == 0) {
-            problem = say(u"אין בספר שירים להדפסה"_s, u"the book has no songs to print"_s);
+            problem = say(QCoreApplication::translate("SongbookRenderer", "אין בספר שירים להדפסה"),
+                          u"the book has no songs to print"_s);
             return false;
         }
 
@@ -615,12 +620,15 @@ public:
         for (const auto &item : content.items) {
             if (const auto *entry = item.entry()) {
                 if (!item.song)
-                    plan.warnings.append(say(u"שיר שאינו בספרייה הושמט (%1)"_s,
-                                             u"a song the library lacks was left out (%1)"_s)
-                                             .arg(entry->songId));
+                    plan.warnings.append(
+                        say(QCoreApplication::translate("SongbookRenderer",
+                                                        "שיר שאינו בספרייה הושמט (%1)"),
+                            u"a song the library lacks was left out (%1)"_s)
+                            .arg(entry->songId));
                 else if (item.song->versions.isEmpty())
                     plan.warnings.append(
-                        say(u"לשיר \"%1\" אין גרסאות: הודפסה רק כותרתו"_s,
+                        say(QCoreApplication::translate("SongbookRenderer",
+                                                        "לשיר \"%1\" אין גרסאות: הודפסה רק כותרתו"),
                             u"the song \"%1\" has no versions: only its title was printed"_s)
                             .arg(item.song->title));
             }
@@ -929,7 +937,8 @@ public:
                      -1);
         } else if (slice.headingHeight > 0) {
             drawLine(
-                painter, type->continuation, kQuietColor, item.song->title + u" (המשך)"_s,
+                painter, type->continuation, kQuietColor,
+                item.song->title + QCoreApplication::translate("SongbookRenderer", " (המשך)"),
                 QRectF(headBox.left(), headTop, headBox.width(), type->lineOf(type->continuation)),
                 -1);
         }
@@ -1034,8 +1043,10 @@ SongbookRenderer::Result SongbookRenderer::writePdf(const QString &path, const P
     // The book replaces a file at `path` only once it is whole.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        result.error = d->say(u"לא ניתן לכתוב את הקובץ %1: %2"_s, u"cannot write %1: %2"_s)
-                           .arg(path, file.errorString());
+        result.error =
+            d->say(QCoreApplication::translate("SongbookRenderer", "לא ניתן לכתוב את הקובץ %1: %2"),
+                   u"cannot write %1: %2"_s)
+                .arg(path, file.errorString());
         return result;
     }
     {
@@ -1049,9 +1060,10 @@ SongbookRenderer::Result SongbookRenderer::writePdf(const QString &path, const P
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
-            result.error =
-                d->say(u"לא ניתן ליצור את קובץ ה-PDF %1"_s, u"cannot make the PDF file %1"_s)
-                    .arg(path);
+            result.error = d->say(QCoreApplication::translate("SongbookRenderer",
+                                                              "לא ניתן ליצור את קובץ ה-PDF %1"),
+                                  u"cannot make the PDF file %1"_s)
+                               .arg(path);
             return result;
         }
         const qreal scale = qreal(kPdfResolution) / 72;
@@ -1073,8 +1085,10 @@ SongbookRenderer::Result SongbookRenderer::writePdf(const QString &path, const P
         d->cached = {};
     }
     if (!file.commit()) {
-        result.error = d->say(u"לא ניתן לכתוב את הקובץ %1: %2"_s, u"cannot write %1: %2"_s)
-                           .arg(path, file.errorString());
+        result.error =
+            d->say(QCoreApplication::translate("SongbookRenderer", "לא ניתן לכתוב את הקובץ %1: %2"),
+                   u"cannot write %1: %2"_s)
+                .arg(path, file.errorString());
         return result;
     }
     result.status = Result::Status::Written;

@@ -13,6 +13,7 @@
 #include "state/songbooks/BookTemplateLibrary.h"
 #include "text/HebrewCount.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <exception>
@@ -257,7 +258,8 @@ bool SongbookSession::store(const BookTemplate &bookTemplate)
     try {
         id = m_templateLibrary.save(bookTemplate);
     } catch (const std::exception &error) {
-        UserMessages::instance()->reportFailure(u"שגיאה בשמירת התבנית: "_s, error);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("SongbookSession", "שגיאה בשמירת התבנית: "), error);
         return false;
     }
     reloadTemplates();
@@ -292,7 +294,8 @@ bool SongbookSession::deleteTemplate()
     try {
         m_templateLibrary.remove(id);
     } catch (const std::exception &error) {
-        UserMessages::instance()->reportFailure(u"שגיאה במחיקת התבנית: "_s, error);
+        UserMessages::instance()->reportFailure(
+            QCoreApplication::translate("SongbookSession", "שגיאה במחיקת התבנית: "), error);
         return false;
     }
     reloadTemplates();
@@ -394,7 +397,7 @@ QString SongbookSession::suggestedFileName() const
         if (const auto playlist = m_playlists.playlist(m_playlistId))
             return playlist->name;
     }
-    return u"ספר שירים"_s;
+    return QCoreApplication::translate("SongbookSession", "ספר שירים");
 }
 
 void SongbookSession::exportTo(const QString &path)
@@ -402,7 +405,8 @@ void SongbookSession::exportTo(const QString &path)
     if (path.isEmpty() || isExporting())
         return;
     if (m_content.songCount() == 0) {
-        UserMessages::instance()->report(u"אין שירים בספר"_s);
+        UserMessages::instance()->report(
+            QCoreApplication::translate("SongbookSession", "אין שירים בספר"));
         return;
     }
     m_exportPath = path;
@@ -433,20 +437,25 @@ void SongbookSession::onExportFinished(BackgroundRender::Outcome outcome, const 
     const QString path = m_exportPath;
     bool written = false;
     if (outcome == BackgroundRender::Outcome::Failed) {
-        UserMessages::instance()->report(u"שגיאה בשמירת ספר השירים: "_s + error);
+        UserMessages::instance()->report(
+            QCoreApplication::translate("SongbookSession", "שגיאה בשמירת ספר השירים: ") + error);
     } else if (outcome == BackgroundRender::Outcome::Done && result) {
         using Status = SongbookRenderer::Result::Status;
         if (result->status == Status::Written) {
             written = true;
             // What the book left out (a song without versions...) is said
             // with the news, so a short book is no surprise.
-            QString message = HebrewCount::form(result->pageCount, u"ספר השירים נשמר (עמוד אחד)"_s,
-                                                u"ספר השירים נשמר (%1 עמודים)"_s);
+            QString message = HebrewCount::form(
+                result->pageCount,
+                QCoreApplication::translate("SongbookSession", "ספר השירים נשמר (עמוד אחד)"),
+                QCoreApplication::translate("SongbookSession", "ספר השירים נשמר (%1 עמודים)"));
             if (!result->warnings.isEmpty())
                 message += u" · "_s + result->warnings.join(u" · "_s);
             UserMessages::instance()->report(message);
         } else if (result->status == Status::Failed)
-            UserMessages::instance()->report(u"שגיאה בשמירת ספר השירים: "_s + result->error);
+            UserMessages::instance()->report(
+                QCoreApplication::translate("SongbookSession", "שגיאה בשמירת ספר השירים: ")
+                + result->error);
     }
     Q_EMIT exportFinished(written, path);
 }

@@ -198,8 +198,10 @@ bool WindowControl::exitApplication()
     if (!closed) {
         qCWarning(lcWindow) << "closing the store failed; staying open:" << message;
         Q_EMIT exitFailed(message);
-        UserMessages::instance()->report(u"היציאה נכשלה: לא ניתן היה לסגור את מסד הנתונים: "_s
-                                         + message);
+        UserMessages::instance()->report(
+            QCoreApplication::translate("WindowControl",
+                                        "היציאה נכשלה: לא ניתן היה לסגור את מסד הנתונים: ")
+            + message);
         return false;
     }
     m_exitHandler(0);

@@ -7,6 +7,7 @@
 #include "data/database/DatabaseManager.h"
 #include "text/HebrewCount.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -79,7 +80,7 @@ void report(TransferUi &ui, const QString &text)
 
 void DatabaseTransfer::exportDatabase(TransferUi &ui)
 {
-    const QString exportError = u"שגיאה בייצוא: "_s;
+    const QString exportError = QCoreApplication::translate("DatabaseTransfer", "שגיאה בייצוא: ");
     QString folder;
     try {
         folder = DatabaseManager::dataFolder();
@@ -88,18 +89,18 @@ void DatabaseTransfer::exportDatabase(TransferUi &ui)
         return;
     }
     if (!QFileInfo(folder).isDir()) {
-        report(ui, u"לא נמצא מסד נתונים לייצוא"_s);
+        report(ui, QCoreApplication::translate("DatabaseTransfer", "לא נמצא מסד נתונים לייצוא"));
         return;
     }
     const QString pattern = u"*"_s + DatabaseBackup::fileNameOf({});
     if (QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden).isEmpty()) {
-        report(ui, u"אין נתונים לייצוא"_s);
+        report(ui, QCoreApplication::translate("DatabaseTransfer", "אין נתונים לייצוא"));
         return;
     }
 
     ui.chooseSavePath(
-        u"שמור גיבוי מסד נתונים"_s, u"tunevault_backup"_s,
-        [&ui, folder, exportError](std::optional<QString> target) {
+        QCoreApplication::translate("DatabaseTransfer", "שמור גיבוי מסד נתונים"),
+        u"tunevault_backup"_s, [&ui, folder, exportError](std::optional<QString> target) {
             if (!target || target->isEmpty())
                 return;
             const OpenBoxes open = OpenBoxes::close();
@@ -109,7 +110,8 @@ void DatabaseTransfer::exportDatabase(TransferUi &ui)
                 if (outcome.anyRefused())
                     report(ui, exportError + isolated(refusals(outcome)));
                 else
-                    report(ui, u"הגיבוי נשמר ב: "_s + isolated(QDir::toNativeSeparators(*target)));
+                    report(ui, QCoreApplication::translate("DatabaseTransfer", "הגיבוי נשמר ב: ")
+                                   + isolated(QDir::toNativeSeparators(*target)));
             } catch (const std::exception &e) {
                 open.reopen();
                 report(ui, exportError + isolated(QString::fromUtf8(e.what())));
@@ -125,7 +127,7 @@ namespace DatabaseTransferRestore {
 void restorePicked(TransferUi &ui, const std::function<void()> &reload, const QStringList &picked,
                    bool allowShrinking)
 {
-    const QString importError = u"שגיאה בייבוא: "_s;
+    const QString importError = QCoreApplication::translate("DatabaseTransfer", "שגיאה בייבוא: ");
     try {
         // The store's set-up brings the record encodings the check reads
         // with; they outlive the closing below.
@@ -152,14 +154,16 @@ void restorePicked(TransferUi &ui, const std::function<void()> &reload, const QS
                 otherwiseRefused = true;
         }
         if (!shrinking.isEmpty() && !otherwiseRefused) {
-            ui.confirm(
-                u"ייבוא מסד נתונים"_s,
-                u"הגיבוי שנבחר קטן בהרבה מהנתונים הקיימים (%1). האם לייבא אותו בכל זאת?"_s.arg(
-                    isolated(shrinking.join(u", "_s))),
-                u"ייבא"_s, [&ui, reload, picked](bool confirmed) {
-                    if (confirmed)
-                        restorePicked(ui, reload, picked, true);
-                });
+            ui.confirm(QCoreApplication::translate("DatabaseTransfer", "ייבוא מסד נתונים"),
+                       QCoreApplication::translate(
+                           "DatabaseTransfer",
+                           "הגיבוי שנבחר קטן בהרבה מהנתונים הקיימים (%1). האם לייבא אותו בכל זאת?")
+                           .arg(isolated(shrinking.join(u", "_s))),
+                       QCoreApplication::translate("DatabaseTransfer", "ייבא"),
+                       [&ui, reload, picked](bool confirmed) {
+                           if (confirmed)
+                               restorePicked(ui, reload, picked, true);
+                       });
             return;
         }
         if (outcome.anyRefused()) {
@@ -168,8 +172,12 @@ void restorePicked(TransferUi &ui, const std::function<void()> &reload, const QS
         }
         if (reload)
             reload();
-        report(ui, HebrewCount::form(outcome.copied(), u"יובא קובץ אחד. הספרייה נטענה מחדש."_s,
-                                     u"יובאו %1 קבצים. הספרייה נטענה מחדש."_s));
+        report(ui,
+               HebrewCount::form(outcome.copied(),
+                                 QCoreApplication::translate("DatabaseTransfer",
+                                                             "יובא קובץ אחד. הספרייה נטענה מחדש."),
+                                 QCoreApplication::translate(
+                                     "DatabaseTransfer", "יובאו %1 קבצים. הספרייה נטענה מחדש.")));
     } catch (const std::exception &e) {
         report(ui, importError + isolated(QString::fromUtf8(e.what())));
     }
@@ -179,25 +187,31 @@ void restorePicked(TransferUi &ui, const std::function<void()> &reload, const QS
 
 void DatabaseTransfer::importDatabase(TransferUi &ui, std::function<void()> reload)
 {
-    ui.confirm(u"ייבוא מסד נתונים"_s, u"פעולה זו תחליף את כל הנתונים הקיימים. האם להמשיך?"_s,
-               u"ייבא"_s, [&ui, reload = std::move(reload)](bool confirmed) {
+    ui.confirm(QCoreApplication::translate("DatabaseTransfer", "ייבוא מסד נתונים"),
+               QCoreApplication::translate("DatabaseTransfer",
+                                           "פעולה זו תחליף את כל הנתונים הקיימים. האם להמשיך?"),
+               QCoreApplication::translate("DatabaseTransfer", "ייבא"),
+               [&ui, reload = std::move(reload)](bool confirmed) {
                    if (!confirmed)
                        return;
-                   ui.chooseOpenFiles(u"בחר קבצי .hive לייבוא"_s,
-                                      [&ui, reload](std::optional<QStringList> picked) {
-                                          if (!picked || picked->isEmpty())
-                                              return;
-                                          DatabaseTransferRestore::restorePicked(ui, reload,
-                                                                                 *picked, false);
-                                      });
+                   ui.chooseOpenFiles(
+                       QCoreApplication::translate("DatabaseTransfer", "בחר קבצי .hive לייבוא"),
+                       [&ui, reload](std::optional<QStringList> picked) {
+                           if (!picked || picked->isEmpty())
+                               return;
+                           DatabaseTransferRestore::restorePicked(ui, reload, *picked, false);
+                       });
                });
 }
 
 void DatabaseTransfer::restoreBackupFolder(TransferUi &ui, const QString &folder,
                                            std::function<void()> reload)
 {
-    ui.confirm(u"ייבוא מסד נתונים"_s, u"פעולה זו תחליף את כל הנתונים הקיימים. האם להמשיך?"_s,
-               u"ייבא"_s, [&ui, folder, reload = std::move(reload)](bool confirmed) {
+    ui.confirm(QCoreApplication::translate("DatabaseTransfer", "ייבוא מסד נתונים"),
+               QCoreApplication::translate("DatabaseTransfer",
+                                           "פעולה זו תחליף את כל הנתונים הקיימים. האם להמשיך?"),
+               QCoreApplication::translate("DatabaseTransfer", "ייבא"),
+               [&ui, folder, reload = std::move(reload)](bool confirmed) {
                    if (!confirmed)
                        return;
                    const QDir dir(folder);
@@ -206,7 +220,7 @@ void DatabaseTransfer::restoreBackupFolder(TransferUi &ui, const QString &folder
                         dir.entryList({u"*"_s + DatabaseBackup::fileNameOf({})}, QDir::Files))
                        picked.append(dir.filePath(name));
                    if (picked.isEmpty()) {
-                       report(ui, u"שגיאה בייבוא: "_s
+                       report(ui, QCoreApplication::translate("DatabaseTransfer", "שגיאה בייבוא: ")
                                       + isolated(u"%1 holds no box files"_s.arg(
                                           QDir::toNativeSeparators(folder))));
                        return;

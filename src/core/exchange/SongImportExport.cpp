@@ -12,6 +12,7 @@
 #include "state/library/SongLibrary.h"
 #include "text/BidiText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 
@@ -30,12 +31,14 @@ void SongImportExport::exportSongsToJson(const QList<std::shared_ptr<const Song>
     } catch (const std::exception &e) {
         // The tags box could not be read: said, not thrown at the screen.
         qCWarning(lcStore) << "export failed:" << e.what();
-        ui.reportFailure(u"שגיאה בייצוא: "_s + BidiText::isolate(QString::fromUtf8(e.what())));
+        ui.reportFailure(QCoreApplication::translate("SongImportExport", "שגיאה בייצוא: ")
+                         + BidiText::isolate(QString::fromUtf8(e.what())));
         done(false);
         return;
     }
     ui.chooseSaveFile(
-        u"שמור קובץ שירים"_s, u"tunevault_export.json"_s, u"json cho"_s,
+        QCoreApplication::translate("SongImportExport", "שמור קובץ שירים"),
+        u"tunevault_export.json"_s, u"json cho"_s,
         [&ui, songs, json = bytes, done](std::optional<QString> path) {
             if (!path) {
                 done(false);
@@ -50,7 +53,8 @@ void SongImportExport::exportSongsToJson(const QList<std::shared_ptr<const Song>
                 // Reported, not thrown: an exception from a
                 // dialog's answer would end the program.
                 qCWarning(lcStore).noquote() << "export not written:" << e.message();
-                ui.reportFailure(u"שגיאה בייצוא: "_s + BidiText::isolate(e.message()));
+                ui.reportFailure(QCoreApplication::translate("SongImportExport", "שגיאה בייצוא: ")
+                                 + BidiText::isolate(e.message()));
                 done(false);
                 return;
             }
@@ -61,12 +65,13 @@ void SongImportExport::exportSongsToJson(const QList<std::shared_ptr<const Song>
 void SongImportExport::importSongFiles(ExchangeUi &ui, SongLibrary &library, QObject *owner)
 {
     QPointer<QObject> parent(owner ? owner : &library);
-    ui.chooseOpenFiles(u"בחר קבצי שירים או תיקיות לייבוא"_s,
-                       SongFileImport::extensions().join(u' '),
-                       [&ui, &library, parent](std::optional<QList<ExchangeUi::OpenedFile>> files) {
-                           if (!files || files->isEmpty() || !parent)
-                               return;
-                           auto *run = new SongImportRun(ui, library, *files, parent);
-                           run->start();
-                       });
+    ui.chooseOpenFiles(
+        QCoreApplication::translate("SongImportExport", "בחר קבצי שירים או תיקיות לייבוא"),
+        SongFileImport::extensions().join(u' '),
+        [&ui, &library, parent](std::optional<QList<ExchangeUi::OpenedFile>> files) {
+            if (!files || files->isEmpty() || !parent)
+                return;
+            auto *run = new SongImportRun(ui, library, *files, parent);
+            run->start();
+        });
 }

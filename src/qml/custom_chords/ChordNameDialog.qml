@@ -24,7 +24,7 @@ AppDialog {
         root.nameChosen(name);
     }
 
-    title: "שם האקורד"
+    title: qsTr("שם האקורד")
     width: Math.min(360, parent ? parent.width - 48 : 360)
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: {
@@ -39,7 +39,7 @@ AppDialog {
         // at the left.
         LayoutMirroring.enabled: false
         horizontalAlignment: Text.AlignLeft
-        placeholderText: "למשל: Fsus4, C/E, Am7..."
+        placeholderText: qsTr("למשל: Fsus4, C/E, Am7...")
         font.pixelSize: 16 * Theme.textScale
         color: Theme.onSurface
         selectByMouse: true
@@ -61,13 +61,13 @@ AppDialog {
 
             Button {
                 objectName: "cancelChordButton"
-                text: "ביטול"
+                text: qsTr("ביטול")
                 flat: true
                 onClicked: root.close()
             }
             Button {
                 objectName: "saveChordButton"
-                text: "שמור"
+                text: qsTr("שמור")
                 flat: true
                 font.weight: Font.Bold
                 Material.foreground: Theme.primary

@@ -10,7 +10,7 @@ ScreenPage {
     id: root
     objectName: "CustomChordsScreen"
 
-    screenTitle: "אקורדים מותאמים"
+    screenTitle: qsTr("אקורדים מותאמים")
 
     /// The screen's state and actions, and its dialog (tests, screenshots).
     readonly property alias manager: manager
@@ -25,7 +25,7 @@ ScreenPage {
         loading: manager.status === SongLibrary.Loading
         error: manager.status === SongLibrary.Error ? manager.error : ""
         empty: manager.chords.length === 0
-        emptyText: "אין אקורדים מותאמים. לחץ + להוספה."
+        emptyText: qsTr("אין אקורדים מותאמים. לחץ + להוספה.")
         emptyIcon: "piano"
     }
 
@@ -83,16 +83,16 @@ ScreenPage {
                     ToolIconButton {
                         objectName: "editChordButton"
                         iconName: "edit"
-                        tooltip: "ערוך"
+                        tooltip: qsTr("ערוך")
                         onClicked: root.renameChord(slot.modelData.id, slot.modelData.name)
                     }
                     ToolIconButton {
                         objectName: "deleteChordButton"
                         iconName: "delete"
-                        tooltip: "מחק"
+                        tooltip: qsTr("מחק")
                         icon.color: Theme.error
                         onClicked: deleteQuestion.show(
-                                       "מחיקת אקורד", manager.deleteQuestion(slot.modelData.name), "מחק",
+                                       qsTr("מחיקת אקורד"), manager.deleteQuestion(slot.modelData.name), qsTr("מחק"),
                                        answer => {
                                            if (answer === true)
                                                manager.remove(slot.modelData.id);
@@ -140,7 +140,7 @@ ScreenPage {
 
     FloatingAddButton {
         objectName: "addChordButton"
-        tooltip: "הוסף אקורד"
+        tooltip: qsTr("הוסף אקורד")
         onClicked: root.renameChord("", "")
     }
 

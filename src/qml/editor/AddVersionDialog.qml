@@ -32,7 +32,7 @@ AppDialog {
         root.versionChosen(name, source);
     }
 
-    title: "הוסף גרסה"
+    title: qsTr("הוסף גרסה")
     width: Math.min(400, parent ? parent.width - 48 : 400)
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
@@ -42,7 +42,7 @@ AppDialog {
         spacing: 2
 
         Label {
-            text: "שם הגרסה"
+            text: qsTr("שם הגרסה")
             font.pixelSize: 12 * Theme.textScale
             color: nameField.activeFocus ? Theme.primary
                                          : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g,
@@ -55,7 +55,7 @@ AppDialog {
             objectName: "versionNameField"
             Accessible.name: qsTr("שם הגרסה")
             Accessible.role: Accessible.EditableText
-            placeholderText: "למשל: קל, מקורי..."
+            placeholderText: qsTr("למשל: קל, מקורי...")
             font.pixelSize: 16 * Theme.textScale
             color: Theme.onSurface
             selectByMouse: true
@@ -65,7 +65,7 @@ AppDialog {
         }
 
         Label {
-            text: "העתק מגרסה קיימת (אופציונלי)"
+            text: qsTr("העתק מגרסה קיימת (אופציונלי)")
             font.pixelSize: 12 * Theme.textScale
             color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.65)
             horizontalAlignment: Text.AlignLeft
@@ -77,7 +77,7 @@ AppDialog {
             objectName: "copySourceChoice"
             Accessible.name: qsTr("העתק מגרסה")
             Accessible.role: Accessible.ComboBox
-            model: ["ריק"].concat(root.versionNames)
+            model: [qsTr("ריק")].concat(root.versionNames)
             font.pixelSize: 15 * Theme.textScale
             Layout.fillWidth: true
         }
@@ -99,7 +99,7 @@ AppDialog {
                 objectName: "cancelAddVersionButton"
                 Accessible.name: text
                 Accessible.role: Accessible.Button
-                text: "ביטול"
+                text: qsTr("ביטול")
                 flat: true
                 onClicked: root.close()
             }
@@ -107,7 +107,7 @@ AppDialog {
                 objectName: "confirmAddVersionButton"
                 Accessible.name: text
                 Accessible.role: Accessible.Button
-                text: "הוסף"
+                text: qsTr("הוסף")
                 flat: true
                 font.weight: Font.Bold
                 Material.foreground: Theme.primary

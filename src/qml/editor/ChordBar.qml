@@ -130,7 +130,7 @@ Rectangle {
                 objectName: "nudgeRightButton"
                 focusPolicy: Qt.NoFocus
                 icon.source: Qt.resolvedUrl("../performance/icons/chevron_right.svg")
-                tooltip: "הזז אקורד ימינה"
+                tooltip: qsTr("הזז אקורד ימינה")
                 anchors.verticalCenter: parent.verticalCenter
                 onClicked: root.editor.nudgeChordRight()
             }
@@ -138,7 +138,7 @@ Rectangle {
                 objectName: "nudgeLeftButton"
                 focusPolicy: Qt.NoFocus
                 icon.source: Qt.resolvedUrl("../performance/icons/chevron_left.svg")
-                tooltip: "הזז אקורד שמאלה"
+                tooltip: qsTr("הזז אקורד שמאלה")
                 anchors.verticalCenter: parent.verticalCenter
                 onClicked: root.editor.nudgeChordLeft()
             }

@@ -42,7 +42,7 @@ ColumnLayout {
 
         OutlinedBox {
             id: titleBox
-            label: "שם השיר"
+            label: qsTr("שם השיר")
             labelShown: titleField.activeFocus || titleField.length > 0
             focused: titleField.activeFocus
             hovered: titleField.hovered
@@ -63,7 +63,7 @@ ColumnLayout {
                 verticalAlignment: TextInput.AlignVCenter
                 font.pixelSize: 16 * Theme.textScale
                 color: Theme.onSurface
-                placeholderText: titleBox.labelShown ? "" : "שם השיר"
+                placeholderText: titleBox.labelShown ? "" : qsTr("שם השיר")
                 placeholderTextColor: root.hint
                 selectByMouse: true
                 onTextEdited: root.editor.changeTitle(text)
@@ -72,7 +72,7 @@ ColumnLayout {
 
         OutlinedBox {
             id: artistBox
-            label: "אמן"
+            label: qsTr("אמן")
             labelShown: artistField.activeFocus || artistField.length > 0
             focused: artistField.activeFocus
             hovered: artistField.hovered
@@ -93,7 +93,7 @@ ColumnLayout {
                 verticalAlignment: TextInput.AlignVCenter
                 font.pixelSize: 16 * Theme.textScale
                 color: Theme.onSurface
-                placeholderText: artistBox.labelShown ? "" : "אמן"
+                placeholderText: artistBox.labelShown ? "" : qsTr("אמן")
                 placeholderTextColor: root.hint
                 selectByMouse: true
                 onTextEdited: root.editor.changeArtist(text)
@@ -101,7 +101,7 @@ ColumnLayout {
         }
 
         OutlinedBox {
-            label: "סולם"
+            label: qsTr("סולם")
             labelShown: keyChoice.currentIndex >= 0
             focused: keyChoice.activeFocus || keyChoice.popup.visible
             hovered: keyChoice.hovered
@@ -120,7 +120,7 @@ ColumnLayout {
                 bottomInset: 0
                 model: root.editor.keys
                 // Without a key of its own the box shows the hint.
-                displayText: currentIndex < 0 ? "סולם" : currentText
+                displayText: currentIndex < 0 ? qsTr("סולם") : currentText
                 font.pixelSize: 16 * Theme.textScale
                 Material.foreground: currentIndex < 0 ? root.hint : Theme.onSurface
                 enabled: root.editor.hasCurrentVersion
@@ -153,7 +153,7 @@ ColumnLayout {
             Layout.preferredWidth: 1
 
             Label {
-                text: "מהירות:"
+                text: qsTr("מהירות:")
                 font.pixelSize: 15 * Theme.textScale
                 color: Theme.onSurface
                 Layout.alignment: Qt.AlignVCenter

@@ -25,7 +25,7 @@ AppDialog {
         root.nameChosen(name);
     }
 
-    title: "תגית חדשה"
+    title: qsTr("תגית חדשה")
     width: Math.min(360, parent ? parent.width - 48 : 360)
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
@@ -35,7 +35,7 @@ AppDialog {
         spacing: 2
 
         Label {
-            text: "שם התגית"
+            text: qsTr("שם התגית")
             font.pixelSize: 12 * Theme.textScale
             color: nameField.activeFocus ? Theme.primary
                                          : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g,
@@ -69,13 +69,13 @@ AppDialog {
 
             Button {
                 objectName: "cancelNewTagButton"
-                text: "ביטול"
+                text: qsTr("ביטול")
                 flat: true
                 onClicked: root.close()
             }
             Button {
                 objectName: "createTagButton"
-                text: "צור"
+                text: qsTr("צור")
                 flat: true
                 font.weight: Font.Bold
                 Material.foreground: Theme.primary

@@ -92,7 +92,7 @@ Item {
                 font.pixelSize: 14 * Theme.textScale
                 font.family: Settings.fontFamily.length > 0 ? Settings.fontFamily : "monospace"
                 color: Theme.onSurface
-                placeholderText: "הכנס טקסט עם[אקורדים]..."
+                placeholderText: qsTr("הכנס טקסט עם[אקורדים]...")
                 placeholderTextColor: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g,
                                               Theme.onSurface.b, 0.5)
                 inputMethodHints: Qt.ImhNoAutoUppercase
@@ -176,39 +176,39 @@ Item {
 
         MenuItem {
             objectName: "undoMenuItem"
-            text: "בטל"
+            text: qsTr("בטל")
             enabled: root.editor.canUndo
             onTriggered: root.editor.undo()
         }
         MenuItem {
             objectName: "redoMenuItem"
-            text: "בצע שוב"
+            text: qsTr("בצע שוב")
             enabled: root.editor.canRedo
             onTriggered: root.editor.redo()
         }
         MenuSeparator {}
         MenuItem {
             objectName: "cutMenuItem"
-            text: "גזור"
+            text: qsTr("גזור")
             enabled: field.selectionStart !== field.selectionEnd
             onTriggered: raw.cut()
         }
         MenuItem {
             objectName: "copyMenuItem"
-            text: "העתק"
+            text: qsTr("העתק")
             enabled: field.selectionStart !== field.selectionEnd
             onTriggered: raw.copy()
         }
         MenuItem {
             objectName: "pasteMenuItem"
-            text: "הדבק"
+            text: qsTr("הדבק")
             enabled: field.canPaste
             onTriggered: root.paste()
         }
         MenuSeparator {}
         MenuItem {
             objectName: "selectAllMenuItem"
-            text: "בחר הכל"
+            text: qsTr("בחר הכל")
             enabled: field.length > 0
             onTriggered: field.selectAll()
         }

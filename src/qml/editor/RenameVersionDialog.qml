@@ -27,7 +27,7 @@ AppDialog {
         root.nameChosen(root.versionIndex, name);
     }
 
-    title: "שנה שם גרסה"
+    title: qsTr("שנה שם גרסה")
     width: Math.min(360, parent ? parent.width - 48 : 360)
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
@@ -60,13 +60,13 @@ AppDialog {
 
             Button {
                 objectName: "cancelRenameVersionButton"
-                text: "ביטול"
+                text: qsTr("ביטול")
                 flat: true
                 onClicked: root.close()
             }
             Button {
                 objectName: "saveVersionNameButton"
-                text: "שמור"
+                text: qsTr("שמור")
                 flat: true
                 font.weight: Font.Bold
                 Material.foreground: Theme.primary

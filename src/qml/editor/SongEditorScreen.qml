@@ -39,7 +39,7 @@ Page {
     }
 
     function confirmDelete() {
-        deleteDialog.show("מחיקת שיר", "האם למחוק את השיר לצמיתות?", "מחק", answer => {
+        deleteDialog.show(qsTr("מחיקת שיר"), qsTr("האם למחוק את השיר לצמיתות?"), qsTr("מחק"), answer => {
             if (answer === true)
                 editor.deleteSong();
         });
@@ -54,7 +54,7 @@ Page {
             ToolIconButton {
                 objectName: "backButton"
                 iconName: "back"
-                tooltip: "חזור"
+                tooltip: qsTr("חזור")
                 onClicked: AppRouter.leave()
             }
         ]
@@ -63,7 +63,7 @@ Page {
             objectName: "deleteSongButton"
             // The stage view's bin, so the two screens delete alike.
             icon.source: Qt.resolvedUrl("../performance/icons/delete.svg")
-            tooltip: "מחק שיר"
+            tooltip: qsTr("מחק שיר")
             onClicked: root.confirmDelete()
         }
         // Everything is stored as it is typed, so there is nothing to save
@@ -71,7 +71,7 @@ Page {
         ToolIconButton {
             objectName: "doneButton"
             iconName: "check"
-            tooltip: "סיום"
+            tooltip: qsTr("סיום")
             Accessible.name: tooltip
             onClicked: AppRouter.leave()
         }
@@ -150,6 +150,6 @@ Page {
     }
     Connections {
         target: editor
-        function onSheetPasted() { pasteSnackBar.show("האקורדים הודבקו בתוך השורות", "הדבק כטקסט רגיל") }
+        function onSheetPasted() { pasteSnackBar.show(qsTr("האקורדים הודבקו בתוך השורות"), qsTr("הדבק כטקסט רגיל")) }
     }
 }

@@ -37,7 +37,7 @@ AppDialog {
             spacing: 8
 
             Label {
-                text: "בחר תגיות"
+                text: qsTr("בחר תגיות")
                 font.pixelSize: 20 * Theme.textScale
                 font.weight: Font.Medium
                 color: Theme.onSurface
@@ -47,7 +47,7 @@ AppDialog {
             ToolIconButton {
                 objectName: "newTagButton"
                 iconName: "add_circle"
-                tooltip: "תגית חדשה"
+                tooltip: qsTr("תגית חדשה")
                 icon.color: Theme.primary
                 onClicked: newTag.ask()
             }
@@ -79,7 +79,7 @@ AppDialog {
         Label {
             anchors.centerIn: parent
             visible: rows.count === 0
-            text: "אין תגיות עדיין"
+            text: qsTr("אין תגיות עדיין")
             color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.6)
         }
     }
@@ -94,7 +94,7 @@ AppDialog {
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.top: parent.top
-            text: "אישור"
+            text: qsTr("אישור")
             flat: true
             font.weight: Font.Medium
             Material.foreground: Theme.primary

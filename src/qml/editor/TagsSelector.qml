@@ -11,7 +11,7 @@ OutlinedBox {
 
     required property SongEditor editor
 
-    label: "תגיות"
+    label: qsTr("תגיות")
     hovered: tapArea.containsMouse
     focused: picker.visible
     implicitHeight: Math.max(52, chips.implicitHeight + 24)
@@ -55,7 +55,7 @@ OutlinedBox {
         anchors.leftMargin: 14
         anchors.rightMargin: 14
         anchors.verticalCenter: parent.verticalCenter
-        text: "בחר תגיות..."
+        text: qsTr("בחר תגיות...")
         font.pixelSize: 15 * Theme.textScale
         color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.5)
         horizontalAlignment: Text.AlignLeft

@@ -28,7 +28,7 @@ RowLayout {
     function confirmDelete() {
         const index = root.editor.currentTab;
         const name = root.editor.currentVersion;
-        deleteDialog.show("מחיקת גרסה", "האם למחוק את הגרסה \"" + name + "\"?", "מחק", answer => {
+        deleteDialog.show(qsTr("מחיקת גרסה"), qsTr("האם למחוק את הגרסה \"") + name + "\"?", qsTr("מחק"), answer => {
             if (answer === true)
                 root.editor.deleteVersion(index);
         });
@@ -98,14 +98,14 @@ RowLayout {
     ToolIconButton {
         objectName: "addVersionButton"
         iconName: "add"
-        tooltip: "הוסף גרסה"
+        tooltip: qsTr("הוסף גרסה")
         onClicked: addDialog.ask(root.editor.versionNames)
     }
     ToolIconButton {
         objectName: "deleteVersionButton"
         // The same bin as deleting the song, one size smaller in meaning.
         icon.source: Qt.resolvedUrl("../performance/icons/delete.svg")
-        tooltip: "מחק גרסה"
+        tooltip: qsTr("מחק גרסה")
         enabled: root.editor.canDeleteVersion
         opacity: enabled ? 1 : 0.38
         onClicked: root.confirmDelete()

@@ -29,7 +29,7 @@ ColumnLayout {
     Label {
         objectName: "emptyStateText"
         text: root.searchText.length > 0
-              ? "לא נמצאו שירים עבור \"" + root.searchText + "\""
+              ? qsTr("לא נמצאו שירים עבור \"") + root.searchText + "\""
               : qsTr("אין שירים עדיין. הוסף שיר חדש בכפתור +, או ייבא שירים מקבצים ומתיקיות (JSON, ChordPro, גיליונות טקסט).")
         font.pixelSize: 16 * Theme.textScale
         color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.6)

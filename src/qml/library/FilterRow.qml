@@ -50,8 +50,8 @@ Flickable {
             textRole: "text"
             valueRole: "value"
             model: [
-                { text: "א-ב", value: LibrarySort.Title },
-                { text: "לפי אמן", value: LibrarySort.Artist }
+                { text: qsTr("א-ב"), value: LibrarySort.Title },
+                { text: qsTr("לפי אמן"), value: LibrarySort.Artist }
             ]
             currentIndex: Library.sortMode === LibrarySort.Artist ? 1 : 0
             onActivated: Library.sortMode = currentValue

@@ -47,7 +47,7 @@ Page {
             objectName: "selectAllButton"
             visible: root.selecting
             iconName: Library.allShownSelected ? "deselect" : "select_all"
-            tooltip: Library.allShownSelected ? "בטל בחירת הכל" : "בחר הכל"
+            tooltip: Library.allShownSelected ? qsTr("בטל בחירת הכל") : qsTr("בחר הכל")
             onClicked: Library.toggleSelectAll()
         }
 
@@ -56,21 +56,21 @@ Page {
             objectName: "playlistsButton"
             visible: !root.selecting
             iconName: "playlists"
-            tooltip: "רשימות ניגון"
+            tooltip: qsTr("רשימות ניגון")
             onClicked: AppRouter.openPlaylists()
         }
         ToolIconButton {
             objectName: "randomPlayButton"
             visible: !root.selecting
             iconName: "shuffle"
-            tooltip: "ניגון אקראי"
+            tooltip: qsTr("ניגון אקראי")
             onClicked: Library.randomPlay()
         }
         ToolIconButton {
             objectName: "importButton"
             visible: !root.selecting
             iconName: "download"
-            tooltip: "ייבוא שירים"
+            tooltip: qsTr("ייבוא שירים")
             onClicked: Library.importSongs(exchange)
         }
         ThemeToggle {
@@ -80,21 +80,21 @@ Page {
             objectName: "settingsButton"
             visible: !root.selecting
             iconName: "settings"
-            tooltip: "הגדרות"
+            tooltip: qsTr("הגדרות")
             onClicked: AppRouter.openSettings()
         }
         ToolIconButton {
             objectName: "fullScreenButton"
             visible: !root.selecting
             iconName: WindowControl.fullScreen ? "fullscreen_exit" : "fullscreen"
-            tooltip: "מסך מלא (F11)"
+            tooltip: qsTr("מסך מלא (F11)")
             onClicked: WindowControl.onF11Pressed()
         }
         ToolIconButton {
             objectName: "exitButton"
             visible: !root.selecting
             iconName: "exit"
-            tooltip: "יציאה (Ctrl+Q)"
+            tooltip: qsTr("יציאה (Ctrl+Q)")
             onClicked: root.ApplicationWindow.window.confirmAndExit()
         }
     }
@@ -115,9 +115,9 @@ Page {
         const count = Library.selectedCount;
         if (count === 0)
             return;
-        confirm.show("מחיקת שירים", HebrewCount.form(count, qsTr("האם למחוק שיר אחד לצמיתות?"),
+        confirm.show(qsTr("מחיקת שירים"), HebrewCount.form(count, qsTr("האם למחוק שיר אחד לצמיתות?"),
                                                      qsTr("האם למחוק %1 שירים לצמיתות?")),
-                     "מחק", answer => {
+                     qsTr("מחק"), answer => {
             if (answer === true)
                 Library.deleteSelected();
         });
@@ -192,7 +192,7 @@ Page {
         onPressed: tipDismissed = true
         onHoveredChanged: if (!hovered) tipDismissed = false
         ToolTip.visible: hovered && !tipDismissed
-        ToolTip.text: "הוסף שיר"
+        ToolTip.text: qsTr("הוסף שיר")
         ToolTip.delay: 500
         Accessible.name: ToolTip.text
         Accessible.role: Accessible.Button

@@ -35,7 +35,7 @@ Rectangle {
             objectName: "searchField"
             Accessible.name: placeholderText
             Accessible.role: Accessible.EditableText
-            placeholderText: "חפש שיר, אמן או תגית..."
+            placeholderText: qsTr("חפש שיר, אמן או תגית...")
             placeholderTextColor: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.5)
             color: Theme.onSurface
             font.pixelSize: 15 * Theme.textScale

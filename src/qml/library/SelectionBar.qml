@@ -78,38 +78,38 @@ ToolBar {
         // In reading order, from the right.
         BarButton {
             objectName: "tagSelectionButton"
-            text: "תייג"
+            text: qsTr("תייג")
             iconName: "label"
             onClicked: root.tagRequested()
         }
         BarButton {
             objectName: "addToPlaylistButton"
-            text: "הוסף לרשימה"
+            text: qsTr("הוסף לרשימה")
             iconName: "playlist_add"
             onClicked: root.addToPlaylistRequested()
         }
         BarButton {
             objectName: "exportSelectionButton"
-            text: "ייצא"
+            text: qsTr("ייצא")
             iconName: "upload"
             onClicked: root.exportRequested()
         }
         BarButton {
             objectName: "songbookSelectionButton"
-            text: "ספר שירים"
+            text: qsTr("ספר שירים")
             iconName: "book"
             onClicked: root.songbookRequested()
         }
         BarButton {
             objectName: "deleteSelectionButton"
-            text: "מחק"
+            text: qsTr("מחק")
             iconName: "bin"
             tint: Theme.error
             onClicked: root.deleteRequested()
         }
         BarButton {
             objectName: "clearSelectionBarButton"
-            text: "בטל"
+            text: qsTr("בטל")
             iconName: "close"
             onClicked: root.clearRequested()
         }

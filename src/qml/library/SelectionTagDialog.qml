@@ -20,7 +20,7 @@ AppDialog {
             root.open();
     }
 
-    title: "ניהול תגיות"
+    title: qsTr("ניהול תגיות")
     width: Math.min(300 * Math.max(1, Theme.textScale) + leftPadding + rightPadding,
                     parent ? parent.width - 48 : 360)
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -63,14 +63,14 @@ AppDialog {
 
             Button {
                 objectName: "cancelTaggingButton"
-                text: "ביטול"
+                text: qsTr("ביטול")
                 flat: true
                 onClicked: root.close()
             }
             Button {
                 id: applyButton
                 objectName: "applyTaggingButton"
-                text: "החל"
+                text: qsTr("החל")
                 flat: true
                 font.weight: Font.Bold
                 Material.foreground: Theme.primary

@@ -34,7 +34,7 @@ Rectangle {
             objectName: "performanceBackButton"
             Layout.alignment: Qt.AlignVCenter
             iconSource: Qt.resolvedUrl("../icons/back.svg")
-            tooltip: "חזור"
+            tooltip: qsTr("חזור")
             onClicked: root.backRequested()
         }
 
@@ -67,7 +67,7 @@ Rectangle {
                     color: Theme.primary
                 }
                 Label {
-                    text: "ניגון אקראי"
+                    text: qsTr("ניגון אקראי")
                     font.pixelSize: 13 * Theme.textScale
                     font.weight: Font.Medium
                     color: Theme.primary
@@ -156,7 +156,7 @@ Rectangle {
             objectName: "deleteSongButton"
             Layout.alignment: Qt.AlignVCenter
             iconName: "delete"
-            tooltip: "מחק שיר"
+            tooltip: qsTr("מחק שיר")
             onClicked: root.deleteRequested()
         }
     }

@@ -93,7 +93,7 @@ Item {
     }
 
     function confirmDelete() {
-        deleteDialog.show("מחיקת שיר", "האם למחוק את השיר לצמיתות?", "מחק", answer => {
+        deleteDialog.show(qsTr("מחיקת שיר"), qsTr("האם למחוק את השיר לצמיתות?"), qsTr("מחק"), answer => {
             if (answer !== true)
                 return;
             session.deleteSong();
@@ -319,7 +319,7 @@ Item {
                     anchors.leftMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                     forward: false
-                    tooltip: "שיר קודם"
+                    tooltip: qsTr("שיר קודם")
                     onClicked: session.goToPrev()
                 }
                 SongEdgeButton {
@@ -330,7 +330,7 @@ Item {
                     anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                     forward: true
-                    tooltip: "שיר הבא"
+                    tooltip: qsTr("שיר הבא")
                     onClicked: session.goToNext()
                 }
                 MouseArea {

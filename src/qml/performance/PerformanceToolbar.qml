@@ -65,7 +65,7 @@ Item {
             objectName: "playPauseButton"
             iconName: root.session.scroller.active ? "pause" : "play"
             iconColor: Theme.primary
-            tooltip: root.session.scroller.active ? "עצור גלילה" : "גלילה אוטומטית"
+            tooltip: root.session.scroller.active ? qsTr("עצור גלילה") : qsTr("גלילה אוטומטית")
             onClicked: root.session.toggleScroll()
         }
         Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
@@ -104,7 +104,7 @@ Item {
             onPressed: tipDismissed = true
             onHoveredChanged: if (!hovered) tipDismissed = false
             ToolTip.visible: hovered && !tipDismissed
-            ToolTip.text: "הורד חצי טון"
+            ToolTip.text: qsTr("הורד חצי טון")
             ToolTip.delay: 500
             onClicked: root.session.transposeDown()
         }
@@ -118,7 +118,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             Layout.minimumWidth: 36
             ToolTip.visible: readoutHover.hovered
-            ToolTip.text: "טרנספוזיציה בחצאי טונים"
+            ToolTip.text: qsTr("טרנספוזיציה בחצאי טונים")
             ToolTip.delay: 500
 
             HoverHandler {
@@ -138,7 +138,7 @@ Item {
             onPressed: tipDismissed = true
             onHoveredChanged: if (!hovered) tipDismissed = false
             ToolTip.visible: hovered && !tipDismissed
-            ToolTip.text: "העלה חצי טון"
+            ToolTip.text: qsTr("העלה חצי טון")
             ToolTip.delay: 500
             onClicked: root.session.transposeUp()
         }
@@ -148,7 +148,7 @@ Item {
             Accessible.name: ToolTip.text
             Accessible.role: Accessible.ButtonMenu
             focusPolicy: Qt.NoFocus
-            text: root.session.capo > 0 ? "קאפו " + root.session.capo : "קאפו"
+            text: root.session.capo > 0 ? qsTr("קאפו %1").arg(root.session.capo) : qsTr("קאפו")
             font.pixelSize: 15 * Theme.textScale
             font.weight: root.session.capo > 0 ? Font.Bold : Font.Medium
             Material.foreground: root.session.capo > 0 ? Theme.primary : Theme.onSurface
@@ -156,7 +156,7 @@ Item {
             onPressed: tipDismissed = true
             onHoveredChanged: if (!hovered) tipDismissed = false
             ToolTip.visible: hovered && !tipDismissed && !capoMenu.visible
-            ToolTip.text: "קאפו: האקורדים כפי שמנגנים אותם"
+            ToolTip.text: qsTr("קאפו: האקורדים כפי שמנגנים אותם")
             ToolTip.delay: 500
             onClicked: capoMenu.open()
 
@@ -169,7 +169,7 @@ Item {
                     RadioMenuItem {
                         required property int index
                         objectName: "capoChoice_" + index
-                        text: index === 0 ? "ללא קאפו" : "סריג " + index
+                        text: index === 0 ? qsTr("ללא קאפו") : qsTr("סריג %1").arg(index)
                         chosen: root.session.capo === index
                         font.pixelSize: 15 * Theme.textScale
                         onTriggered: root.session.capo = index
@@ -181,7 +181,7 @@ Item {
         StageIconButton {
             objectName: "smallerFontButton"
             iconName: "font_smaller"
-            tooltip: "הקטן גופן"
+            tooltip: qsTr("הקטן גופן")
             onClicked: {
                 Settings.fitToScreen = false;
                 root.session.shrinkFont();
@@ -191,7 +191,7 @@ Item {
         StageIconButton {
             objectName: "largerFontButton"
             iconName: "font_larger"
-            tooltip: "הגדל גופן"
+            tooltip: qsTr("הגדל גופן")
             onClicked: {
                 Settings.fitToScreen = false;
                 root.session.enlargeFont();
@@ -204,7 +204,7 @@ Item {
             iconColor: Settings.fitToScreen ? Theme.primary : Theme.onSurface
             checkable: true
             checked: Settings.fitToScreen
-            tooltip: Settings.fitToScreen ? "גודל רגיל" : "התאם למסך"
+            tooltip: Settings.fitToScreen ? qsTr("גודל רגיל") : qsTr("התאם למסך")
             onClicked: Settings.toggleFitToScreen()
         }
         Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
@@ -214,21 +214,21 @@ Item {
             iconColor: root.session.lyricsOnly ? Theme.primary : Theme.onSurface
             checkable: true
             checked: root.session.lyricsOnly
-            tooltip: root.session.lyricsOnly ? "הצג אקורדים" : "מילים בלבד"
+            tooltip: root.session.lyricsOnly ? qsTr("הצג אקורדים") : qsTr("מילים בלבד")
             onClicked: root.session.toggleLyricsOnly()
         }
         Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
         StageIconButton {
             objectName: "backToTopButton"
             iconName: "to_top"
-            tooltip: "חזור לתחילה"
+            tooltip: qsTr("חזור לתחילה")
             onClicked: root.backToTopRequested()
         }
         Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }
         StageIconButton {
             objectName: "editSongButton"
             iconName: "edit"
-            tooltip: "ערוך שיר"
+            tooltip: qsTr("ערוך שיר")
             onClicked: root.session.openEditor()
         }
         Item { Layout.fillWidth: true; Layout.preferredWidth: root.gap }

@@ -47,7 +47,7 @@ AppDialog {
             callback(root.ticked);
     }
 
-    title: "הוסף שירים"
+    title: qsTr("הוסף שירים")
     // Tall: a set is put together from a long library, so the list shows as
     // many rows as the window has room for.
     height: parent ? parent.height - 48 : 640
@@ -63,7 +63,7 @@ AppDialog {
             objectName: "addSongsSearch"
             Accessible.name: placeholderText
             Accessible.role: Accessible.EditableText
-            placeholderText: "חיפוש שירים..."
+            placeholderText: qsTr("חיפוש שירים...")
             font.pixelSize: 15 * Theme.textScale
             Layout.fillWidth: true
             onTextChanged: songList.model = root.session.songChoices(text)
@@ -72,7 +72,7 @@ AppDialog {
         Label {
             objectName: "addSongsNone"
             visible: songList.count === 0
-            text: "לא נמצאו שירים"
+            text: qsTr("לא נמצאו שירים")
             font.pixelSize: 14 * Theme.textScale
             color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.6)
             Layout.alignment: Qt.AlignHCenter
@@ -120,7 +120,7 @@ AppDialog {
                         Label {
                             objectName: "addSongHeld"
                             visible: row.modelData.held
-                            text: "ברשימה"
+                            text: qsTr("ברשימה")
                             font.pixelSize: 12 * Theme.textScale
                             font.weight: Font.Bold
                             color: Theme.primary
@@ -170,7 +170,7 @@ AppDialog {
                 objectName: "addSongsCancelButton"
                 Accessible.name: text
                 Accessible.role: Accessible.Button
-                text: "ביטול"
+                text: qsTr("ביטול")
                 flat: true
                 onClicked: root.finish(false)
             }
@@ -178,7 +178,7 @@ AppDialog {
                 objectName: "addSongsConfirmButton"
                 Accessible.name: text
                 Accessible.role: Accessible.Button
-                text: "הוסף"
+                text: qsTr("הוסף")
                 flat: true
                 font.weight: Font.Bold
                 Material.foreground: Theme.primary

@@ -22,7 +22,7 @@ AppDialog {
         root.open();
     }
 
-    title: "הוסף לרשימת ניגון"
+    title: qsTr("הוסף לרשימת ניגון")
     width: Math.min(360, parent ? parent.width - 48 : 360)
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
@@ -88,7 +88,7 @@ AppDialog {
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.top: parent.top
-            text: "ביטול"
+            text: qsTr("ביטול")
             flat: true
             onClicked: root.close()
         }

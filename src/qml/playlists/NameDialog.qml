@@ -43,7 +43,7 @@ AppDialog {
         objectName: "nameField"
         Accessible.name: qsTr("שם הרשימה")
         Accessible.role: Accessible.EditableText
-        placeholderText: "שם הרשימה"
+        placeholderText: qsTr("שם הרשימה")
         font.pixelSize: 16 * Theme.textScale
         onAccepted: root.finish(text.trim())
     }
@@ -62,7 +62,7 @@ AppDialog {
                 objectName: "nameCancelButton"
                 Accessible.name: text
                 Accessible.role: Accessible.Button
-                text: "ביטול"
+                text: qsTr("ביטול")
                 flat: true
                 onClicked: root.finish(null)
             }
@@ -70,7 +70,7 @@ AppDialog {
                 objectName: "nameSaveButton"
                 Accessible.name: text
                 Accessible.role: Accessible.Button
-                text: "שמור"
+                text: qsTr("שמור")
                 flat: true
                 font.weight: Font.Bold
                 Material.foreground: Theme.primary

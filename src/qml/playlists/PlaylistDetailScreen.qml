@@ -27,14 +27,14 @@ ScreenPage {
             objectName: "songbookButton"
             visible: session.loaded
             iconName: "book"
-            tooltip: "ספר שירים"
+            tooltip: qsTr("ספר שירים")
             onClicked: AppRouter.openSongbook([], root.playlistId)
         },
         ToolIconButton {
             objectName: "performButton"
             visible: session.loaded
             iconName: "play"
-            tooltip: "הפעל רשימת השמעה"
+            tooltip: qsTr("הפעל רשימת השמעה")
             onClicked: session.perform()
         }
     ]
@@ -74,14 +74,14 @@ ScreenPage {
             Layout.alignment: Qt.AlignHCenter
         }
         Label {
-            text: "הרשימה ריקה"
+            text: qsTr("הרשימה ריקה")
             font.pixelSize: 16 * Theme.textScale
             color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.6)
             Layout.alignment: Qt.AlignHCenter
         }
         Button {
             objectName: "emptyAddSongsButton"
-            text: "הוסף שירים"
+            text: qsTr("הוסף שירים")
             highlighted: true
             icon.source: Qt.resolvedUrl("../icons/add.svg")
             Layout.alignment: Qt.AlignHCenter
@@ -310,7 +310,7 @@ ScreenPage {
         onPressed: tipDismissed = true
         onHoveredChanged: if (!hovered) tipDismissed = false
         ToolTip.visible: hovered && !tipDismissed
-        ToolTip.text: "הוסף שירים"
+        ToolTip.text: qsTr("הוסף שירים")
         ToolTip.delay: 500
         onClicked: root.addSongs()
     }

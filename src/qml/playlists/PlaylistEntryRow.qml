@@ -105,7 +105,7 @@ ItemDelegate {
                 Label {
                     objectName: "entryKey"
                     visible: root.keyLabel.length > 0
-                    text: "סולם " + String.fromCharCode(0x2066) + root.keyLabel + String.fromCharCode(0x2069)
+                    text: qsTr("סולם %1").arg(String.fromCharCode(0x2066) + root.keyLabel + String.fromCharCode(0x2069))
                     font.pixelSize: 13 * Theme.textScale
                     font.weight: Font.Bold
                     color: Theme.primary
@@ -168,7 +168,7 @@ ItemDelegate {
         ToolIconButton {
             objectName: "removeEntryButton"
             iconName: "remove_circle"
-            tooltip: "הסר מהרשימה"
+            tooltip: qsTr("הסר מהרשימה")
             Layout.alignment: Qt.AlignVCenter
             onClicked: root.removeRequested()
         }
@@ -189,19 +189,19 @@ ItemDelegate {
 
                 MenuItem {
                     objectName: "moveToTopItem"
-                    text: "העבר לראש הרשימה"
+                    text: qsTr("העבר לראש הרשימה")
                     enabled: root.index > 0
                     onTriggered: root.moveToTopRequested()
                 }
                 MenuItem {
                     objectName: "moveToBottomItem"
-                    text: "העבר לסוף הרשימה"
+                    text: qsTr("העבר לסוף הרשימה")
                     enabled: root.index < root.ListView.view.count - 1
                     onTriggered: root.moveToBottomRequested()
                 }
                 MenuItem {
                     objectName: "keyAndNoteItem"
-                    text: "סולם והערה…"
+                    text: qsTr("סולם והערה…")
                     onTriggered: root.keyAndNoteRequested()
                 }
             }

@@ -11,7 +11,7 @@ ScreenPage {
     id: root
     objectName: "PlaylistListScreen"
 
-    screenTitle: "רשימות השמעה"
+    screenTitle: qsTr("רשימות השמעה")
 
     // By name or the newest first; the name order is the default.
     actions: [
@@ -19,13 +19,13 @@ ScreenPage {
             objectName: "playlistOrderButton"
             Accessible.name: ToolTip.text
             Accessible.role: Accessible.Button
-            text: Playlists.newestFirst ? "החדשות תחילה" : "א-ב"
+            text: Playlists.newestFirst ? qsTr("החדשות תחילה") : qsTr("א-ב")
             font.pixelSize: 15 * Theme.textScale
             property bool tipDismissed: false
             onPressed: tipDismissed = true
             onHoveredChanged: if (!hovered) tipDismissed = false
             ToolTip.visible: hovered && !tipDismissed
-            ToolTip.text: "סדר הרשימות"
+            ToolTip.text: qsTr("סדר הרשימות")
             ToolTip.delay: 500
             onClicked: Playlists.newestFirst = !Playlists.newestFirst
         }
@@ -35,19 +35,19 @@ ScreenPage {
     readonly property bool failed: Playlists.status === PlaylistLibrary.Error
 
     function createPlaylist() {
-        nameDialog.ask("רשימה חדשה", "", name => {
+        nameDialog.ask(qsTr("רשימה חדשה"), "", name => {
             if (name)
                 Playlists.create(name);
         });
     }
     function renamePlaylist(playlistId, current) {
-        nameDialog.ask("שנה שם", current, name => {
+        nameDialog.ask(qsTr("שנה שם"), current, name => {
             if (name)
                 Playlists.rename(playlistId, name);
         });
     }
     function deletePlaylist(playlistId, name) {
-        confirm.show("מחיקת רשימה", "האם למחוק את \"" + name + "\"?", "מחק", answer => {
+        confirm.show(qsTr("מחיקת רשימה"), qsTr("האם למחוק את \"") + name + "\"?", qsTr("מחק"), answer => {
             if (answer === true)
                 Playlists.remove(playlistId);
         });
@@ -67,7 +67,7 @@ ScreenPage {
         visible: root.failed
         // The error's own text is isolated, so a Latin message keeps its
         // punctuation at its own end.
-        text: "שגיאה: " + String.fromCharCode(0x2068) + Playlists.error + String.fromCharCode(0x2069)
+        text: qsTr("שגיאה: %1").arg(String.fromCharCode(0x2068) + Playlists.error + String.fromCharCode(0x2069))
         color: Theme.error
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
@@ -87,7 +87,7 @@ ScreenPage {
             Layout.alignment: Qt.AlignHCenter
         }
         Label {
-            text: "אין רשימות השמעה עדיין"
+            text: qsTr("אין רשימות השמעה עדיין")
             font.pixelSize: 16 * Theme.textScale
             color: Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.6)
             Layout.alignment: Qt.AlignHCenter
@@ -136,7 +136,7 @@ ScreenPage {
         onPressed: tipDismissed = true
         onHoveredChanged: if (!hovered) tipDismissed = false
         ToolTip.visible: hovered && !tipDismissed
-        ToolTip.text: "רשימה חדשה"
+        ToolTip.text: qsTr("רשימה חדשה")
         ToolTip.delay: 500
         onClicked: root.createPlaylist()
     }

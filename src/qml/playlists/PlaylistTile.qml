@@ -91,12 +91,12 @@ ItemDelegate {
 
                 MenuItem {
                     objectName: "renameItem"
-                    text: "שנה שם"
+                    text: qsTr("שנה שם")
                     onTriggered: root.renameRequested()
                 }
                 MenuItem {
                     objectName: "deleteItem"
-                    text: "מחק"
+                    text: qsTr("מחק")
                     onTriggered: root.deleteRequested()
                 }
             }

@@ -20,7 +20,7 @@ AppDialog {
     readonly property int maxSteps: 11
 
     function edit(songTitle, steps, note, labelFor, callback) {
-        root.title = "סולם והערה: " + songTitle;
+        root.title = qsTr("סולם והערה: %1").arg(songTitle);
         root.steps = steps;
         root.labelFor = labelFor;
         noteField.text = note;
@@ -48,7 +48,7 @@ AppDialog {
             Layout.fillWidth: true
 
             Label {
-                text: "סולם ברשימה"
+                text: qsTr("סולם ברשימה")
                 font.pixelSize: 15 * Theme.textScale
                 color: Theme.onSurface
                 Layout.fillWidth: true
@@ -66,7 +66,7 @@ AppDialog {
                 objectName: "keyStepsLabel"
                 readonly property string keyName: root.labelFor ? root.labelFor(root.steps) : ""
                 text: root.steps === 0
-                      ? "כמו שנכתב"
+                      ? qsTr("כמו שנכתב")
                       : (root.steps > 0 ? "+" : "") + root.steps
                         + (keyName.length > 0 && !keyName.startsWith("+") && !keyName.startsWith("-")
                            ? " (" + String.fromCharCode(0x2066) + keyName + String.fromCharCode(0x2069) + ")" : "")
@@ -89,7 +89,7 @@ AppDialog {
         InputField {
             id: noteField
             objectName: "noteField"
-            placeholderText: "הערה (קאפו 2, מתחילים בפזמון)"
+            placeholderText: qsTr("הערה (קאפו 2, מתחילים בפזמון)")
             maximumLength: 200
             font.pixelSize: 16 * Theme.textScale
             Layout.fillWidth: true
@@ -109,13 +109,13 @@ AppDialog {
 
             Button {
                 objectName: "keyCancelButton"
-                text: "ביטול"
+                text: qsTr("ביטול")
                 flat: true
                 onClicked: root.finish(false)
             }
             Button {
                 objectName: "keySaveButton"
-                text: "שמור"
+                text: qsTr("שמור")
                 flat: true
                 font.weight: Font.Bold
                 Material.foreground: Theme.primary

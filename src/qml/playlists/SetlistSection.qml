@@ -106,7 +106,7 @@ Item {
                 Label {
                     id: keyText
                     anchors.centerIn: parent
-                    text: "סולם " + String.fromCharCode(0x2066) + root.keyLabel + String.fromCharCode(0x2069)
+                    text: qsTr("סולם %1").arg(String.fromCharCode(0x2066) + root.keyLabel + String.fromCharCode(0x2069))
                     font.pixelSize: 14 * Theme.textScale
                     font.weight: Font.Medium
                     color: Theme.primary

@@ -51,7 +51,7 @@ Rectangle {
             Layout.preferredWidth: root.buttonWidth
             objectName: "setlistBackButton"
             iconSource: Qt.resolvedUrl("../icons/back.svg")
-            tooltip: "חזור"
+            tooltip: qsTr("חזור")
             onClicked: root.backRequested()
         }
         StageIconButton {
@@ -131,7 +131,7 @@ Rectangle {
             Layout.preferredWidth: root.buttonWidth
             objectName: "setlistSmallerButton"
             iconSource: Qt.resolvedUrl("../performance/icons/font_smaller.svg")
-            tooltip: "הקטן גופן"
+            tooltip: qsTr("הקטן גופן")
             onClicked: {
                 Settings.fitToScreen = false;
                 root.session.shrinkFont();
@@ -141,7 +141,7 @@ Rectangle {
             Layout.preferredWidth: root.buttonWidth
             objectName: "setlistLargerButton"
             iconSource: Qt.resolvedUrl("../performance/icons/font_larger.svg")
-            tooltip: "הגדל גופן"
+            tooltip: qsTr("הגדל גופן")
             onClicked: {
                 Settings.fitToScreen = false;
                 root.session.enlargeFont();
@@ -152,7 +152,7 @@ Rectangle {
             Accessible.name: ToolTip.text
             Accessible.role: Accessible.ButtonMenu
             focusPolicy: Qt.NoFocus
-            text: root.session.capo > 0 ? "קאפו " + root.session.capo : "קאפו"
+            text: root.session.capo > 0 ? qsTr("קאפו %1").arg(root.session.capo) : qsTr("קאפו")
             font.pixelSize: 15 * Theme.textScale
             font.weight: root.session.capo > 0 ? Font.Bold : Font.Medium
             Material.foreground: root.session.capo > 0 ? Theme.primary : Theme.onSurface
@@ -160,7 +160,7 @@ Rectangle {
             onPressed: tipDismissed = true
             onHoveredChanged: if (!hovered) tipDismissed = false
             ToolTip.visible: hovered && !tipDismissed && !capoMenu.visible
-            ToolTip.text: "קאפו: האקורדים כפי שמנגנים אותם"
+            ToolTip.text: qsTr("קאפו: האקורדים כפי שמנגנים אותם")
             ToolTip.delay: 500
             onClicked: capoMenu.open()
 
@@ -173,7 +173,7 @@ Rectangle {
                     RadioMenuItem {
                         required property int index
                         objectName: "setlistCapoChoice_" + index
-                        text: index === 0 ? "ללא קאפו" : "סריג " + index
+                        text: index === 0 ? qsTr("ללא קאפו") : qsTr("סריג %1").arg(index)
                         chosen: root.session.capo === index
                         font.pixelSize: 15 * Theme.textScale
                         onTriggered: root.session.capo = index
@@ -188,7 +188,7 @@ Rectangle {
             iconColor: Settings.fitToScreen ? Theme.primary : Theme.onSurface
             checkable: true
             checked: Settings.fitToScreen
-            tooltip: Settings.fitToScreen ? "גודל רגיל" : "התאם למסך"
+            tooltip: Settings.fitToScreen ? qsTr("גודל רגיל") : qsTr("התאם למסך")
             onClicked: Settings.toggleFitToScreen()
         }
         StageIconButton {
@@ -198,7 +198,7 @@ Rectangle {
             iconColor: root.session.lyricsOnly ? Theme.primary : Theme.onSurface
             checkable: true
             checked: root.session.lyricsOnly
-            tooltip: root.session.lyricsOnly ? "הצג אקורדים" : "מילים בלבד"
+            tooltip: root.session.lyricsOnly ? qsTr("הצג אקורדים") : qsTr("מילים בלבד")
             onClicked: root.session.toggleLyricsOnly()
         }
     }

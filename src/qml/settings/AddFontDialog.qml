@@ -17,7 +17,7 @@ AppDialog {
         root.open();
     }
 
-    title: "הוסף פונט מותאם"
+    title: qsTr("הוסף פונט מותאם")
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: nameField.forceActiveFocus()
 
@@ -25,7 +25,7 @@ AppDialog {
         spacing: 4
 
         Label {
-            text: "שם הפונט"
+            text: qsTr("שם הפונט")
             font.pixelSize: 12 * Theme.textScale
             color: nameField.activeFocus ? Theme.primary
                                          : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g,
@@ -40,14 +40,14 @@ AppDialog {
             // at the left.
             LayoutMirroring.enabled: false
             horizontalAlignment: Text.AlignLeft
-            placeholderText: "למשל: Rubik, Assistant..."
+            placeholderText: qsTr("למשל: Rubik, Assistant...")
             font.pixelSize: 16 * Theme.textScale
             color: Theme.onSurface
             selectByMouse: true
             Layout.fillWidth: true
         }
         Label {
-            text: "הכנס שם מדויק של פונט המותקן במחשב."
+            text: qsTr("הכנס שם מדויק של פונט המותקן במחשב.")
             font.pixelSize: 12 * Theme.textScale
             color: Theme.onSurface
             opacity: 0.55
@@ -71,13 +71,13 @@ AppDialog {
 
             Button {
                 objectName: "cancelFontButton"
-                text: "ביטול"
+                text: qsTr("ביטול")
                 flat: true
                 onClicked: root.close()
             }
             Button {
                 objectName: "confirmFontButton"
-                text: "הוסף"
+                text: qsTr("הוסף")
                 flat: true
                 font.weight: Font.Bold
                 Material.foreground: Theme.primary

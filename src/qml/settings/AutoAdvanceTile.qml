@@ -15,13 +15,13 @@ ColumnLayout {
     SettingsRow {
         objectName: "autoAdvanceRow"
         iconName: "skip_next"
-        title: "מעבר אוטומטי לשיר הבא"
-        subtitle: "בסיום גלילה אוטומטית, עבור לשיר הבא"
+        title: qsTr("מעבר אוטומטי לשיר הבא")
+        subtitle: qsTr("בסיום גלילה אוטומטית, עבור לשיר הבא")
         below: [
             Label {
                 objectName: "autoAdvanceDelayText"
                 visible: Settings.autoAdvance
-                text: "השהיה לפני מעבר לשיר הבא: " + Math.round(Settings.autoAdvanceDelay) + "ש׳"
+                text: qsTr("השהיה לפני מעבר לשיר הבא: %1ש׳").arg(Math.round(Settings.autoAdvanceDelay))
                 font.pixelSize: 13 * Theme.textScale
                 color: Theme.onSurface
                 opacity: 0.8
@@ -49,14 +49,14 @@ ColumnLayout {
     SettingsRow {
         objectName: "globalDelayRow"
         iconName: "timer_outline"
-        title: "השהיה גלובלית לפני גלילה"
-        subtitle: Settings.hasGlobalScrollDelay ? "גובר על הגדרת ההשהיה המקומית בכל שיר"
-                                                : "כבוי – כל שיר משתמש בהגדרה המקומית שלו"
+        title: qsTr("השהיה גלובלית לפני גלילה")
+        subtitle: Settings.hasGlobalScrollDelay ? qsTr("גובר על הגדרת ההשהיה המקומית בכל שיר")
+                                                : qsTr("כבוי – כל שיר משתמש בהגדרה המקומית שלו")
         below: [
             Label {
                 objectName: "globalDelayText"
                 visible: Settings.hasGlobalScrollDelay
-                text: "השהיה: " + Math.round(Settings.globalScrollDelay) + "ש׳"
+                text: qsTr("השהיה: %1ש׳").arg(Math.round(Settings.globalScrollDelay))
                 font.pixelSize: 13 * Theme.textScale
                 color: Theme.onSurface
                 opacity: 0.8

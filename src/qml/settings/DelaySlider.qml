@@ -37,7 +37,7 @@ RowLayout {
         ToolTip {
             parent: slider.handle
             visible: slider.pressed
-            text: Math.round(slider.value) + "ש׳"
+            text: qsTr("%1ש׳").arg(Math.round(slider.value))
         }
     }
     TintedIcon { iconName: root.toIcon; size: 20; opacity: 0.7 }

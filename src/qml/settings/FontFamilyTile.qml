@@ -16,7 +16,7 @@ SettingsRow {
     // What the drop-down offers, in order: the default, the built-in
     // families, the user's own.
     readonly property var choices: {
-        const list = [{ value: root.defaultValue, text: "ברירת מחדל", custom: false }];
+        const list = [{ value: root.defaultValue, text: qsTr("ברירת מחדל"), custom: false }];
         for (const name of Settings.builtInFonts)
             list.push({ value: name, text: name, custom: false });
         for (const name of Settings.customFonts)
@@ -36,15 +36,15 @@ SettingsRow {
     readonly property bool customShown: shownChoice.custom
 
     iconName: "font"
-    title: "גופן"
-    subtitle: shownIndex === 0 ? "ברירת מחדל" : shownChoice.text
+    title: qsTr("גופן")
+    subtitle: shownIndex === 0 ? qsTr("ברירת מחדל") : shownChoice.text
 
     // The buttons first, so the drop-down ends at the row's end edge, in
     // line with the other drop-down of the screen.
     ToolIconButton {
         objectName: "addFontButton"
         iconName: "add_circle"
-        tooltip: "הוסף פונט מותאם"
+        tooltip: qsTr("הוסף פונט מותאם")
         onClicked: addFontDialog.ask()
     }
 
@@ -52,7 +52,7 @@ SettingsRow {
         objectName: "removeFontButton"
         visible: root.customShown
         iconName: "remove_circle"
-        tooltip: "הסר פונט מותאם"
+        tooltip: qsTr("הסר פונט מותאם")
         // Removing the chosen family returns the row to the default.
         onClicked: Settings.removeCustomFont(root.shownChoice.value)
     }

@@ -11,7 +11,7 @@ ScreenPage {
     id: root
     objectName: "SettingsScreen"
 
-    screenTitle: "הגדרות"
+    screenTitle: qsTr("הגדרות")
 
     /// The backup and restore's way to this screen's dialogs.
     readonly property alias transfer: transfer
@@ -32,8 +32,8 @@ ScreenPage {
             SettingsRow {
                 objectName: "themeRow"
                 iconName: Settings.darkThemeChosen ? "sun" : "moon"
-                title: "מצב תצוגה"
-                subtitle: Settings.darkThemeChosen ? "כהה" : "בהיר"
+                title: qsTr("מצב תצוגה")
+                subtitle: Settings.darkThemeChosen ? qsTr("כהה") : qsTr("בהיר")
 
                 Switch {
                     objectName: "themeSwitch"
@@ -49,7 +49,7 @@ ScreenPage {
             SettingsRow {
                 objectName: "textSizeRow"
                 iconName: "text_size"
-                title: "גודל טקסט"
+                title: qsTr("גודל טקסט")
                 below: [
                     RowLayout {
                         spacing: 8
@@ -82,7 +82,7 @@ ScreenPage {
                     },
                     Label {
                         objectName: "textSizeValue"
-                        text: "גודל נוכחי: " + Settings.fontScale.toFixed(1)
+                        text: qsTr("גודל נוכחי: %1").arg(Settings.fontScale.toFixed(1))
                         font.pixelSize: 13 * Theme.textScale
                         color: Theme.onSurface
                         opacity: 0.8
@@ -93,7 +93,7 @@ ScreenPage {
                     objectName: "resetTextSizeButton"
                     Accessible.name: text
                     Accessible.role: Accessible.Button
-                    text: "אפס"
+                    text: qsTr("אפס")
                     flat: true
                     onClicked: Settings.fontScale = undefined
                 }
@@ -113,8 +113,8 @@ ScreenPage {
                 id: chordSpellingRow
                 objectName: "chordSpellingRow"
                 iconName: "music_note"
-                title: "כתיב אקורדים"
-                subtitle: "איך נכתבים אקורדים אחרי טרנספוזיציה"
+                title: qsTr("כתיב אקורדים")
+                subtitle: qsTr("איך נכתבים אקורדים אחרי טרנספוזיציה")
 
                 ComboBox {
                     objectName: "chordSpellingChoice"
@@ -123,7 +123,7 @@ ScreenPage {
                     // In the order of the setting's values: sharps, flats,
                     // by the key the song is moved to. The chord names are
                     // isolated left to right, or "C#" reads "#C".
-                    model: ["דיאזים (\u2066C#\u2069)", "במולים (\u2066Db\u2069)", "לפי הסולם"]
+                    model: [qsTr("דיאזים (\u2066C#\u2069)"), qsTr("במולים (\u2066Db\u2069)"), qsTr("לפי הסולם")]
                     currentIndex: Settings.chordSpelling
                     font.pixelSize: 15 * Theme.textScale
                     implicitWidth: chordSpellingRow.choiceWidth
@@ -136,7 +136,7 @@ ScreenPage {
             SettingsRow {
                 objectName: "tagsRow"
                 iconName: "label"
-                title: "ניהול תגיות"
+                title: qsTr("ניהול תגיות")
                 tappable: true
                 onClicked: AppRouter.openTags()
                 TintedIcon { iconName: "chevron_left"; opacity: 0.6 }
@@ -144,8 +144,8 @@ ScreenPage {
             SettingsRow {
                 objectName: "customChordsRow"
                 iconName: "piano"
-                title: "אקורדים מותאמים"
-                subtitle: "הוסף אקורדים לסרגל העורך"
+                title: qsTr("אקורדים מותאמים")
+                subtitle: qsTr("הוסף אקורדים לסרגל העורך")
                 tappable: true
                 onClicked: AppRouter.openCustomChords()
                 TintedIcon { iconName: "chevron_left"; opacity: 0.6 }
@@ -153,8 +153,8 @@ ScreenPage {
             SettingsRow {
                 objectName: "shortcutsRow"
                 iconName: "keyboard"
-                title: "קיצורי מקשים"
-                subtitle: "התאם אישית קיצורי מקשים לעורך"
+                title: qsTr("קיצורי מקשים")
+                subtitle: qsTr("התאם אישית קיצורי מקשים לעורך")
                 tappable: true
                 onClicked: AppRouter.openShortcuts()
                 TintedIcon { iconName: "chevron_left"; opacity: 0.6 }
@@ -162,8 +162,8 @@ ScreenPage {
             SettingsRow {
                 objectName: "songbookRow"
                 iconName: "book"
-                title: "ספרי שירים"
-                subtitle: "תבניות להדפסת ספר שירים כקובץ PDF"
+                title: qsTr("ספרי שירים")
+                subtitle: qsTr("תבניות להדפסת ספר שירים כקובץ PDF")
                 tappable: true
                 onClicked: AppRouter.openSongbook()
                 TintedIcon { iconName: "chevron_left"; opacity: 0.6 }
@@ -174,16 +174,16 @@ ScreenPage {
             SettingsRow {
                 objectName: "exportDatabaseRow"
                 iconName: "upload"
-                title: "ייצוא מסד נתונים"
-                subtitle: "שמור עותק של כל הנתונים"
+                title: qsTr("ייצוא מסד נתונים")
+                subtitle: qsTr("שמור עותק של כל הנתונים")
                 tappable: true
                 onClicked: transfer.exportDatabase()
             }
             SettingsRow {
                 objectName: "importDatabaseRow"
                 iconName: "download"
-                title: "ייבוא מסד נתונים"
-                subtitle: "שחזר נתונים מקובץ גיבוי"
+                title: qsTr("ייבוא מסד נתונים")
+                subtitle: qsTr("שחזר נתונים מקובץ גיבוי")
                 tappable: true
                 onClicked: transfer.importDatabase()
             }
@@ -199,10 +199,10 @@ ScreenPage {
             SettingsRow {
                 objectName: "aboutRow"
                 iconName: "info"
-                title: "אודות Tunevault"
-                subtitle: "גרסה 1.0.0"
+                title: qsTr("אודות Tunevault")
+                subtitle: qsTr("גרסה 1.0.0")
                 tappable: true
-                onClicked: about.show("Tunevault", "גרסה 1.0.0")
+                onClicked: about.show("Tunevault", qsTr("גרסה 1.0.0"))
             }
 
             Item { implicitHeight: 24 }

@@ -29,7 +29,7 @@ AppDialog {
         root.open();
     }
 
-    title: "שנה קיצור: " + capture.label
+    title: qsTr("שנה קיצור: %1").arg(capture.label)
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: capture.forceActiveFocus()
 
@@ -41,7 +41,7 @@ AppDialog {
 
         Label {
             objectName: "captureCaption"
-            text: capture.listening ? "לחץ על שילוב מקשים..." : "קיצור נוכחי:"
+            text: capture.listening ? qsTr("לחץ על שילוב מקשים...") : qsTr("קיצור נוכחי:")
             color: Theme.onSurface
             opacity: 0.7
             font.pixelSize: 12 * Theme.textScale
@@ -83,7 +83,7 @@ AppDialog {
         Label {
             objectName: "listeningHint"
             visible: capture.listening
-            text: "לחץ על שילוב המקשים הרצוי"
+            text: qsTr("לחץ על שילוב המקשים הרצוי")
             color: Theme.primary
             font.pixelSize: 13 * Theme.textScale
         }
@@ -101,14 +101,14 @@ AppDialog {
 
             Button {
                 objectName: "cancelButton"
-                text: "ביטול"
+                text: qsTr("ביטול")
                 flat: true
                 focusPolicy: Qt.NoFocus
                 onClicked: root.close()
             }
             Button {
                 objectName: "resetButton"
-                text: root.isDynamic ? "נקה" : "אפס לברירת מחדל"
+                text: root.isDynamic ? qsTr("נקה") : qsTr("אפס לברירת מחדל")
                 flat: true
                 focusPolicy: Qt.NoFocus
                 onClicked: {
@@ -118,7 +118,7 @@ AppDialog {
             }
             Button {
                 objectName: "saveButton"
-                text: "שמור"
+                text: qsTr("שמור")
                 flat: true
                 enabled: capture.hasCapture
                 focusPolicy: Qt.NoFocus

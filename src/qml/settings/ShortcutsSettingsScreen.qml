@@ -14,7 +14,7 @@ ScreenPage {
     id: root
     objectName: "ShortcutsSettingsScreen"
 
-    screenTitle: "קיצורי מקשים"
+    screenTitle: qsTr("קיצורי מקשים")
 
     /// The rows (tests and tools read them).
     readonly property alias shortcuts: shortcutModel
@@ -72,7 +72,7 @@ ScreenPage {
                 anchors.topMargin: 24
                 leftPadding: 16
                 rightPadding: 16
-                text: "אקורדים מותאמים"
+                text: qsTr("אקורדים מותאמים")
                 color: Theme.primary
                 font.pixelSize: 14 * Theme.textScale
                 font.weight: Font.DemiBold
@@ -149,7 +149,7 @@ ScreenPage {
                 ToolIconButton {
                     objectName: "editShortcutButton"
                     icon.source: Qt.resolvedUrl("../performance/icons/edit.svg")
-                    tooltip: "שנה קיצור"
+                    tooltip: qsTr("שנה קיצור")
                     onClicked: captureDialog.showFor(row.shortcutId, row.label, row.logicalKey,
                                                      row.ctrl, row.alt, row.shift,
                                                      row.section === "customChords")

@@ -74,7 +74,7 @@ AppDialog {
                 objectName: "cancelButton"
                 Accessible.name: text
                 Accessible.role: Accessible.Button
-                text: "ביטול"
+                text: qsTr("ביטול")
                 flat: true
                 onClicked: root.finish(false)
             }

@@ -142,7 +142,7 @@ AppDialog {
             ToolIconButton {
                 objectName: "upButton"
                 iconName: "arrow_up"
-                tooltip: "לתיקייה שמעל"
+                tooltip: qsTr("לתיקייה שמעל")
                 enabled: chooser.listing.canGoUp
                 onClicked: chooser.goUp()
             }
@@ -165,7 +165,7 @@ AppDialog {
                     font.pixelSize: 14 * Theme.textScale
                     highlighted: chooser.listing.folder === modelData.path
                     ToolTip.visible: hovered
-                    ToolTip.text: "מעבר אל " + chooser.listing.displayPath(modelData.path)
+                    ToolTip.text: qsTr("מעבר אל %1").arg(chooser.listing.displayPath(modelData.path))
                     ToolTip.delay: 500
                     onClicked: chooser.enterFolder(modelData.path)
                 }
@@ -188,7 +188,7 @@ AppDialog {
             horizontalAlignment: TextInput.AlignLeft
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
             selectByMouse: true
-            placeholderText: "נתיב"
+            placeholderText: qsTr("נתיב")
             onTextChanged: chooser.pathText = text
             onAccepted: chooser.followPath()
         }
@@ -205,7 +205,7 @@ AppDialog {
                                         qsTr("נבחרו %1 קבצים")))
                   : chooser.mode === FileChooser.OpenFilesAndFolders
                     ? qsTr("לחיצה על קובץ מסמנת אותו; תיקייה מסמנים בתיבה שבשורה שלה (או ב־Space)")
-                    : "לחיצה על קובץ מסמנת אותו; אפשר לסמן כמה"
+                    : qsTr("לחיצה על קובץ מסמנת אותו; אפשר לסמן כמה")
             color: Theme.onSurface
             opacity: 0.7
             font.pixelSize: 13 * Theme.textScale
@@ -348,7 +348,7 @@ AppDialog {
                 anchors.centerIn: parent
                 width: parent.width - 32
                 visible: chooser.listing.count === 0 && chooser.listing.error.length === 0
-                text: "אין כאן קבצים מתאימים"
+                text: qsTr("אין כאן קבצים מתאימים")
                 color: Theme.onSurface
                 opacity: 0.6
                 horizontalAlignment: Text.AlignHCenter
@@ -373,7 +373,7 @@ AppDialog {
             spacing: 12
 
             Label {
-                text: "שם הקובץ"
+                text: qsTr("שם הקובץ")
                 color: Theme.onSurface
                 Layout.alignment: Qt.AlignVCenter
             }
@@ -399,7 +399,7 @@ AppDialog {
             spacing: 12
 
             Label {
-                text: "סוג הקובץ"
+                text: qsTr("סוג הקובץ")
                 color: Theme.onSurface
                 Layout.alignment: Qt.AlignVCenter
             }
@@ -449,7 +449,7 @@ AppDialog {
                 objectName: "chooserCancelButton"
                 Accessible.name: text
                 Accessible.role: Accessible.Button
-                text: "ביטול"
+                text: qsTr("ביטול")
                 flat: true
                 onClicked: chooser.cancel()
             }
@@ -457,7 +457,7 @@ AppDialog {
                 objectName: "chooserConfirmButton"
                 Accessible.name: text
                 Accessible.role: Accessible.Button
-                text: root.saving ? "שמור" : "פתח"
+                text: root.saving ? qsTr("שמור") : qsTr("פתח")
                 flat: true
                 font.weight: Font.Bold
                 Material.foreground: Theme.primary

@@ -42,7 +42,7 @@ Item {
         Label {
             objectName: "listStatusText"
             width: parent.width
-            text: root.error.length > 0 ? "שגיאה: " + root.error : root.emptyText
+            text: root.error.length > 0 ? qsTr("שגיאה: %1").arg(root.error) : root.emptyText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 16 * Theme.textScale

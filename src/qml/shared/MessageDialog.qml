@@ -36,7 +36,7 @@ AppDialog {
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.top: parent.top
-            text: "סגור"
+            text: qsTr("סגור")
             flat: true
             font.weight: Font.Medium
             Material.foreground: Theme.primary

@@ -12,7 +12,7 @@ ScreenPage {
     /// The path that matched nothing.
     property string path
 
-    screenTitle: "הדף לא נמצא"
+    screenTitle: qsTr("הדף לא נמצא")
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -26,7 +26,7 @@ ScreenPage {
             Layout.alignment: Qt.AlignHCenter
         }
         Label {
-            text: "אין בתוכנה דף בכתובת הזו"
+            text: qsTr("אין בתוכנה דף בכתובת הזו")
             font.pixelSize: 22 * Theme.textScale
             font.weight: Font.Medium
             color: Theme.onBackground
@@ -45,7 +45,7 @@ ScreenPage {
         }
         Button {
             objectName: "homeButton"
-            text: "חזרה לספרייה"
+            text: qsTr("חזרה לספרייה")
             highlighted: true
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8

@@ -24,7 +24,7 @@ Page {
                 objectName: "backButton"
                 visible: root.showBack
                 iconName: "back"
-                tooltip: "חזור"
+                tooltip: qsTr("חזור")
                 onClicked: AppRouter.leave()
             }
         ]

@@ -32,14 +32,14 @@ ApplicationWindow {
         spacing: 12
 
         Label {
-            text: "לא ניתן לפתוח את Tunevault"
+            text: qsTr("לא ניתן לפתוח את Tunevault")
             font.pixelSize: 22
             font.weight: Font.Medium
             color: Theme.onBackground
             Layout.fillWidth: true
         }
         Label {
-            text: "הנתונים שלך לא השתנו. אם התוכנה כבר פתוחה בחלון אחר, סגרו אותה ונסו שוב."
+            text: qsTr("הנתונים שלך לא השתנו. אם התוכנה כבר פתוחה בחלון אחר, סגרו אותה ונסו שוב.")
             wrapMode: Text.Wrap
             color: Theme.onBackground
             Layout.fillWidth: true
@@ -56,7 +56,7 @@ ApplicationWindow {
             Layout.fillHeight: true
         }
         Button {
-            text: "סגור"
+            text: qsTr("סגור")
             highlighted: true
             // Written left-to-right: mirrored, the button sits at the end edge.
             Layout.alignment: Qt.AlignRight

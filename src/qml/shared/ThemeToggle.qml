@@ -8,6 +8,6 @@ import Tunevault.App
 ToolIconButton {
     objectName: "themeToggle"
     iconName: Settings.darkThemeChosen ? "sun" : "moon"
-    tooltip: Settings.darkThemeChosen ? "עבור למצב בהיר" : "עבור למצב כהה"
+    tooltip: Settings.darkThemeChosen ? qsTr("עבור למצב בהיר") : qsTr("עבור למצב כהה")
     onClicked: Settings.toggleThemeMode()
 }

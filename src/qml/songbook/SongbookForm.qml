@@ -88,8 +88,8 @@ ColumnLayout {
                 objectName: textRow.key + "Browse"
                 visible: textRow.imagePath
                 iconName: "folder"
-                tooltip: "בחר תמונה"
-                onClicked: root.fileDialogs.chooseOpenFile("בחירת תמונה", "", path => {
+                tooltip: qsTr("בחר תמונה")
+                onClicked: root.fileDialogs.chooseOpenFile(qsTr("בחירת תמונה"), "", path => {
                     if (path)
                         root.session.setField(textRow.key, path);
                 })
@@ -155,22 +155,22 @@ ColumnLayout {
 
     SongbookGroup {
         objectName: "pageGroup"
-        title: "עמוד"
+        title: qsTr("עמוד")
         iconName: "file"
-        FieldChoice { key: "pageSizeIndex"; label: "גודל דף"; choices: SongbookChoices.pageSizes }
-        FieldChoice { key: "orientationIndex"; label: "כיוון"; choices: SongbookChoices.orientations }
-        FieldNumber { key: "marginRight"; label: "שוליים מימין"; to: 100; scale: root.pointsPerMm; unit: "מ״מ" }
-        FieldNumber { key: "marginLeft"; label: "שוליים משמאל"; to: 100; scale: root.pointsPerMm; unit: "מ״מ" }
-        FieldNumber { key: "marginTop"; label: "שוליים למעלה"; to: 100; scale: root.pointsPerMm; unit: "מ״מ" }
-        FieldNumber { key: "marginBottom"; label: "שוליים למטה"; to: 100; scale: root.pointsPerMm; unit: "מ״מ" }
+        FieldChoice { key: "pageSizeIndex"; label: qsTr("גודל דף"); choices: SongbookChoices.pageSizes }
+        FieldChoice { key: "orientationIndex"; label: qsTr("כיוון"); choices: SongbookChoices.orientations }
+        FieldNumber { key: "marginRight"; label: qsTr("שוליים מימין"); to: 100; scale: root.pointsPerMm; unit: qsTr("מ״מ") }
+        FieldNumber { key: "marginLeft"; label: qsTr("שוליים משמאל"); to: 100; scale: root.pointsPerMm; unit: qsTr("מ״מ") }
+        FieldNumber { key: "marginTop"; label: qsTr("שוליים למעלה"); to: 100; scale: root.pointsPerMm; unit: qsTr("מ״מ") }
+        FieldNumber { key: "marginBottom"; label: qsTr("שוליים למטה"); to: 100; scale: root.pointsPerMm; unit: qsTr("מ״מ") }
     }
 
     SongbookGroup {
         objectName: "fontsGroup"
-        title: "גופנים"
+        title: qsTr("גופנים")
         iconName: "font"
         FieldRow {
-            label: "גופן"
+            label: qsTr("גופן")
             ComboBox {
                 id: familyChoice
                 objectName: "fontFamily"
@@ -183,22 +183,22 @@ ColumnLayout {
                 onActivated: index => root.session.setField("fontFamily", model[index])
             }
         }
-        FieldNumber { key: "fontSize"; label: "גודל טקסט"; from: 6; to: 36; unit: "נק׳" }
-        FieldNumber { key: "chordFontSize"; label: "גודל אקורדים"; from: 6; to: 36; unit: "נק׳" }
+        FieldNumber { key: "fontSize"; label: qsTr("גודל טקסט"); from: 6; to: 36; unit: qsTr("נק׳") }
+        FieldNumber { key: "chordFontSize"; label: qsTr("גודל אקורדים"); from: 6; to: 36; unit: qsTr("נק׳") }
     }
 
     SongbookGroup {
         objectName: "headerGroup"
-        title: "כותרות ומספרי עמודים"
+        title: qsTr("כותרות ומספרי עמודים")
         iconName: "text_size"
-        FieldText { key: "headerText"; label: "כותרת עליונה" }
-        FieldText { key: "footerText"; label: "כותרת תחתונה" }
+        FieldText { key: "headerText"; label: qsTr("כותרת עליונה") }
+        FieldText { key: "footerText"; label: qsTr("כותרת תחתונה") }
         Label {
             // The braces are Latin: isolated, or they turn around in the
             // Hebrew line.
-            text: "בכותרות, " + String.fromCharCode(0x2066) + "{page}" + String.fromCharCode(0x2069)
-                  + " הוא מספר העמוד ו־" + String.fromCharCode(0x2066) + "{pages}"
-                  + String.fromCharCode(0x2069) + " מספר העמודים"
+            text: qsTr("בכותרות, %1 הוא מספר העמוד ו־%2 מספר העמודים")
+                  .arg(String.fromCharCode(0x2066) + "{page}" + String.fromCharCode(0x2069))
+                  .arg(String.fromCharCode(0x2066) + "{pages}" + String.fromCharCode(0x2069))
             font.pixelSize: 12 * Theme.textScale
             color: Theme.onSurface
             opacity: 0.65
@@ -206,10 +206,10 @@ ColumnLayout {
             horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
         }
-        FieldSwitch { key: "showPageNumbers"; label: "מספרי עמודים" }
+        FieldSwitch { key: "showPageNumbers"; label: qsTr("מספרי עמודים") }
         FieldChoice {
             key: "pageNumberPositionIndex"
-            label: "מיקום מספר העמוד"
+            label: qsTr("מיקום מספר העמוד")
             visible: root.fields.showPageNumbers === true
             choices: SongbookChoices.positions
         }
@@ -217,31 +217,31 @@ ColumnLayout {
 
     SongbookGroup {
         objectName: "logoGroup"
-        title: "לוגו"
+        title: qsTr("לוגו")
         iconName: "star"
         expanded: false
-        FieldText { key: "logoImagePath"; label: "קובץ תמונה (PNG או JPG)"; imagePath: true }
-        FieldChoice { key: "logoPositionIndex"; label: "מיקום"; choices: SongbookChoices.positions }
-        FieldNumber { key: "logoSize"; label: "גודל"; from: 8; to: 300; unit: "נק׳" }
+        FieldText { key: "logoImagePath"; label: qsTr("קובץ תמונה (PNG או JPG)"); imagePath: true }
+        FieldChoice { key: "logoPositionIndex"; label: qsTr("מיקום"); choices: SongbookChoices.positions }
+        FieldNumber { key: "logoSize"; label: qsTr("גודל"); from: 8; to: 300; unit: qsTr("נק׳") }
     }
 
     SongbookGroup {
         objectName: "coverGroup"
-        title: "שער ומבוא"
+        title: qsTr("שער ומבוא")
         iconName: "music_note"
-        FieldSwitch { key: "hasCoverPage"; label: "עמוד שער" }
-        FieldText { key: "coverTitle"; label: "כותרת השער"; visible: root.fields.hasCoverPage === true }
-        FieldText { key: "coverSubtitle"; label: "כותרת משנה"; visible: root.fields.hasCoverPage === true }
+        FieldSwitch { key: "hasCoverPage"; label: qsTr("עמוד שער") }
+        FieldText { key: "coverTitle"; label: qsTr("כותרת השער"); visible: root.fields.hasCoverPage === true }
+        FieldText { key: "coverSubtitle"; label: qsTr("כותרת משנה"); visible: root.fields.hasCoverPage === true }
         FieldText {
             key: "coverImagePath"
-            label: "תמונת שער"
+            label: qsTr("תמונת שער")
             imagePath: true
             visible: root.fields.hasCoverPage === true
         }
-        FieldSwitch { key: "hasIntroPage"; label: "עמוד מבוא" }
+        FieldSwitch { key: "hasIntroPage"; label: qsTr("עמוד מבוא") }
         FieldText {
             key: "introText"
-            label: "טקסט המבוא"
+            label: qsTr("טקסט המבוא")
             multiline: true
             visible: root.fields.hasIntroPage === true
         }
@@ -249,74 +249,74 @@ ColumnLayout {
 
     SongbookGroup {
         objectName: "contentsGroup"
-        title: "תוכן עניינים ואינדקסים"
+        title: qsTr("תוכן עניינים ואינדקסים")
         iconName: "menu"
-        FieldSwitch { key: "hasTOC"; label: "תוכן עניינים" }
-        FieldText { key: "tocTitle"; label: "כותרת תוכן העניינים"; visible: root.fields.hasTOC === true }
+        FieldSwitch { key: "hasTOC"; label: qsTr("תוכן עניינים") }
+        FieldText { key: "tocTitle"; label: qsTr("כותרת תוכן העניינים"); visible: root.fields.hasTOC === true }
         FieldChoice {
             key: "tocPositionIndex"
-            label: "מיקום תוכן העניינים"
+            label: qsTr("מיקום תוכן העניינים")
             visible: root.fields.hasTOC === true
             choices: SongbookChoices.tocPositions
         }
-        FieldSwitch { key: "alphabeticalIndex"; label: "אינדקס לפי שם השיר" }
+        FieldSwitch { key: "alphabeticalIndex"; label: qsTr("אינדקס לפי שם השיר") }
         FieldText {
             key: "alphabeticalTitle"
-            label: "כותרת האינדקס"
+            label: qsTr("כותרת האינדקס")
             visible: root.fields.alphabeticalIndex === true
         }
         FieldSwitch {
             key: "firstLinesInIndex"
-            label: "גם השורה הראשונה של כל שיר באינדקס"
+            label: qsTr("גם השורה הראשונה של כל שיר באינדקס")
             visible: root.fields.alphabeticalIndex === true
         }
-        FieldSwitch { key: "artistsIndex"; label: "אינדקס אמנים" }
-        FieldText { key: "artistsTitle"; label: "כותרת אינדקס האמנים"; visible: root.fields.artistsIndex === true }
-        FieldSwitch { key: "tagsIndex"; label: "אינדקס תגיות" }
-        FieldText { key: "tagsTitle"; label: "כותרת אינדקס התגיות"; visible: root.fields.tagsIndex === true }
+        FieldSwitch { key: "artistsIndex"; label: qsTr("אינדקס אמנים") }
+        FieldText { key: "artistsTitle"; label: qsTr("כותרת אינדקס האמנים"); visible: root.fields.artistsIndex === true }
+        FieldSwitch { key: "tagsIndex"; label: qsTr("אינדקס תגיות") }
+        FieldText { key: "tagsTitle"; label: qsTr("כותרת אינדקס התגיות"); visible: root.fields.tagsIndex === true }
     }
 
     SongbookGroup {
         objectName: "columnsGroup"
-        title: "עמודות ועמודים ריקים"
+        title: qsTr("עמודות ועמודים ריקים")
         iconName: "menu_open"
         expanded: false
-        FieldSwitch { key: "allowTwoColumns"; label: "שתי עמודות לשירים ארוכים" }
+        FieldSwitch { key: "allowTwoColumns"; label: qsTr("שתי עמודות לשירים ארוכים") }
         FieldNumber {
             key: "twoColumnThreshold"
-            label: "משיר של כמה שורות"
+            label: qsTr("משיר של כמה שורות")
             from: 1
             to: 500
-            unit: "שורות"
+            unit: qsTr("שורות")
             visible: root.fields.allowTwoColumns === true
         }
         FieldNumber {
             key: "columnGap"
-            label: "רווח בין העמודות"
+            label: qsTr("רווח בין העמודות")
             to: 60
             scale: root.pointsPerMm
-            unit: "מ״מ"
+            unit: qsTr("מ״מ")
             visible: root.fields.allowTwoColumns === true
         }
-        FieldSwitch { key: "blankPagesAfterSections"; label: "עמודים ריקים אחרי פרקים" }
+        FieldSwitch { key: "blankPagesAfterSections"; label: qsTr("עמודים ריקים אחרי פרקים") }
         FieldNumber {
             key: "blankPagesCount"
-            label: "מספר העמודים הריקים"
+            label: qsTr("מספר העמודים הריקים")
             to: 20
             visible: root.fields.blankPagesAfterSections === true
         }
         FieldText {
             key: "blankPageLabel"
-            label: "כיתוב בעמוד ריק"
+            label: qsTr("כיתוב בעמוד ריק")
             visible: root.fields.blankPagesAfterSections === true
         }
     }
 
     SongbookGroup {
         objectName: "versionGroup"
-        title: "גרסה וטרנספוזיציה"
+        title: qsTr("גרסה וטרנספוזיציה")
         iconName: "piano"
-        FieldText { key: "versionToExport"; label: "שם הגרסה להדפסה (ריק: הגרסה הראשונה)" }
-        FieldNumber { key: "exportTransposeSteps"; label: "טרנספוזיציה"; from: -11; to: 11; unit: "חצאי טון" }
+        FieldText { key: "versionToExport"; label: qsTr("שם הגרסה להדפסה (ריק: הגרסה הראשונה)") }
+        FieldNumber { key: "exportTransposeSteps"; label: qsTr("טרנספוזיציה"); from: -11; to: 11; unit: qsTr("חצאי טון") }
     }
 }

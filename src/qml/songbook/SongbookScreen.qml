@@ -22,7 +22,7 @@ ScreenPage {
     /// The session behind the screen (tests and tools read it).
     readonly property alias session: session
 
-    screenTitle: "ספר שירים"
+    screenTitle: qsTr("ספר שירים")
 
     SongbookSession {
         id: session
@@ -36,12 +36,12 @@ ScreenPage {
     function saveBook() {
         if (session.songCount === 0 || session.exporting)
             return;
-        chooser.chooseSaveFile("שמירת ספר שירים", session.suggestedFileName(), "pdf",
+        chooser.chooseSaveFile(qsTr("שמירת ספר שירים"), session.suggestedFileName(), "pdf",
                                path => session.exportTo(path));
     }
 
     function saveTemplateAs() {
-        nameDialog.ask("שמירת תבנית בשם", session.fields.name + " (עותק)", name => {
+        nameDialog.ask(qsTr("שמירת תבנית בשם"), qsTr("%1 (עותק)").arg(session.fields.name), name => {
             if (name)
                 session.saveTemplateAs(name);
         });
@@ -49,10 +49,10 @@ ScreenPage {
 
     function deleteTemplate() {
         const restore = session.builtInTemplate;
-        confirm.show(restore ? "שחזור תבנית" : "מחיקת תבנית",
-                     restore ? "להחזיר את תבנית ברירת המחדל להגדרות המקוריות?"
-                             : "האם למחוק את התבנית \"" + session.fields.name + "\"?",
-                     restore ? "שחזר" : "מחק", answer => {
+        confirm.show(restore ? qsTr("שחזור תבנית") : qsTr("מחיקת תבנית"),
+                     restore ? qsTr("להחזיר את תבנית ברירת המחדל להגדרות המקוריות?")
+                             : qsTr("האם למחוק את התבנית \"") + session.fields.name + "\"?",
+                     restore ? qsTr("שחזר") : qsTr("מחק"), answer => {
             if (answer === true)
                 session.deleteTemplate();
         });
@@ -82,7 +82,7 @@ ScreenPage {
 
                 SongbookGroup {
                     objectName: "songsGroup"
-                    title: "שירים"
+                    title: qsTr("שירים")
                     iconName: "music_note"
 
                     RowLayout {
@@ -90,7 +90,7 @@ ScreenPage {
                         Layout.fillWidth: true
                         Layout.minimumHeight: 48
                         Label {
-                            text: "מקור"
+                            text: qsTr("מקור")
                             font.pixelSize: 14 * Theme.textScale
                             color: Theme.onSurface
                             Layout.fillWidth: true
@@ -105,8 +105,8 @@ ScreenPage {
                             readonly property var sources: [SongbookSession.Selection,
                                                             SongbookSession.Playlist,
                                                             SongbookSession.AllSongs]
-                            model: ["השירים שנבחרו (" + root.songIds.length + ")", "רשימת ניגון",
-                                    "כל השירים"]
+                            model: [qsTr("השירים שנבחרו (%1)").arg(root.songIds.length), qsTr("רשימת ניגון"),
+                                    qsTr("כל השירים")]
                             currentIndex: sources.indexOf(session.source)
                             font.pixelSize: 14 * Theme.textScale
                             Layout.preferredWidth: 220 * Theme.textScale
@@ -119,7 +119,7 @@ ScreenPage {
                         Layout.fillWidth: true
                         Layout.minimumHeight: 48
                         Label {
-                            text: "רשימה"
+                            text: qsTr("רשימה")
                             font.pixelSize: 14 * Theme.textScale
                             color: Theme.onSurface
                             Layout.fillWidth: true
@@ -130,7 +130,7 @@ ScreenPage {
                             model: session.playlistChoices
                             textRole: "name"
                             valueRole: "playlistId"
-                            displayText: currentIndex < 0 ? "בחר רשימה" : currentText
+                            displayText: currentIndex < 0 ? qsTr("בחר רשימה") : currentText
                             currentIndex: session.playlistChoices.findIndex(
                                               choice => choice.playlistId === session.playlistId)
                             font.pixelSize: 14 * Theme.textScale
@@ -140,8 +140,8 @@ ScreenPage {
                     }
                     Label {
                         objectName: "songCountText"
-                        text: session.songCount === 0 ? "אין שירים בספר"
-                              : session.songCount === 1 ? "שיר אחד בספר"
+                        text: session.songCount === 0 ? qsTr("אין שירים בספר")
+                              : session.songCount === 1 ? qsTr("שיר אחד בספר")
                               : HebrewCount.form(session.songCount, qsTr("שיר אחד בספר"),
                                                  qsTr("%1 שירים בספר"))
                         font.pixelSize: 13 * Theme.textScale
@@ -155,7 +155,7 @@ ScreenPage {
 
                 SongbookGroup {
                     objectName: "templateGroup"
-                    title: "תבנית"
+                    title: qsTr("תבנית")
                     iconName: "edit"
 
                     ComboBox {
@@ -174,7 +174,7 @@ ScreenPage {
                     Label {
                         objectName: "templateModified"
                         visible: session.modified
-                        text: "יש שינויים שלא נשמרו"
+                        text: qsTr("יש שינויים שלא נשמרו")
                         font.pixelSize: 13 * Theme.textScale
                         color: Theme.primary
                         wrapMode: Text.Wrap
@@ -190,7 +190,7 @@ ScreenPage {
                             objectName: "saveTemplateButton"
                             Accessible.name: text
                             Accessible.role: Accessible.Button
-                            text: "שמור"
+                            text: qsTr("שמור")
                             flat: true
                             enabled: session.modified
                             icon.source: Qt.resolvedUrl("../icons/check.svg")
@@ -200,7 +200,7 @@ ScreenPage {
                             objectName: "saveTemplateAsButton"
                             Accessible.name: text
                             Accessible.role: Accessible.Button
-                            text: "שמור בשם…"
+                            text: qsTr("שמור בשם…")
                             flat: true
                             icon.source: Qt.resolvedUrl("../icons/add.svg")
                             onClicked: root.saveTemplateAs()
@@ -209,7 +209,7 @@ ScreenPage {
                             objectName: "revertTemplateButton"
                             Accessible.name: text
                             Accessible.role: Accessible.Button
-                            text: "בטל שינויים"
+                            text: qsTr("בטל שינויים")
                             flat: true
                             enabled: session.modified
                             icon.source: Qt.resolvedUrl("../icons/close.svg")
@@ -217,7 +217,7 @@ ScreenPage {
                         }
                         Button {
                             objectName: "deleteTemplateButton"
-                            text: session.builtInTemplate ? "שחזר ברירת מחדל" : "מחק"
+                            text: session.builtInTemplate ? qsTr("שחזר ברירת מחדל") : qsTr("מחק")
                             flat: true
                             visible: session.canDeleteTemplate
                             icon.source: Qt.resolvedUrl("../icons/bin.svg")
@@ -268,7 +268,7 @@ ScreenPage {
                         width: Math.min(parent.width - 32, 420)
                         visible: !session.previewPending && preview.pageRect.width === 0
                         text: session.previewProblem.length > 0 ? session.previewProblem
-                              : session.songCount === 0 ? "אין שירים בספר" : ""
+                              : session.songCount === 0 ? qsTr("אין שירים בספר") : ""
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter
                         font.pixelSize: 15 * Theme.textScale
@@ -284,7 +284,7 @@ ScreenPage {
                     ToolIconButton {
                         objectName: "previousPageButton"
                         iconName: "chevron_left"
-                        tooltip: "העמוד הקודם"
+                        tooltip: qsTr("העמוד הקודם")
                         // Mirrored: the previous page lies to the right.
                         rotation: 180
                         enabled: session.previewPage > 0
@@ -293,7 +293,7 @@ ScreenPage {
                     Label {
                         objectName: "previewPageText"
                         text: session.previewPageCount > 0
-                              ? "עמוד " + (session.previewPage + 1) + " מתוך " + session.previewPageCount
+                              ? qsTr("עמוד %1 מתוך %2").arg(session.previewPage + 1).arg(session.previewPageCount)
                               : ""
                         font.pixelSize: 14 * Theme.textScale
                         color: Theme.onBackground
@@ -303,7 +303,7 @@ ScreenPage {
                     ToolIconButton {
                         objectName: "nextPageButton"
                         iconName: "chevron_left"
-                        tooltip: "העמוד הבא"
+                        tooltip: qsTr("העמוד הבא")
                         enabled: session.previewPage + 1 < session.previewPageCount
                         onClicked: session.previewPage = session.previewPage + 1
                     }
@@ -332,7 +332,7 @@ ScreenPage {
                     Button {
                         objectName: "cancelExportButton"
                         visible: session.exporting
-                        text: "בטל"
+                        text: qsTr("בטל")
                         flat: true
                         onClicked: session.cancelExport()
                     }
@@ -342,7 +342,7 @@ ScreenPage {
                         Accessible.role: Accessible.Button
                         visible: !session.exporting
                         enabled: session.songCount > 0
-                        text: "שמור PDF"
+                        text: qsTr("שמור PDF")
                         highlighted: true
                         icon.source: Qt.resolvedUrl("../icons/download.svg")
                         onClicked: root.saveBook()

@@ -24,7 +24,7 @@ AppDialog {
 
     function showFor(tagId, name, color) {
         root.tagId = tagId;
-        root.title = tagId.length > 0 ? "ערוך תגית" : "תגית חדשה";
+        root.title = tagId.length > 0 ? qsTr("ערוך תגית") : qsTr("תגית חדשה");
         nameField.text = name;
         root.chosenColor = color;
         root.open();
@@ -43,7 +43,7 @@ AppDialog {
         spacing: 4
 
         Label {
-            text: "שם התגית"
+            text: qsTr("שם התגית")
             font.pixelSize: 12 * Theme.textScale
             color: nameField.activeFocus ? Theme.primary
                                          : Qt.rgba(Theme.onSurface.r, Theme.onSurface.g,
@@ -60,7 +60,7 @@ AppDialog {
             Layout.fillWidth: true
         }
         Label {
-            text: "צבע (אופציונלי):"
+            text: qsTr("צבע (אופציונלי):")
             font.pixelSize: 13 * Theme.textScale
             color: Theme.onSurface
             opacity: 0.8
@@ -139,13 +139,13 @@ AppDialog {
 
             Button {
                 objectName: "cancelTagButton"
-                text: "ביטול"
+                text: qsTr("ביטול")
                 flat: true
                 onClicked: root.close()
             }
             Button {
                 objectName: "saveTagButton"
-                text: "שמור"
+                text: qsTr("שמור")
                 flat: true
                 font.weight: Font.Bold
                 Material.foreground: Theme.primary

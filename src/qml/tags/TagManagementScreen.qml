@@ -10,7 +10,7 @@ ScreenPage {
     id: root
     objectName: "TagManagementScreen"
 
-    screenTitle: "ניהול תגיות"
+    screenTitle: qsTr("ניהול תגיות")
 
     /// The screen's state and actions, and its dialog (tests, screenshots).
     readonly property alias manager: manager
@@ -25,7 +25,7 @@ ScreenPage {
         loading: manager.status === SongLibrary.Loading
         error: manager.status === SongLibrary.Error ? manager.error : ""
         empty: manager.tags.length === 0
-        emptyText: "אין תגיות עדיין"
+        emptyText: qsTr("אין תגיות עדיין")
         emptyIcon: "label"
     }
 
@@ -49,7 +49,7 @@ ScreenPage {
             name: modelData.name
             tagColor: modelData.color
             onEditRequested: tagDialog.showFor(tagId, name, tagColor)
-            onDeleteRequested: deleteQuestion.show("מחיקת תגית", manager.deleteQuestion(tagId), "מחק",
+            onDeleteRequested: deleteQuestion.show(qsTr("מחיקת תגית"), manager.deleteQuestion(tagId), qsTr("מחק"),
                                                    answer => {
                                                        if (answer === true)
                                                            manager.remove(tagId);
@@ -59,7 +59,7 @@ ScreenPage {
 
     FloatingAddButton {
         objectName: "addTagButton"
-        tooltip: "הוסף תגית"
+        tooltip: qsTr("הוסף תגית")
         onClicked: tagDialog.showFor("", "", "")
     }
 

@@ -58,13 +58,13 @@ ItemDelegate {
         ToolIconButton {
             objectName: "editTagButton"
             iconName: "edit"
-            tooltip: "ערוך"
+            tooltip: qsTr("ערוך")
             onClicked: root.editRequested()
         }
         ToolIconButton {
             objectName: "deleteTagButton"
             iconName: "delete"
-            tooltip: "מחק"
+            tooltip: qsTr("מחק")
             icon.color: Theme.error
             onClicked: root.deleteRequested()
         }

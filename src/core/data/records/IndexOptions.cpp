@@ -2,12 +2,14 @@
 
 #include "RecordChanges.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 IndexOptions::IndexOptions()
-    : alphabeticalTitle(u"אינדקס א-ב"_s)
-    , artistsTitle(u"אינדקס אמנים"_s)
-    , tagsTitle(u"אינדקס תגיות"_s)
+    : alphabeticalTitle(QCoreApplication::translate("IndexOptions", "אינדקס א-ב"))
+    , artistsTitle(QCoreApplication::translate("IndexOptions", "אינדקס אמנים"))
+    , tagsTitle(QCoreApplication::translate("IndexOptions", "אינדקס תגיות"))
 {
 }
 

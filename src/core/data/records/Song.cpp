@@ -4,6 +4,8 @@
 #include "RecordChanges.h"
 #include "RecordId.h"
 
+#include <QCoreApplication>
+
 #include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +32,8 @@ nlohmann::ordered_json toJsonArray(const QStringList &list)
 
 QString Song::defaultVersionName()
 {
+    // A name stored in songs and compared on export, not a label: it stays
+    // the same whatever language the screens speak.
     return u"רגיל"_s;
 }
 
@@ -61,12 +65,12 @@ Song::Song(QString songId, Changes &&fields)
 
 Song Song::createNew()
 {
-    return Song(RecordId::generate(), {.title = u"שיר חדש"_s});
+    return Song(RecordId::generate(), {.title = QCoreApplication::translate("Song", "שיר חדש")});
 }
 
 Song Song::placeholderFor(const QString &missingId)
 {
-    return Song(missingId, {.title = u"(שיר לא נמצא)"_s});
+    return Song(missingId, {.title = QCoreApplication::translate("Song", "(שיר לא נמצא)")});
 }
 
 Song Song::copyWith(const Changes &changes) const

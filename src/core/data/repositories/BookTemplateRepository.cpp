@@ -3,6 +3,8 @@
 #include "RepositoryBoxes.h"
 #include "data/box_store/Box.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -18,7 +20,7 @@ BookTemplate BookTemplateRepository::defaultTemplate()
     index.alphabeticalIndex = true;
     return BookTemplate({
         .id = defaultTemplateId(),
-        .name = u"שירון רגיל"_s,
+        .name = QCoreApplication::translate("BookTemplateRepository", "שירון רגיל"),
         .pageSizeIndex = 0,
         .orientationIndex = 0,
         .marginsLTRB = {56.7, 56.7, 56.7, 56.7},
@@ -34,14 +36,14 @@ BookTemplate BookTemplateRepository::defaultTemplate()
         .logoPositionIndex = 2,
         .logoSize = 36.0,
         .hasCoverPage = false,
-        .coverTitle = u"שירון"_s,
+        .coverTitle = QCoreApplication::translate("BookTemplateRepository", "שירון"),
         .coverSubtitle = u""_s,
         .coverImagePath = std::nullopt,
         .hasIntroPage = false,
         .introText = u""_s,
         .hasTOC = true,
         .tocPositionIndex = 0,
-        .tocTitle = u"תוכן העניינים"_s,
+        .tocTitle = QCoreApplication::translate("BookTemplateRepository", "תוכן העניינים"),
         .indexOptions = index,
         .sections = {},
         .allowTwoColumns = false,
@@ -49,7 +51,7 @@ BookTemplate BookTemplateRepository::defaultTemplate()
         .columnGap = 18.0,
         .blankPagesAfterSections = false,
         .blankPagesCount = 1,
-        .blankPageLabel = u"הערות"_s,
+        .blankPageLabel = QCoreApplication::translate("BookTemplateRepository", "הערות"),
         .versionToExport = u""_s,
         .exportTransposeSteps = 0,
     });

@@ -6,6 +6,8 @@
 #include "state/shortcuts/ShortcutDispatch.h"
 #include "state/shortcuts/ShortcutMap.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 std::optional<QString> CustomChordEditing::add(SongLibrary &library, const QString &name)
@@ -63,5 +65,5 @@ void CustomChordEditing::move(SongLibrary &library, int from, int to)
 
 QString CustomChordEditing::deleteQuestion(const QString &name)
 {
-    return u"למחוק את \"%1\"?"_s.arg(name);
+    return QCoreApplication::translate("CustomChordEditing", "למחוק את \"%1\"?").arg(name);
 }

@@ -6,6 +6,8 @@
 #include "data/repositories/ShortcutRepository.h"
 #include "state/library/SongLibrary.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <exception>
 
@@ -101,7 +103,7 @@ void ShortcutMap::reset(const QString &id)
 
 QString ShortcutMap::customChordLabel(const QString &chordName)
 {
-    return u"אקורד מותאם: "_s + chordName;
+    return QCoreApplication::translate("ShortcutMap", "אקורד מותאם: ") + chordName;
 }
 
 void ShortcutMap::setShortcuts(QList<ShortcutDefinition> shortcuts)

@@ -5,6 +5,8 @@
 #include "state/library/SongLibrary.h"
 #include "text/HebrewCount.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -59,11 +61,15 @@ int TagManagement::songsCarrying(const SongLibrary &library, const QString &tagI
 QString TagManagement::deleteQuestion(const QString &tagName, int count)
 {
     if (count == 0)
-        return u"האם למחוק את התגית \"%1\"?"_s.arg(tagName);
+        return QCoreApplication::translate("TagManagement", "האם למחוק את התגית \"%1\"?")
+            .arg(tagName);
     // The count goes in first (%1), the name after it: a name is typed by
     // the user and may hold "%1" itself.
-    return HebrewCount::form(count, u"פעולה זו תסיר את התגית \"%2\" משיר אחד."_s,
-                             u"פעולה זו תסיר את התגית \"%2\" מ-%1 שירים."_s)
+    return HebrewCount::form(count,
+                             QCoreApplication::translate("TagManagement",
+                                                         "פעולה זו תסיר את התגית \"%2\" משיר אחד."),
+                             QCoreApplication::translate(
+                                 "TagManagement", "פעולה זו תסיר את התגית \"%2\" מ-%1 שירים."))
         .arg(tagName);
 }
 
