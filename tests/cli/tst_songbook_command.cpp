@@ -211,15 +211,16 @@ private Q_SLOTS:
         DatabaseManager::closeAll();
         const QRegularExpression hebrew(u"[\u0590-\u05FF]"_s);
 
-        const Run warned =
+        const CliRun warned =
             cli(dir->path(),
                 {u"songbook"_s, u"--out"_s, dir->filePath(u"book.pdf"_s), u"bare"_s, u"song-01"_s});
         QVERIFY2(warned.code == 0, qPrintable(warned.err));
         QCOMPARE(warned.err, u"songbook: the song \"בלי גרסאות\" has no versions: only its title "
                              "was printed\n"_s);
 
-        const Run failed = cli(dir->path(), {u"songbook"_s, u"--out"_s,
-                                             dir->filePath(u"missing/book.pdf"_s), u"song-01"_s});
+        const CliRun failed =
+            cli(dir->path(),
+                {u"songbook"_s, u"--out"_s, dir->filePath(u"missing/book.pdf"_s), u"song-01"_s});
         QCOMPARE(failed.code, CliApp::kExitError);
         QVERIFY2(failed.err.contains(u"songbook: cannot write "_s), qPrintable(failed.err));
         QVERIFY2(!failed.err.contains(hebrew), qPrintable(failed.err));

@@ -256,8 +256,13 @@ void SongImportRun::importOne(const ExchangeUi::OpenedFile &file)
 void SongImportRun::finish(Ending ending)
 {
     // The files were stored one by one; the lists are read once, whatever
-    // ended the run, so they show exactly what the store now holds.
-    m_library.load();
+    // ended the run, so they show exactly what the store now holds. A run
+    // that stored nothing leaves them as they are.
+    const bool stored =
+        std::any_of(m_outcomes.cbegin(), m_outcomes.cend(),
+                    [](const FileOutcome &outcome) { return outcome.imported > 0; });
+    if (stored)
+        m_library.load();
     if (m_progressShown)
         m_ui.closeProgress();
     if (m_ui.isShown()) {

@@ -29,6 +29,8 @@ ColumnLayout {
 
         Switch {
             objectName: "automaticBackupSwitch"
+            Accessible.name: qsTr("גיבוי אוטומטי")
+            Accessible.role: Accessible.CheckBox
             checked: Settings.automaticBackup
             onToggled: Settings.automaticBackup = checked
         }
@@ -89,6 +91,8 @@ ColumnLayout {
                 Button {
                     objectName: "restoreAutomaticBackup_" + entry.index
                     text: qsTr("שחזר")
+                    Accessible.name: qsTr("שחזר את הגיבוי מ־%1").arg(entry.dateText)
+                    Accessible.role: Accessible.Button
                     flat: true
                     font.pixelSize: 14 * Theme.textScale
                     onClicked: root.transfer.restoreBackupFolder(entry.path)

@@ -40,6 +40,8 @@ Rectangle {
             objectName: "saveUnsavedSongsButton"
             visible: StorageLostNotice.unsavedCount > 0
             text: qsTr("שמור שירים בקובץ…")
+            Accessible.name: text
+            Accessible.role: Accessible.Button
             onClicked: StorageLostNotice.saveUnsavedSongs(saving.item.exchange)
         }
     }
