@@ -233,12 +233,14 @@ void SongImportRun::importOne(const ExchangeUi::OpenedFile &file)
     }
     try {
         const SongExchange::ImportResult result = m_library.storeSongFile(*prepared);
+        m_reachedStore = true;
         outcome.imported = result.imported;
         outcome.skipped = result.skipped;
     } catch (const SongExchange::WriteFailed &e) {
         // The run reads the lists again when it ends; the user learns how
         // far it got and why it stopped.
         qCWarning(lcStore) << "import stopped:" << e.message();
+        m_reachedStore = true;
         outcome.imported = e.result().imported;
         outcome.skipped = e.result().skipped;
         m_stopReason = importText("הייבוא נעצר בשגיאת כתיבה: ") + BidiText::isolate(e.message());
@@ -257,11 +259,8 @@ void SongImportRun::finish(Ending ending)
 {
     // The files were stored one by one; the lists are read once, whatever
     // ended the run, so they show exactly what the store now holds. A run
-    // that stored nothing leaves them as they are.
-    const bool stored =
-        std::any_of(m_outcomes.cbegin(), m_outcomes.cend(),
-                    [](const FileOutcome &outcome) { return outcome.imported > 0; });
-    if (stored)
+    // that never reached the store leaves them as they are.
+    if (m_reachedStore)
         m_library.load();
     if (m_progressShown)
         m_ui.closeProgress();

@@ -97,6 +97,8 @@ private:
     QList<FileOutcome> m_outcomes;
     QString m_stopReason;
     bool m_stopped = false;
+    // A file got as far as the store: the lists are read again at the end.
+    bool m_reachedStore = false;
     bool m_cancelled = false;
     bool m_progressShown = false;
     int m_progressDelayMs = kProgressDelayMs;
