@@ -3,6 +3,7 @@
 #include "ChordSheetLayout.h"
 #include "ChordSheetPainter.h"
 #include "ChordSheetStyle.h"
+#include "SongbookFlow.h"
 #include "SongbookPageSetup.h"
 #include "WrappedText.h"
 #include "songbook/SongbookIndexes.h"
@@ -142,56 +143,21 @@ QImage readImage(const QString &path)
 
 // Where a song's sheet may be cut: between rows only, and never directly
 // after a section title (it would head an empty page bottom).
-struct SheetRows
+// What the flow needs of a sheet: its rows' tops, where a cut may fall (not
+// right after a section title) and which rows are blank.
+SongbookFlow::Rows rowsOf(const ChordSheetLayout &sheet)
 {
-    // Per row: its top (spacing above included) and whether a cut may fall
-    // before it.
-    QList<qreal> tops;
-    QList<bool> cutBefore;
-    qreal bottom = 0;
-
-    explicit SheetRows(const ChordSheetLayout &sheet)
-    {
-        const auto &rows = sheet.rows();
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            const auto &row = rows[i];
-            tops.append(row.rect.top() - row.spaceAbove);
-            cutBefore.append(i == 0 || rows[i - 1].kind != ChordSheetLayout::RowKind::Header);
-            bottom = row.rect.bottom() + row.spaceBelow;
-        }
-        if (rows.isEmpty())
-            bottom = 0;
+    SongbookFlow::Rows measured;
+    const auto &rows = sheet.rows();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const auto &row = rows[i];
+        measured.tops.append(row.rect.top() - row.spaceAbove);
+        measured.cutBefore.append(i == 0 || rows[i - 1].kind != ChordSheetLayout::RowKind::Header);
+        measured.blank.append(row.kind == ChordSheetLayout::RowKind::Blank);
+        measured.bottom = row.rect.bottom() + row.spaceBelow;
     }
-    int count() const { return int(tops.size()); }
-    qreal top(int i) const { return i < count() ? tops[i] : bottom; }
-    qreal height(int from, int to) const { return top(to) - top(from); }
-
-    // The last row boundary after `from` such that rows [from, end) fit in
-    // `room`; at least one row is taken, so a row taller than a page still
-    // moves on (its overflow is cut by the page edge).
-    int fill(int from, qreal room) const
-    {
-        int end = from;
-        int lastCut = -1;
-        while (end < count() && height(from, end + 1) <= room + 0.01) {
-            ++end;
-            if (end == count() || cutBefore[end])
-                lastCut = end;
-        }
-        if (end == count())
-            return end;
-        if (lastCut > from)
-            return lastCut;
-        return std::max(end, from + 1);
-    }
-    // Blank rows at the top of a new page or column are left out.
-    int skipBlankTop(int from, const ChordSheetLayout &sheet) const
-    {
-        while (from < count() && sheet.rows()[from].kind == ChordSheetLayout::RowKind::Blank)
-            ++from;
-        return from;
-    }
-};
+    return measured;
+}
 
 } // namespace
 
@@ -382,180 +348,23 @@ public:
         return std::max(1, int(setup->contentRect().height() / type->lineOf(type->intro, 1.5)));
     }
 
-    // The songs and dividers, placed page after page.
-    class Flow
+    // What the flow needs to place a song or a divider: its measures.
+    SongbookFlow::Song measuredSong(int index)
     {
-    public:
-        explicit Flow(Private &p)
-            : d(p)
-        {
-        }
-
-        void newPage()
-        {
-            SongbookPlan::Page page;
-            page.kind = SongbookPlan::Page::Kind::Songs;
-            d.plan.pages.append(page);
-            m_y = 0;
-            m_open = true;
-        }
-        bool atTop() const { return m_open && m_y == 0; }
-        qreal room() const { return d.setup->contentRect().height() - m_y; }
-        qreal height() const { return d.setup->contentRect().height(); }
-        void close() { m_open = false; }
-        void ensurePage()
-        {
-            if (!m_open)
-                newPage();
-        }
-        // Space before the next song or divider, when it is not at the top.
-        void gap()
-        {
-            if (!atTop())
-                m_y += d.type->songGap();
-        }
-
-        void placeDivider(int index)
-        {
-            const auto *divider = d.content.items[index].divider();
-            if (divider->startOnNewPage) {
-                close();
-                SongbookPlan::Page page;
-                page.kind = SongbookPlan::Page::Kind::Divider;
-                page.item = index;
-                d.plan.pages.append(page);
-                d.plan.startPages[index] = int(d.plan.pages.size());
-                return;
-            }
-            const qreal band =
-                d.type->dividerBand(divider->subtitle && !divider->subtitle->isEmpty());
-            ensurePage();
-            // A divider heads what follows it: with a few lines of room
-            // below, or on the next page.
-            if (!atTop() && room() < band + d.type->songGap() + 6 * d.type->listLine())
-                newPage();
-            else
-                gap();
-            d.plan.dividerBands.append({int(d.plan.pages.size()) - 1, index, m_y, band});
-            d.plan.startPages[index] = int(d.plan.pages.size());
-            m_y += band;
-            m_afterDivider = true;
-        }
-
-        void placeSong(int index)
-        {
-            const auto &item = d.content.items[index];
-            const bool two = d.twoColumnsFor(item);
-            const qreal width = d.columnWidth(two);
-            const auto sheet = d.sheetOf(index, width);
-            const SheetRows rows(*sheet);
-            const bool detail = !d.detailOf(item).isEmpty();
-            const qreal heading = d.type->songHeading(detail);
-            const qreal continuation = d.type->continuationHeight();
-
-            int from = rows.skipBlankTop(0, *sheet);
-            const qreal whole = heading + rows.height(from, rows.count());
-            const qreal wholeTwo = two ? heading + balancedHeight(rows, from) : whole;
-            const qreal need = two ? wholeTwo : whole;
-
-            ensurePage();
-            const bool forced = item.entry() && item.entry()->startOnNewPage;
-            // Songs follow each other down the page; one that does not fit
-            // in what is left starts a page of its own, and so does a song
-            // longer than a page (it then reads on over the pages that
-            // follow without having begun at the bottom of one).
-            // A song right under a divider heading stays with it.
-            if (!atTop() && !m_afterDivider && (forced || need + d.type->songGap() > room()))
-                newPage();
-            else
-                gap();
-            m_afterDivider = false;
-            d.plan.startPages[index] = int(d.plan.pages.size());
-
-            bool opens = true;
-            while (true) {
-                const qreal head = opens ? heading : continuation;
-                const qreal top = m_y + head;
-                const qreal space = height() - top;
-                if (!two) {
-                    const int end = rows.fill(from, space);
-                    addSlice(index, -1, rows, from, end, top, opens, head);
-                    m_y = top + rows.height(from, end);
-                    from = end;
-                } else {
-                    // Both columns of this page: balanced when the rest of
-                    // the song fits, else the first filled to the bottom.
-                    const qreal rest = balancedHeight(rows, from);
-                    int split, end;
-                    if (rest <= space + 0.01) {
-                        split = balancedSplit(rows, from);
-                        end = rows.count();
-                    } else {
-                        split = rows.fill(from, space);
-                        const int second = rows.skipBlankTop(split, *sheet);
-                        end = second < rows.count() ? rows.fill(second, space) : second;
-                    }
-                    addSlice(index, 0, rows, from, split, top, opens, head);
-                    const int second = rows.skipBlankTop(split, *sheet);
-                    if (second < end)
-                        addSlice(index, 1, rows, second, end, top, false, 0);
-                    m_y = top + std::max(rows.height(from, split), rows.height(second, end));
-                    from = end;
-                }
-                opens = false;
-                from = rows.skipBlankTop(from, *sheet);
-                if (from >= rows.count())
-                    break;
-                newPage();
-            }
-        }
-
-    private:
-        void addSlice(int index, int column, const SheetRows &rows, int from, int end, qreal top,
-                      bool opens, qreal head)
-        {
-            SongbookPlan::Slice slice;
-            slice.item = index;
-            slice.column = column;
-            slice.firstRow = from;
-            slice.endRow = end;
-            slice.sheetTop = rows.top(from);
-            slice.sheetBottom = rows.top(end);
-            slice.pageY = top;
-            slice.opensSong = opens;
-            slice.headingHeight = head;
-            d.plan.pages.last().slices.append(slice);
-        }
-
-        // The split of rows [from, end) into two columns whose taller one
-        // is the lowest, cutting only where a cut may fall.
-        static int balancedSplit(const SheetRows &rows, int from)
-        {
-            int best = rows.count();
-            qreal bestHeight = rows.height(from, rows.count());
-            for (int split = from + 1; split < rows.count(); ++split) {
-                if (!rows.cutBefore[split])
-                    continue;
-                const qreal h =
-                    std::max(rows.height(from, split), rows.height(split, rows.count()));
-                if (h < bestHeight) {
-                    bestHeight = h;
-                    best = split;
-                }
-            }
-            return best;
-        }
-        static qreal balancedHeight(const SheetRows &rows, int from)
-        {
-            const int split = balancedSplit(rows, from);
-            return std::max(rows.height(from, split), rows.height(split, rows.count()));
-        }
-
-        Private &d;
-        qreal m_y = 0;
-        bool m_open = false;
-        bool m_afterDivider = false;
-    };
+        const auto &item = content.items[index];
+        SongbookFlow::Song song;
+        song.twoColumns = twoColumnsFor(item);
+        song.rows = rowsOf(*sheetOf(index, columnWidth(song.twoColumns)));
+        song.heading = type->songHeading(!detailOf(item).isEmpty());
+        song.startOnNewPage = item.entry() && item.entry()->startOnNewPage;
+        return song;
+    }
+    SongbookFlow::Divider measuredDivider(int index) const
+    {
+        const auto *divider = content.items[index].divider();
+        return {divider->startOnNewPage,
+                type->dividerBand(divider->subtitle && !divider->subtitle->isEmpty())};
+    }
 
     static SongbookPlan::Page pageOf(SongbookPlan::Page::Kind kind)
     {
@@ -658,7 +467,8 @@ public:
                 plan.pages.append(pageOf(SongbookPlan::Page::Kind::Contents));
         }
 
-        Flow flow(*this);
+        SongbookFlow flow(plan, {setup->contentRect().height(), type->songGap(), type->listLine(),
+                                 type->continuationHeight()});
         bool songsSinceBreak = false;
         for (qsizetype i = 0; i < content.items.size(); ++i) {
             const auto &item = content.items[i];
@@ -668,9 +478,9 @@ public:
                     addBlankPages();
                     songsSinceBreak = false;
                 }
-                flow.placeDivider(int(i));
+                flow.placeDivider(int(i), measuredDivider(int(i)));
             } else if (item.song) {
-                flow.placeSong(int(i));
+                flow.placeSong(int(i), measuredSong(int(i)));
                 songsSinceBreak = true;
             }
             if (progress && !progress(++done, total))
