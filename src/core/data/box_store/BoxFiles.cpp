@@ -86,27 +86,39 @@ void syncFolder(const QString &dir)
 bool isSameFile(const QFile &file, const QString &path)
 {
 #ifdef Q_OS_WIN
-    HANDLE held = reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()));
+    return isSameFile(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())), path);
+#else
+    return isSameFile(file.handle(), path);
+#endif
+}
+
+#ifdef Q_OS_WIN
+bool isSameFile(void *handle, const QString &path)
+{
     HANDLE named = CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), 0,
                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (named == INVALID_HANDLE_VALUE)
-        return false;
+        return false; // gone, or waiting to be deleted
     BY_HANDLE_FILE_INFORMATION a = {};
     BY_HANDLE_FILE_INFORMATION b = {};
-    const bool same = GetFileInformationByHandle(held, &a) && GetFileInformationByHandle(named, &b)
+    const bool same = GetFileInformationByHandle(handle, &a)
+                   && GetFileInformationByHandle(named, &b)
                    && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber
                    && a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
     CloseHandle(named);
     return same;
+}
 #else
+bool isSameFile(int descriptor, const QString &path)
+{
     struct stat held = {};
     struct stat named = {};
-    return ::fstat(file.handle(), &held) == 0
+    return ::fstat(descriptor, &held) == 0
         && ::stat(QFile::encodeName(path).constData(), &named) == 0 && held.st_dev == named.st_dev
         && held.st_ino == named.st_ino;
-#endif
 }
+#endif
 
 bool syncFile(QFile &file, QString *error)
 {

@@ -32,6 +32,13 @@ bool syncFile(QFile &file, QString *error);
 // Whether the open `file` is the file now at `path` (same device and
 // inode, or file index on Windows).
 bool isSameFile(const QFile &file, const QString &path);
+// The same for a system handle: a descriptor, or a HANDLE on Windows. False
+// when nothing is at `path` (or, on Windows, it waits to be deleted).
+#ifdef Q_OS_WIN
+bool isSameFile(void *handle, const QString &path);
+#else
+bool isSameFile(int descriptor, const QString &path);
+#endif
 
 // The system's description of the last error of the calling thread.
 QString lastSystemError();

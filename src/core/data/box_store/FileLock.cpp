@@ -1,5 +1,7 @@
 #include "FileLock.h"
 
+#include "BoxFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -100,26 +102,6 @@ QString FileLock::explain(const QString &what, const QString &path, Failure fail
 
 #ifdef Q_OS_WIN
 
-namespace {
-
-bool sameFile(HANDLE held, const QString &path)
-{
-    HANDLE named = CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), 0,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (named == INVALID_HANDLE_VALUE)
-        return false; // gone, or waiting to be deleted
-    BY_HANDLE_FILE_INFORMATION a = {};
-    BY_HANDLE_FILE_INFORMATION b = {};
-    const bool same = GetFileInformationByHandle(held, &a) && GetFileInformationByHandle(named, &b)
-                   && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber
-                   && a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
-    CloseHandle(named);
-    return same;
-}
-
-} // namespace
-
 bool FileLock::tryLock(Failure *failure, QString *detail)
 {
     if (isLocked())
@@ -153,7 +135,7 @@ bool FileLock::tryLock(Failure *failure, QString *detail)
             *detail = u"system error %1"_s.arg(error);
             return false;
         }
-        if (!sameFile(h, m_path)) {
+        if (!BoxFiles::isSameFile(h, m_path)) {
             UnlockFileEx(h, 0, 1, 0, &overlapped);
             CloseHandle(h);
             continue;
@@ -178,14 +160,14 @@ void FileLock::unlock()
 
 bool FileLock::isStillNamed() const
 {
-    return isLocked() && sameFile(m_handle, m_path);
+    return isLocked() && BoxFiles::isSameFile(m_handle, m_path);
 }
 
 void FileLock::removeAndUnlock()
 {
     if (!isLocked())
         return;
-    if (sameFile(m_handle, m_path))
+    if (BoxFiles::isSameFile(m_handle, m_path))
         DeleteFileW(reinterpret_cast<LPCWSTR>(m_path.utf16()));
     unlock();
 }
@@ -193,14 +175,6 @@ void FileLock::removeAndUnlock()
 #else
 
 namespace {
-
-bool sameFile(int fd, const QByteArray &path)
-{
-    struct stat held = {};
-    struct stat named = {};
-    return ::fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0
-        && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-}
 
 QString systemError(int error)
 {
@@ -234,7 +208,7 @@ bool FileLock::tryLock(Failure *failure, QString *detail)
         }
         // The holder may have deleted the file between our open and our
         // lock: then this lock guards nothing, and the name is free again.
-        if (!sameFile(fd, path)) {
+        if (!BoxFiles::isSameFile(fd, m_path)) {
             ::close(fd);
             continue;
         }
@@ -264,16 +238,15 @@ void FileLock::unlock()
 
 bool FileLock::isStillNamed() const
 {
-    return isLocked() && sameFile(m_handle, QFile::encodeName(m_path));
+    return isLocked() && BoxFiles::isSameFile(m_handle, m_path);
 }
 
 void FileLock::removeAndUnlock()
 {
     if (!isLocked())
         return;
-    const QByteArray path = QFile::encodeName(m_path);
-    if (sameFile(m_handle, path))
-        ::unlink(path.constData());
+    if (BoxFiles::isSameFile(m_handle, m_path))
+        ::unlink(QFile::encodeName(m_path).constData());
     unlock();
 }
 

@@ -341,7 +341,7 @@ SongExchange::ImportResult SongLibrary::importSongFile(const SongFileImport &fil
 {
     SongExchange::ImportResult result;
     try {
-        result = file.importInto(SongRepository(), TagRepository());
+        result = storeSongFile(file);
     } catch (const SongExchange::WriteFailed &) {
         load();
         throw;
