@@ -8,6 +8,7 @@ using namespace Qt::StringLiterals;
 using Action = ScreenKeys::Action;
 using Screen = ScreenKeys::Screen;
 using Outcome = ScreenKeys::Outcome;
+using Take = ScreenKeys::Take;
 
 Q_DECLARE_METATYPE(ScreenKeys::Outcome)
 
@@ -45,8 +46,8 @@ private Q_SLOTS:
 
         const Qt::KeyboardModifiers none = Qt::NoModifier;
         const Outcome passedOn{};
-        const Outcome heldDown{true, Action::None};
-        const auto takes = [](Action action) { return Outcome{true, action}; };
+        const Outcome heldDown{Take::Yes, Action::None};
+        const auto takes = [](Action action) { return Outcome{Take::Yes, action}; };
 
         // The song on stage.
         QTest::newRow("song: Space") << Screen::Song << true << int(Qt::Key_Space) << none << false
@@ -121,6 +122,47 @@ private Q_SLOTS:
             << Qt::KeyboardModifiers(Qt::ControlModifier) << false << passedOn;
         QTest::newRow("set loading: Esc")
             << Screen::Setlist << false << int(Qt::Key_Escape) << none << false << passedOn;
+
+        // A playlist's songs: a list, so a held key keeps acting, and Alt is
+        // part of a key.
+        const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
+        const Outcome follows{Take::No, Action::FollowChoice};
+        const Outcome opensIfChosen{Take::IfDone, Action::OpenChosen};
+        QTest::newRow("list: Down")
+            << Screen::PlaylistSongs << true << int(Qt::Key_Down) << none << false << follows;
+        QTest::newRow("list: held Up")
+            << Screen::PlaylistSongs << true << int(Qt::Key_Up) << none << true << follows;
+        QTest::newRow("list: Home") << Screen::PlaylistSongs << true << int(Qt::Key_Home) << none
+                                    << false << takes(Action::FirstRow);
+        QTest::newRow("list: End") << Screen::PlaylistSongs << true << int(Qt::Key_End) << none
+                                   << false << takes(Action::LastRow);
+        QTest::newRow("list: Alt+Up") << Screen::PlaylistSongs << true << int(Qt::Key_Up) << alt
+                                      << false << takes(Action::MoveRowUp);
+        QTest::newRow("list: held Alt+Down") << Screen::PlaylistSongs << true << int(Qt::Key_Down)
+                                             << alt << true << takes(Action::MoveRowDown);
+        QTest::newRow("list: Enter") << Screen::PlaylistSongs << true << int(Qt::Key_Return) << none
+                                     << false << opensIfChosen;
+        QTest::newRow("list: keypad Enter")
+            << Screen::PlaylistSongs << true << int(Qt::Key_Enter)
+            << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << opensIfChosen;
+        QTest::newRow("list: Alt+Home")
+            << Screen::PlaylistSongs << true << int(Qt::Key_Home) << alt << false << passedOn;
+        QTest::newRow("list: Alt+Shift+Up")
+            << Screen::PlaylistSongs << true << int(Qt::Key_Up)
+            << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier) << false << passedOn;
+        QTest::newRow("list: Shift+End")
+            << Screen::PlaylistSongs << true << int(Qt::Key_End)
+            << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << passedOn;
+        QTest::newRow("list: Ctrl+Down")
+            << Screen::PlaylistSongs << true << int(Qt::Key_Down)
+            << Qt::KeyboardModifiers(Qt::ControlModifier) << false << passedOn;
+        QTest::newRow("list: Space")
+            << Screen::PlaylistSongs << true << int(Qt::Key_Space) << none << false << passedOn;
+        QTest::newRow("list: Backspace")
+            << Screen::PlaylistSongs << true << int(Qt::Key_Backspace) << none << false << passedOn;
+        // Empty, or a row being dragged.
+        QTest::newRow("list inactive: Alt+Down")
+            << Screen::PlaylistSongs << false << int(Qt::Key_Down) << alt << false << passedOn;
     }
 
     void outcome()
@@ -133,7 +175,7 @@ private Q_SLOTS:
         QFETCH(Outcome, outcome);
 
         const Outcome got = ScreenKeys::outcomeOf(screen, active, key, modifiers, autoRepeat);
-        QCOMPARE(got.taken, outcome.taken);
+        QCOMPARE(got.take, outcome.take);
         QCOMPARE(got.action, outcome.action);
     }
 
@@ -168,6 +210,37 @@ private Q_SLOTS:
 
         QCOMPARE(actions.property(u"calls"_s).toVariant().toStringList(),
                  QStringList({u"scroll"_s, u"up"_s}));
+    }
+
+    // Enter is taken only when its function opened something: with no song
+    // chosen it goes on to the frame.
+    void enterIsTakenOnlyWhenDone()
+    {
+        QJSEngine engine;
+        QJSValue actions = engine.evaluate(
+            u"(function() { var keys = { chosen: false, followChoice: function() {},"
+            " firstRow: function() {}, lastRow: function() {}, moveRowUp: function() {},"
+            " moveRowDown: function() {}, openChosen: function() { return keys.chosen; } };"
+            " return keys; })()"_s);
+        ScreenKeys keys;
+        keys.setScreen(Screen::PlaylistSongs);
+        keys.setActions(actions);
+        keys.setActive(true);
+        keys.componentComplete();
+
+        FakeKeyEvent nothingChosen(Qt::Key_Return, Qt::NoModifier, false);
+        keys.press(&nothingChosen.object);
+        QVERIFY(!nothingChosen.accepted());
+
+        actions.setProperty(u"chosen"_s, true);
+        FakeKeyEvent chosen(Qt::Key_Return, Qt::NoModifier, false);
+        keys.press(&chosen.object);
+        QVERIFY(chosen.accepted());
+
+        // Down acts and still goes on to the list.
+        FakeKeyEvent down(Qt::Key_Down, Qt::NoModifier, false);
+        keys.press(&down.object);
+        QVERIFY(!down.accepted());
     }
 
     // A screen that forgets a function of its table hears of it as it loads,

@@ -24,6 +24,38 @@ constexpr Binding setlist[] = {
     {Qt::Key_PageUp, Action::PageUp},
 };
 
+// Up and Down are the list's own navigation: they go on to it, and the
+// screen only shows the row they chose.
+constexpr Binding playlistSongs[] = {
+    {Qt::Key_Up, Action::FollowChoice, Qt::NoModifier, ScreenKeys::Take::No},
+    {Qt::Key_Down, Action::FollowChoice, Qt::NoModifier, ScreenKeys::Take::No},
+    {Qt::Key_Home, Action::FirstRow},
+    {Qt::Key_End, Action::LastRow},
+    {Qt::Key_Up, Action::MoveRowUp, Qt::AltModifier},
+    {Qt::Key_Down, Action::MoveRowDown, Qt::AltModifier},
+    {Qt::Key_Return, Action::OpenChosen, Qt::NoModifier, ScreenKeys::Take::IfDone},
+    {Qt::Key_Enter, Action::OpenChosen, Qt::NoModifier, ScreenKeys::Take::IfDone},
+};
+
+constexpr Qt::KeyboardModifiers heldKeys =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// The modifiers a screen reads as part of a key; the rest (the keypad bit
+// always, Shift on stage) say nothing. Any other held modifier makes the key
+// no key of the table.
+Qt::KeyboardModifiers significantModifiers(ScreenKeys::Screen screen)
+{
+    if (screen == ScreenKeys::Screen::PlaylistSongs)
+        return heldKeys;
+    return heldKeys & ~Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// On stage a held key acts once; in a list it keeps moving.
+bool repeatsAct(ScreenKeys::Screen screen)
+{
+    return screen == ScreenKeys::Screen::PlaylistSongs;
+}
+
 } // namespace ScreenKeysTables
 
 ScreenKeys::ScreenKeys(QObject *parent)
@@ -62,6 +94,8 @@ std::span<const ScreenKeys::Binding> ScreenKeys::table(Screen screen)
         return ScreenKeysTables::song;
     case Screen::Setlist:
         return ScreenKeysTables::setlist;
+    case Screen::PlaylistSongs:
+        return ScreenKeysTables::playlistSongs;
     }
     return {};
 }
@@ -69,12 +103,15 @@ std::span<const ScreenKeys::Binding> ScreenKeys::table(Screen screen)
 ScreenKeys::Outcome ScreenKeys::outcomeOf(Screen screen, bool active, int key,
                                           Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
-    // Shift says nothing here, and the keypad bit only where a key sits.
-    if (!active || (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    if (!active)
         return {};
+    const Qt::KeyboardModifiers held = modifiers & ScreenKeysTables::significantModifiers(screen);
     for (const Binding &binding : table(screen)) {
-        if (binding.key == key)
-            return {true, autoRepeat ? Action::None : binding.action};
+        if (binding.key != key || binding.modifiers != held)
+            continue;
+        if (autoRepeat && !ScreenKeysTables::repeatsAct(screen))
+            return {binding.take == Take::No ? Take::No : Take::Yes, Action::None};
+        return {binding.take, binding.action};
     }
     return {};
 }
@@ -95,9 +132,9 @@ void ScreenKeys::press(QObject *keyEvent)
         outcomeOf(m_screen, m_active, keyEvent->property("key").toInt(),
                   Qt::KeyboardModifiers(keyEvent->property("modifiers").toInt()),
                   keyEvent->property("isAutoRepeat").toBool());
-    keyEvent->setProperty("accepted", outcome.taken);
-    if (outcome.action != Action::None)
-        perform(outcome.action);
+    const bool done = outcome.action != Action::None && perform(outcome.action);
+    keyEvent->setProperty("accepted",
+                          outcome.take == Take::Yes || (outcome.take == Take::IfDone && done));
 }
 
 void ScreenKeys::componentComplete()
@@ -118,14 +155,17 @@ void ScreenKeys::checkActions() const
     }
 }
 
-void ScreenKeys::perform(Action action)
+bool ScreenKeys::perform(Action action)
 {
     QJSValue function = m_actions.property(nameOf(action));
     if (!function.isCallable()) {
         qCWarning(lcWindow) << "screen keys: no function for" << nameOf(action);
-        return;
+        return false;
     }
     const QJSValue result = function.call();
-    if (result.isError())
+    if (result.isError()) {
         qCWarning(lcWindow) << "screen keys:" << nameOf(action) << "failed:" << result.toString();
+        return false;
+    }
+    return result.toBool();
 }

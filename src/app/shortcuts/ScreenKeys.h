@@ -8,15 +8,22 @@
 #include <span>
 
 // The fixed keys of a screen that has them (the stage view of one song, the
-// set list on stage): one table of key -> action per screen, and the rule
-// every screen's keys follow, kept here once.
+// set list on stage, a playlist's list of songs): one table of key -> action
+// per screen, and the rules the screens' keys follow, kept here once.
 //
-// The rule: a key counts only while the screen is `active` (until its song is
-// there the page is a progress indicator and every key is the frame's) and
-// only with neither Ctrl, Alt nor Meta held (those belong to the window:
-// Ctrl+Q). A key in the screen's table is then taken; its first press acts,
-// the repeats of a held key are taken too but do nothing, so a held key acts
-// once. Every other key goes on to the frame (Backspace back, F11, Ctrl+Q).
+// The stage's rule: a key counts only while the screen is `active` (until its
+// song is there the page is a progress indicator and every key is the
+// frame's) and only with neither Ctrl, Alt nor Meta held (those belong to the
+// window: Ctrl+Q). A key in the screen's table is then taken; its first press
+// acts, the repeats of a held key are taken too but do nothing, so a held key
+// acts once. Every other key goes on to the frame (Backspace back, F11,
+// Ctrl+Q).
+//
+// A playlist's list is a list: a held arrow keeps moving, so there repeats
+// act; Alt is part of a key there (Alt+Up moves the song), Shift, Ctrl and
+// Meta pass the key on. Up and Down act and still go on to the list's own
+// navigation, and Enter is taken only when there was a song to open (its
+// function answers true), so an unused Enter reaches the frame.
 //
 // The screen forwards its key presses (`Keys.onPressed: event =>
 // keys.press(event)`) and names what each action does in `actions`, an
@@ -36,7 +43,7 @@ class ScreenKeys : public QObject, public QQmlParserStatus
     Q_PROPERTY(QJSValue actions READ actions WRITE setActions NOTIFY actionsChanged)
 
 public:
-    enum class Screen { Song, Setlist };
+    enum class Screen { Song, Setlist, PlaylistSongs };
     Q_ENUM(Screen)
 
     enum class Action {
@@ -49,20 +56,36 @@ public:
         LineUp,
         PageDown,
         PageUp,
+        FollowChoice,
+        FirstRow,
+        LastRow,
+        MoveRowUp,
+        MoveRowDown,
+        OpenChosen,
     };
     Q_ENUM(Action)
+
+    // Whether a press of a bound key stops at the screen.
+    enum class Take {
+        No,
+        Yes,
+        // When its function answers true.
+        IfDone,
+    };
 
     struct Binding
     {
         int key;
         Action action;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+        Take take = Take::Yes;
     };
 
     // What a press comes to: whether it is taken (stops here) and what it
     // does (None for a held key's repeat).
     struct Outcome
     {
-        bool taken = false;
+        Take take = Take::No;
         Action action = Action::None;
         bool operator==(const Outcome &) const = default;
     };
@@ -97,7 +120,8 @@ Q_SIGNALS:
 
 private:
     void checkActions() const;
-    void perform(Action action);
+    // Whether the function answered true.
+    bool perform(Action action);
 
     Screen m_screen = Screen::Song;
     bool m_active = false;

@@ -191,52 +191,46 @@ ScreenPage {
             reveal(currentIndex);
         }
 
-        Keys.onPressed: event => {
-            // Handled keys say so; the rest go on (Up and Down to the
-            // list's own navigation, Backspace to the window).
-            event.accepted = false;
-            const alt = event.modifiers & Qt.AltModifier;
-            const others = event.modifiers & (Qt.ControlModifier | Qt.ShiftModifier | Qt.MetaModifier);
-            if (others || dragFrom >= 0 || count === 0)
-                return;
-            if (alt && (event.key === Qt.Key_Up || event.key === Qt.Key_Down)) {
-                event.accepted = true;
-                const from = currentIndex;
-                const places = event.key === Qt.Key_Up ? -1 : 1;
-                moveRow(from, from + places, () => session.moveBy(from, places));
-                return;
-            }
-            if (alt)
-                return;
-            switch (event.key) {
-            case Qt.Key_Up:
-            case Qt.Key_Down:
+        // What the list's keys do; which key does what is ScreenKeys' table.
+        // A drag in progress, or an empty list, leaves every key to others.
+        ScreenKeys {
+            id: listKeys
+            screen: ScreenKeys.PlaylistSongs
+            active: list.dragFrom < 0 && list.count > 0
+            actions: ({
                 // The list's own navigation moves the choice; then it is
                 // brought above the add button.
-                showCurrent = true;
-                Qt.callLater(() => reveal(currentIndex));
-                return;
-            case Qt.Key_Home:
-                showCurrent = true;
-                currentIndex = 0;
-                positionViewAtBeginning();
-                event.accepted = true;
-                return;
-            case Qt.Key_End:
-                showCurrent = true;
-                currentIndex = count - 1;
-                reveal(currentIndex);
-                event.accepted = true;
-                return;
-            case Qt.Key_Return:
-            case Qt.Key_Enter:
-                if (showCurrent && currentItem) {
-                    session.openSong(currentItem.songId);
-                    event.accepted = true;
+                followChoice: () => {
+                    list.showCurrent = true;
+                    Qt.callLater(() => list.reveal(list.currentIndex));
+                },
+                firstRow: () => {
+                    list.showCurrent = true;
+                    list.currentIndex = 0;
+                    list.positionViewAtBeginning();
+                },
+                lastRow: () => {
+                    list.showCurrent = true;
+                    list.currentIndex = list.count - 1;
+                    list.reveal(list.currentIndex);
+                },
+                moveRowUp: () => {
+                    const from = list.currentIndex;
+                    list.moveRow(from, from - 1, () => session.moveBy(from, -1));
+                },
+                moveRowDown: () => {
+                    const from = list.currentIndex;
+                    list.moveRow(from, from + 1, () => session.moveBy(from, 1));
+                },
+                openChosen: () => {
+                    if (!list.showCurrent || !list.currentItem)
+                        return false;
+                    session.openSong(list.currentItem.songId);
+                    return true;
                 }
-                return;
-            }
+            })
         }
+        Keys.onPressed: event => listKeys.press(event)
 
         delegate: PlaylistEntryRow {
             id: row
