@@ -139,21 +139,20 @@ private Q_SLOTS:
     void tagsFollowTheSongsOrderAndSkipMissingOnes()
     {
         auto session = open(kA);
-        QVERIFY(session->tags().isEmpty());
+        TagListModel *tags = session->tags();
+        QCOMPARE(tags->count(), 0);
         loadLists();
         QVERIFY(session->isLoaded());
-        QVariantList tags = session->tags();
-        QCOMPARE(tags.size(), 2);
-        QCOMPARE(tags.at(0).toMap().value(u"name"_s).toString(), u"איטי"_s);
-        QCOMPARE(tags.at(0).toMap().value(u"color"_s).toString(), QString());
-        QCOMPARE(tags.at(1).toMap().value(u"name"_s).toString(), u"רוק"_s);
-        QCOMPARE(tags.at(1).toMap().value(u"color"_s).toString(), u"#1E88E5"_s);
+        QCOMPARE(tags->count(), 2);
+        QCOMPARE(tags->entries().at(0).name, u"איטי"_s);
+        QCOMPARE(tags->entries().at(0).color, QString());
+        QCOMPARE(tags->entries().at(1).name, u"רוק"_s);
+        QCOMPARE(tags->entries().at(1).color, u"#1E88E5"_s);
 
-        QSignalSpy changed(session.get(), &PerformanceSession::tagsChanged);
+        QSignalSpy changed(tags, &TagListModel::modelReset);
         state->library().saveTag(Tag(kSlow, u"לאט"_s));
         QCOMPARE(changed.count(), 1);
-        tags = session->tags();
-        QCOMPARE(tags.at(0).toMap().value(u"name"_s).toString(), u"לאט"_s);
+        QCOMPARE(tags->index(0).data(TagListModel::NameRole).toString(), u"לאט"_s);
     }
 
     void theKeyAndInformationLine_data()

@@ -680,22 +680,24 @@ private Q_SLOTS:
         const QString jazz = u"7a900000-0000-4000-8000-0000000000dd"_s;
         state->library().saveTag(Tag(jazz, u"ג'אז"_s));
         auto editor = open();
-        QCOMPARE(editor->tags().size(), 2);
-        QCOMPARE(editor->tags().at(0).toMap().value(u"name"_s).toString(), kGone);
-        QCOMPARE(editor->tags().at(1).toMap().value(u"name"_s).toString(), u"רוק"_s);
-        QCOMPARE(editor->tags().at(1).toMap().value(u"color"_s).toString(), u"#1E88E5"_s);
+        const auto &tags = editor->tags()->entries();
+        QCOMPARE(tags.size(), 2);
+        QCOMPARE(tags.at(0), (TagListModel::Entry{kGone, kGone, QString()}));
+        QCOMPARE(tags.at(1).name, u"רוק"_s);
+        QCOMPARE(tags.at(1).color, u"#1E88E5"_s);
 
-        editor->startPickingTags();
-        QCOMPARE(editor->pickedTagIds(), (QStringList{kGone, kRock}));
-        QCOMPARE(editor->pickerTags().size(), 2);
-        editor->setTagPicked(kRock, false);
-        editor->setTagPicked(jazz, true);
-        editor->setTagPicked(kRock, true);
-        editor->setTagPicked(jazz, true);
+        TagPicker *picker = editor->tagPicker();
+        picker->start();
+        QCOMPARE(picker->pickedTagIds(), (QStringList{kGone, kRock}));
+        QCOMPARE(picker->tags()->count(), 2);
+        picker->setPicked(kRock, false);
+        picker->setPicked(jazz, true);
+        picker->setPicked(kRock, true);
+        picker->setPicked(jazz, true);
         QCOMPARE(stored().tags, (QStringList{kGone, kRock})); // nothing before the confirmation
-        editor->confirmPickedTags();
+        picker->confirm();
         QCOMPARE(stored().tags, (QStringList{kGone, jazz, kRock}));
-        QCOMPARE(editor->tags().at(1).toMap().value(u"name"_s).toString(), u"ג'אז"_s);
+        QCOMPARE(editor->tags()->entries().at(1).name, u"ג'אז"_s);
     }
 
     void createTag_data()
@@ -718,15 +720,16 @@ private Q_SLOTS:
         QFETCH(QString, created);
         state->library().saveTag(Tag(u"7a900000-0000-4000-8000-0000000000ee"_s, u"rock"_s));
         auto editor = open();
-        editor->startPickingTags();
-        editor->setTagPicked(kRock, false);
+        TagPicker *picker = editor->tagPicker();
+        picker->start();
+        picker->setPicked(kRock, false);
         const qsizetype tagsBefore = state->library().tags().size();
 
-        const QString id = editor->createTag(name);
+        const QString id = picker->createTag(name);
         if (created.isNull()) {
             QCOMPARE(id, QString());
             QCOMPARE(state->library().tags().size(), tagsBefore);
-            QCOMPARE(editor->pickedTagIds(), QStringList{kGone});
+            QCOMPARE(picker->pickedTagIds(), QStringList{kGone});
             return;
         }
         QVERIFY(!id.isEmpty());
@@ -734,9 +737,9 @@ private Q_SLOTS:
         QVERIFY(tag);
         QCOMPARE(tag->name, created);
         QVERIFY(!tag->color.has_value());
-        QCOMPARE(editor->pickedTagIds(), (QStringList{kGone, id}));
-        QCOMPARE(editor->pickerTags().constLast().toMap().value(u"name"_s).toString(), created);
-        editor->confirmPickedTags();
+        QCOMPARE(picker->pickedTagIds(), (QStringList{kGone, id}));
+        QCOMPARE(picker->tags()->entries().constLast().name, created);
+        picker->confirm();
         QCOMPARE(stored().tags, (QStringList{kGone, id}));
     }
 
@@ -782,8 +785,8 @@ private Q_SLOTS:
         editor->insertChord(u"C"_s);
         editor->transpose(1);
         editor->chooseKey(0);
-        editor->startPickingTags();
-        editor->confirmPickedTags();
+        editor->tagPicker()->start();
+        editor->tagPicker()->confirm();
         editor->deleteSong();
         QVERIFY(!editor->isLoaded());
         QCOMPARE(written.count(), 0);

@@ -602,7 +602,7 @@ private Q_SLOTS:
                  u"יובאו 2 שירים.\nדולג שיר אחד (כפול או שגוי)."_s);
         QTRY_COMPARE(shownTitles(), QStringList({u"Imported"_s, u"Other"_s}));
         // The songs' tag names became tags, each once, and show as chips.
-        QTRY_COMPARE(library()->tags().size(), 2);
+        QTRY_COMPARE(library()->tags()->count(), 2);
         QTRY_VERIFY(cardTitled(u"Other"_s));
         QTRY_COMPARE(cardTitled(u"Other"_s)->property("tags").toList().size(), 2);
 

@@ -592,13 +592,13 @@ private Q_SLOTS:
         type(u" שקט "_s);
         frame.click(FrameHarness::findIn(ask, u"createTagButton"_s));
         QTRY_VERIFY(!ask->property("visible").toBool());
-        QCOMPARE(editor()->pickedTagIds().size(), 1);
+        QCOMPARE(editor()->tagPicker()->pickedTagIds().size(), 1);
         QCOMPARE(songs.getById(kSung)->tags, QStringList()); // not before the confirmation
 
         frame.click(FrameHarness::findIn(picker, u"confirmTagsButton"_s));
         QTRY_VERIFY(!picker->property("visible").toBool());
-        QCOMPARE(songs.getById(kSung)->tags, editor()->pickedTagIds());
-        QCOMPARE(editor()->tags().constFirst().toMap().value(u"name"_s).toString(), u"שקט"_s);
+        QCOMPARE(songs.getById(kSung)->tags, editor()->tagPicker()->pickedTagIds());
+        QCOMPARE(editor()->tags()->entries().constFirst().name, u"שקט"_s);
         QVERIFY(!named(u"noTagsHint"_s)->isVisible());
     }
 

@@ -1,14 +1,14 @@
 #include "SongEditor.h"
 
 #include "ChordMarkIsolates.h"
-#include "data/records/RecordId.h"
-#include "data/records/Tag.h"
+#include "TagPicker.h"
 #include "editor/ChordBarChords.h"
 #include "editor/ChordMarkEdits.h"
 #include "editor/SongKeys.h"
 #include "editor/SongVersions.h"
 #include "editor/VersionTransposition.h"
 #include "exchange/ChordsOverLyricsReader.h"
+#include "library/TagListModel.h"
 #include "library/TagValues.h"
 #include "router/AppRouter.h"
 #include "shell/UserMessages.h"
@@ -53,6 +53,10 @@ SongEditor::SongEditor(AppState &state, AppRouter &router, QObject *parent)
     , m_state(state)
     , m_library(state.library())
     , m_router(&router)
+    , m_tags(new TagListModel(this))
+    , m_tagPicker(new TagPicker(
+          m_library, [this] { return song() ? song()->tags : QStringList(); },
+          [this](const QStringList &tags) { store({.tags = tags}); }, this))
 {
     // Tags and custom chords come from the library's lists; the song itself
     // is read from the store by its working copy.
@@ -257,22 +261,18 @@ QStringList SongEditor::customChords() const
 
 void SongEditor::rebuildTags()
 {
-    QVariantList tags;
+    QList<TagListModel::Entry> tags;
     if (const Song *current = song()) {
         const TagValues::TagsById byId = TagValues::byId(m_library.tags());
         for (const QString &id : current->tags) {
             const auto found = byId.constFind(id);
             // A tag deleted elsewhere (or not read yet) still belongs to the
             // song; it shows as its id, and the picker keeps it.
-            tags.append(found != byId.constEnd()
-                            ? TagValues::of(**found)
-                            : QVariantMap{{u"id"_s, id}, {u"name"_s, id}, {u"color"_s, QString()}});
+            tags.append(found != byId.constEnd() ? TagListModel::entryOf(**found)
+                                                 : TagListModel::Entry{id, id, QString()});
         }
     }
-    if (tags == m_tags)
-        return;
-    m_tags = tags;
-    Q_EMIT tagsChanged();
+    m_tags->setEntries(tags);
 }
 
 void SongEditor::setCursorPosition(int position)
@@ -329,55 +329,6 @@ void SongEditor::chooseKey(int index)
     OrderedStringMap versionKeys = song()->versionKeys;
     versionKeys.insert(*version, SongKeys::pickerKeys().at(index));
     store({.versionKeys = versionKeys});
-}
-
-void SongEditor::startPickingTags()
-{
-    m_pickerTags = TagValues::ofAll(m_library.tags());
-    m_pickedTagIds = song() ? song()->tags : QStringList();
-    Q_EMIT pickerChanged();
-}
-
-void SongEditor::setTagPicked(const QString &tagId, bool picked)
-{
-    if (picked == m_pickedTagIds.contains(tagId))
-        return;
-    if (picked)
-        m_pickedTagIds.append(tagId);
-    else
-        m_pickedTagIds.removeAll(tagId);
-    Q_EMIT pickerChanged();
-}
-
-void SongEditor::confirmPickedTags()
-{
-    store({.tags = m_pickedTagIds});
-}
-
-QString SongEditor::createTag(const QString &name)
-{
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty())
-        return {};
-    const auto named = [&trimmed](const QString &existing) { return existing == trimmed; };
-    if (std::ranges::any_of(m_library.tags(), [&](const auto &tag) { return named(tag->name); })
-        || std::ranges::any_of(m_pickerTags, [&](const QVariant &tag) {
-               return named(tag.toMap().value(u"name"_s).toString());
-           }))
-        return {};
-
-    const Tag tag(RecordId::generate(), trimmed);
-    try {
-        m_library.saveTag(tag);
-    } catch (const std::exception &e) {
-        UserMessages::instance()->reportFailure(
-            QCoreApplication::translate("SongEditor", "שגיאה ביצירת התגית: "), e);
-        return {};
-    }
-    m_pickerTags.append(TagValues::of(tag));
-    m_pickedTagIds.append(tag.id);
-    Q_EMIT pickerChanged();
-    return tag.id;
 }
 
 void SongEditor::editText(const QString &text, int caret)

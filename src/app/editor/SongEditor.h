@@ -1,7 +1,9 @@
 #pragma once
 
+#include "TagPicker.h"
 #include "data/records/Song.h"
 #include "editor/EditHistory.h"
+#include "library/TagListModel.h"
 
 #include <QHash>
 #include <QObject>
@@ -10,7 +12,6 @@
 #include <QQuickWindow>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 
 #include <memory>
 #include <optional>
@@ -22,8 +23,9 @@ class SongLibrary;
 
 // Everything the song editor screen knows and does, apart from drawing: the
 // working copy of the song (the shared EditedSong of its id), what the
-// header, the version tabs, the chord bar and the tag picker show, and every
-// change the user makes, each stored at once.
+// header, the version tabs and the chord bar show, and every change the user
+// makes, each stored at once. The tag picker is its own object (tagPicker),
+// whose confirmed selection the editor stores.
 //
 // One per screen, created by the screen and gone with it.
 //
@@ -99,14 +101,11 @@ class SongEditor : public QObject
     Q_PROPERTY(QStringList customChords READ customChords NOTIFY customChordsChanged)
 
     // Tags.
-    /// The song's tags in its order as {id, name, color}; an id that names
-    /// no tag is shown by the id itself.
-    Q_PROPERTY(QVariantList tags READ tags NOTIFY tagsChanged)
-    /// The tag picker's rows while it is open: the tags there were when it
-    /// opened, then those created in it, as {id, name, color}.
-    Q_PROPERTY(QVariantList pickerTags READ pickerTags NOTIFY pickerChanged)
-    /// The picker's working selection, in the order the ids were ticked.
-    Q_PROPERTY(QStringList pickedTagIds READ pickedTagIds NOTIFY pickerChanged)
+    /// The song's tags in its order; an id that names no tag is shown by
+    /// the id itself.
+    Q_PROPERTY(TagListModel *tags READ tags CONSTANT)
+    /// The tag picker's rows and working selection.
+    Q_PROPERTY(TagPicker *tagPicker READ tagPicker CONSTANT)
 
     /// A keyboard shortcut's action waits for the next frame.
     Q_PROPERTY(bool hasPendingActions READ hasPendingActions NOTIFY pendingActionsChanged)
@@ -154,9 +153,8 @@ public:
     QStringList leadingChords() const;
     QStringList customChords() const;
 
-    QVariantList tags() const { return m_tags; }
-    QVariantList pickerTags() const { return m_pickerTags; }
-    QStringList pickedTagIds() const { return m_pickedTagIds; }
+    TagListModel *tags() const { return m_tags; }
+    TagPicker *tagPicker() const { return m_tagPicker; }
 
     int cursorPosition() const { return m_cursorPosition; }
     void setCursorPosition(int position);
@@ -169,16 +167,6 @@ public:
     // Sets the current version's own key to keys()[index]; other versions
     // and the song's original key stay.
     Q_INVOKABLE void chooseKey(int index);
-
-    // The tag picker: opened with the song's tags as the working selection,
-    // ticked and cleared row by row, stored only on confirmation.
-    Q_INVOKABLE void startPickingTags();
-    Q_INVOKABLE void setTagPicked(const QString &tagId, bool picked);
-    Q_INVOKABLE void confirmPickedTags();
-    // Stores a new tag with this name (trimmed) and ticks it in the picker.
-    // An empty name or one a tag has already (exactly) does nothing. The id
-    // of the new tag, or "" when none was made.
-    Q_INVOKABLE QString createTag(const QString &name);
 
     // The raw field's text or caret changed (a keystroke, a paste, a caret
     // move alike): the caret is reported and the whole text stored as the
@@ -272,9 +260,7 @@ Q_SIGNALS:
     // What is shown of the current version (its text, its key, its chords)
     // may be another: the song changed or another version became current.
     void versionDataChanged();
-    void tagsChanged();
     void customChordsChanged();
-    void pickerChanged();
     void cursorPositionChanged();
     // The field is to hold this text with its caret here (-1: the field's
     // own choice). What it holds is then this version's text as stored.
@@ -325,9 +311,8 @@ private:
     QString m_fieldText;
     int m_cursorPosition = -1;
 
-    QVariantList m_tags;
-    QVariantList m_pickerTags;
-    QStringList m_pickedTagIds;
+    TagListModel *m_tags;
+    TagPicker *m_tagPicker;
     QHash<QString, EditHistory> m_histories;
     // The sheet just pasted: the plain text it came from, the stretch it
     // replaced, and the field's text right after it.

@@ -2,7 +2,6 @@
 
 #include "SongExchangeUi.h"
 #include "SongListModel.h"
-#include "TagValues.h"
 #include "exchange/SongImportExport.h"
 #include "router/AppRouter.h"
 #include "router/PerformanceExtras.h"
@@ -21,6 +20,7 @@ using namespace Qt::StringLiterals;
 LibraryController::LibraryController(SongLibrary &library, QObject *parent)
     : LibraryView(library, parent)
     , m_songs(new SongListModel(this))
+    , m_tags(new TagListModel(this))
 {
     // The view state is plain values: watched from the start. Only what
     // comes from the store waits for start().
@@ -36,14 +36,15 @@ void LibraryController::start()
     SongLibrary &songs = library();
     connect(this, &LibraryView::shownSongsChanged, this, &LibraryController::refreshList);
     connect(&songs, &SongLibrary::statusChanged, this, &LibraryController::statusChanged);
-    connect(&songs, &SongLibrary::tagsChanged, this, [this] {
+    // Chips only from loaded tags: while loading or after a failure, none.
+    const auto readTags = [this] {
         m_songs->setTags(library().tags());
-        Q_EMIT tagsChanged();
-    });
-    m_songs->setTags(songs.tags());
+        m_tags->setEntries(TagListModel::entriesOfAll(library().tags()));
+    };
+    connect(&songs, &SongLibrary::tagsChanged, this, readTags);
+    readTags();
     refreshList();
     Q_EMIT statusChanged();
-    Q_EMIT tagsChanged();
     songs.ensureLoaded();
 }
 
@@ -77,14 +78,6 @@ SongLibrary::Status LibraryController::status() const
 QString LibraryController::error() const
 {
     return m_started ? library().error() : QString();
-}
-
-QVariantList LibraryController::tags() const
-{
-    // Chips only from loaded tags: while loading or after a failure, none.
-    if (!m_started)
-        return {};
-    return TagValues::ofAll(library().tags());
 }
 
 QString LibraryController::errorLine() const

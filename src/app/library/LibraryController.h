@@ -2,6 +2,7 @@
 
 #include "SongExchangeUi.h"
 #include "SongListModel.h"
+#include "TagListModel.h"
 #include "state/library/LibraryView.h"
 #include "state/library/SongLibrary.h"
 #include "state/library/TagChoices.h"
@@ -34,9 +35,9 @@ class LibraryController : public LibraryView
     /// The line the list shows for it: "שגיאה: " and the description,
     /// isolated so an English one keeps its punctuation in place.
     Q_PROPERTY(QString errorLine READ errorLine NOTIFY statusChanged)
-    /// The loaded tags as maps with "id", "name" and "color"; empty while
-    /// they load or when loading failed.
-    Q_PROPERTY(QVariantList tags READ tags NOTIFY tagsChanged)
+    /// The loaded tags by name; empty while they load or when loading
+    /// failed.
+    Q_PROPERTY(TagListModel *tags READ tags CONSTANT)
     /// Number of selected song ids.
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
     /// The library is selecting: at least one song is selected.
@@ -66,7 +67,7 @@ public:
     SongLibrary::Status status() const;
     QString error() const;
     QString errorLine() const;
-    QVariantList tags() const;
+    TagListModel *tags() const { return m_tags; }
     int selectedCount() const { return static_cast<int>(selectedIds().size()); }
     bool selectionMode() const { return selectedCount() > 0; }
     bool allShownSelected() const;
@@ -109,7 +110,6 @@ public:
 
 Q_SIGNALS:
     void statusChanged();
-    void tagsChanged();
     void tagChoicesChanged();
 
 private:
@@ -117,6 +117,7 @@ private:
     QStringList shownIds() const;
 
     SongListModel *m_songs;
+    TagListModel *m_tags;
     bool m_started = false;
     TagChoices m_tagChoices;
 };

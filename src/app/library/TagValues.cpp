@@ -1,7 +1,5 @@
 #include "TagValues.h"
 
-#include "state/library/NameOrder.h"
-
 using namespace Qt::StringLiterals;
 
 QVariantMap TagValues::of(const Tag &tag)
@@ -26,14 +24,5 @@ QVariantList TagValues::ofSong(const Song &song, const TagsById &tags)
         if (found != tags.constEnd())
             result.append(of(**found));
     }
-    return result;
-}
-
-QVariantList TagValues::ofAll(const QList<std::shared_ptr<const Tag>> &tags)
-{
-    QVariantList result;
-    result.reserve(tags.size());
-    for (const auto &tag : NameOrder::tags(tags))
-        result.append(of(*tag));
     return result;
 }

@@ -9,8 +9,9 @@
 
 #include <memory>
 
-// Tags as QML draws them: maps with "id", "name" and "color" (the stored
-// colour text, "" for none). One place, so every chip reads the same keys.
+// A song card's tags as the song list model's role carries them: maps with
+// "id", "name" and "color" (the stored colour text, "" for none). A list of
+// tags a screen shows on its own is a TagListModel.
 class TagValues
 {
 public:
@@ -21,6 +22,4 @@ public:
     // The song's tags that exist, in the song's order; ids without a tag
     // record (a tag deleted elsewhere, or tags not loaded yet) are skipped.
     static QVariantList ofSong(const Song &song, const TagsById &tags);
-    // Every tag, by name (NameOrder).
-    static QVariantList ofAll(const QList<std::shared_ptr<const Tag>> &tags);
 };

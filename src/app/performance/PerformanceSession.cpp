@@ -1,6 +1,7 @@
 #include "PerformanceSession.h"
 
 #include "domain/ChordSpelling.h"
+#include "library/TagListModel.h"
 #include "library/TagValues.h"
 #include "router/AppRouter.h"
 #include "router/PerformanceExtras.h"
@@ -30,6 +31,7 @@ PerformanceSession::PerformanceSession(AppState &state, AppRouter &router,
     , m_library(state.library())
     , m_settings(state.settings())
     , m_router(&router)
+    , m_tags(new TagListModel(this))
 {
     // Read when scrolling starts and when the song ends, never watched: a
     // setting changed mid-song counts from its next use.
@@ -115,12 +117,9 @@ void PerformanceSession::rebuildTags()
 {
     // Before the tags are loaded none are shown; ids without a tag record
     // (a tag deleted elsewhere) are skipped.
-    const QVariantList tags =
-        m_song ? TagValues::ofSong(*m_song, TagValues::byId(m_library.tags())) : QVariantList();
-    if (tags == m_tags)
-        return;
-    m_tags = tags;
-    Q_EMIT tagsChanged();
+    m_tags->setEntries(m_song
+                           ? TagListModel::entriesOfSong(*m_song, TagValues::byId(m_library.tags()))
+                           : QList<TagListModel::Entry>());
 }
 
 void PerformanceSession::setHasSongList(bool has)

@@ -3,13 +3,13 @@
 #include "AutoScroller.h"
 #include "PerformanceClock.h"
 #include "data/records/Song.h"
+#include "library/TagListModel.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStringList>
-#include <QVariantList>
 
 #include <memory>
 #include <optional>
@@ -78,8 +78,8 @@ class PerformanceSession : public QObject
     /// "קאפו {n}" while a capo is on; the artist in a first-strong isolate
     /// so the line stays right to left whatever the name's language.
     Q_PROPERTY(QString infoLine READ infoLine NOTIFY songChanged)
-    /// The song's tags that exist, in the song's order: {name, color} maps.
-    Q_PROPERTY(QVariantList tags READ tags NOTIFY tagsChanged)
+    /// The song's tags that exist, in the song's order.
+    Q_PROPERTY(TagListModel *tags READ tags CONSTANT)
 
     // The player's settings for this screen.
     Q_PROPERTY(int transposition READ transposition NOTIFY transpositionChanged)
@@ -144,7 +144,7 @@ public:
     QString writtenKey() const;
     QString displayedKey() const;
     QString infoLine() const;
-    QVariantList tags() const { return m_tags; }
+    TagListModel *tags() const { return m_tags; }
 
     int transposition() const { return m_transposition; }
     QString transpositionLabel() const;
@@ -197,7 +197,6 @@ Q_SIGNALS:
     void listChanged();
     void shownChanged();
     void songChanged();
-    void tagsChanged();
     void transpositionChanged();
     void fontSizeChanged();
     void capoChanged();
@@ -230,7 +229,7 @@ private:
     std::shared_ptr<const Song> m_song;
     // Unset until the first song arrives, then its first version.
     std::optional<QString> m_chosenVersion;
-    QVariantList m_tags;
+    TagListModel *m_tags;
 
     int m_transposition = 0;
     int m_fontSize = kDefaultFontSize;

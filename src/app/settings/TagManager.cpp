@@ -1,6 +1,5 @@
 #include "TagManager.h"
 
-#include "TagValues.h"
 #include "shell/UserMessages.h"
 #include "state/AppState.h"
 #include "state/tags/TagManagement.h"
@@ -26,15 +25,15 @@ QString tagDeleteFailedText()
 TagManager::TagManager(QObject *parent)
     : QObject(parent)
     , m_library(AppState::instance().library())
+    , m_tags(new TagListModel(this))
 {
-    connect(&m_library, &SongLibrary::tagsChanged, this, &TagManager::tagsChanged);
+    const auto readTags = [this] {
+        m_tags->setEntries(TagListModel::entriesOfAll(m_library.tags()));
+    };
+    connect(&m_library, &SongLibrary::tagsChanged, this, readTags);
+    readTags();
     connect(&m_library, &SongLibrary::statusChanged, this, &TagManager::statusChanged);
     m_library.ensureLoaded();
-}
-
-QVariantList TagManager::tags() const
-{
-    return TagValues::ofAll(m_library.tags());
 }
 
 QStringList TagManager::palette() const

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "library/TagListModel.h"
 #include "state/library/SongLibrary.h"
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantList>
 
 // The tag management screen's one object: the tags as the screen draws them
 // and its actions, over the program's library (TagManagement holds the
@@ -15,9 +15,8 @@ class TagManager : public QObject
     Q_OBJECT
     QML_ELEMENT
 
-    /// Every tag as a map with "id", "name" and "color" ("" for none), in
-    /// the library's order.
-    Q_PROPERTY(QVariantList tags READ tags NOTIFY tagsChanged)
+    /// Every tag, by name.
+    Q_PROPERTY(TagListModel *tags READ tags CONSTANT)
     /// Loading until the library was first read; Error when that failed.
     Q_PROPERTY(SongLibrary::Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString error READ error NOTIFY statusChanged)
@@ -27,7 +26,7 @@ class TagManager : public QObject
 public:
     explicit TagManager(QObject *parent = nullptr);
 
-    QVariantList tags() const;
+    TagListModel *tags() const { return m_tags; }
     SongLibrary::Status status() const { return m_library.status(); }
     QString error() const { return m_library.error(); }
     QStringList palette() const;
@@ -43,9 +42,9 @@ public:
     Q_INVOKABLE void remove(const QString &tagId);
 
 Q_SIGNALS:
-    void tagsChanged();
     void statusChanged();
 
 private:
     SongLibrary &m_library;
+    TagListModel *m_tags;
 };

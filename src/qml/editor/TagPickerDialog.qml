@@ -16,7 +16,7 @@ AppDialog {
 
     // Opens the picker on the song's tags.
     function pick() {
-        root.editor.startPickingTags();
+        root.editor.tagPicker.start();
         root.open();
     }
 
@@ -61,17 +61,18 @@ AppDialog {
         implicitHeight: Math.min(contentHeight, 360)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: root.editor.pickerTags
+        model: root.editor.tagPicker.tags
 
         delegate: CheckDelegate {
             id: row
-            required property var modelData
-            objectName: "tagRow_" + modelData.name
+            required property string tagId
+            required property string name
+            objectName: "tagRow_" + name
             width: ListView.view.width
-            text: modelData.name
+            text: name
             font.pixelSize: 15 * Theme.textScale
-            checked: root.editor.pickedTagIds.indexOf(modelData.id) >= 0
-            onToggled: root.editor.setTagPicked(modelData.id, checked)
+            checked: root.editor.tagPicker.pickedTagIds.indexOf(tagId) >= 0
+            onToggled: root.editor.tagPicker.setPicked(tagId, checked)
         }
 
         ScrollIndicator.vertical: ScrollIndicator {}
@@ -99,7 +100,7 @@ AppDialog {
             font.weight: Font.Medium
             Material.foreground: Theme.primary
             onClicked: {
-                root.editor.confirmPickedTags();
+                root.editor.tagPicker.confirm();
                 root.close();
             }
         }
@@ -108,6 +109,6 @@ AppDialog {
     NewTagDialog {
         id: newTag
         objectName: "newTagDialog"
-        onNameChosen: name => root.editor.createTag(name)
+        onNameChosen: name => root.editor.tagPicker.createTag(name)
     }
 }

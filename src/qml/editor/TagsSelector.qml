@@ -34,22 +34,22 @@ OutlinedBox {
         anchors.leftMargin: 12
         anchors.rightMargin: 12
         spacing: 6
-        visible: root.editor.tags.length > 0
+        visible: root.editor.tags.count > 0
 
         Repeater {
             model: root.editor.tags
 
             TagChip {
-                required property var modelData
-                name: modelData.name
-                tagColor: modelData.color
+                required property var model
+                name: model.name
+                tagColor: model.color
             }
         }
     }
 
     Label {
         objectName: "noTagsHint"
-        visible: root.editor.tags.length === 0
+        visible: root.editor.tags.count === 0
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 14

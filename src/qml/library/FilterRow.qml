@@ -63,12 +63,13 @@ Flickable {
         Repeater {
             model: Library.tags
             delegate: FilterChip {
-                required property var modelData
+                required property string tagId
+                required property string name
                 objectName: "tagFilterChip"
-                label: modelData.name
-                selected: Library.tagFilter === modelData.id
+                label: name
+                selected: Library.tagFilter === tagId
                 Layout.alignment: Qt.AlignVCenter
-                onClicked: Library.toggleTagFilter(modelData.id)
+                onClicked: Library.toggleTagFilter(tagId)
             }
         }
 

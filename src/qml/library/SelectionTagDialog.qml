@@ -37,13 +37,14 @@ AppDialog {
         model: Library.tags
 
         delegate: CheckDelegate {
-            required property var modelData
+            required property string tagId
+            required property string name
             objectName: "selectionTagRow"
             width: ListView.view.width
-            text: modelData.name
+            text: name
             font.pixelSize: 15 * Theme.textScale
-            checked: Library.tickedTagIds.indexOf(modelData.id) >= 0
-            onToggled: Library.setTagTicked(modelData.id, checked)
+            checked: Library.tickedTagIds.indexOf(tagId) >= 0
+            onToggled: Library.setTagTicked(tagId, checked)
         }
 
         ScrollIndicator.vertical: ScrollIndicator {}

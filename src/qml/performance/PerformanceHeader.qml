@@ -99,7 +99,7 @@ Rectangle {
 
             Flow {
                 objectName: "performanceTags"
-                visible: root.session.tags.length > 0
+                visible: root.session.tags.count > 0
                 // 2 between rows; each chip carries 2 more at its side, so
                 // chips stand 4 apart.
                 spacing: 2
@@ -110,14 +110,15 @@ Rectangle {
                     model: root.session.tags
 
                     Item {
-                        required property var modelData
+                        required property string name
+                        required property string color
                         width: chip.implicitWidth + 2
                         height: chip.implicitHeight
 
                         TagChip {
                             id: chip
-                            name: parent.modelData.name
-                            tagColor: parent.modelData.color
+                            name: parent.name
+                            tagColor: parent.color
                         }
                     }
                 }

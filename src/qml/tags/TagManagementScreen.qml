@@ -24,7 +24,7 @@ ScreenPage {
         anchors.fill: parent
         loading: manager.status === SongLibrary.Loading
         error: manager.status === SongLibrary.Error ? manager.error : ""
-        empty: manager.tags.length === 0
+        empty: manager.tags.count === 0
         emptyText: qsTr("אין תגיות עדיין")
         emptyIcon: "label"
     }
@@ -42,12 +42,11 @@ ScreenPage {
         ScrollBar.vertical: ScrollBar {}
 
         delegate: TagTile {
-            required property var modelData
+            // tagId and name are roles of the list.
+            required property string color
             width: Math.min(list.width - 32, 860)
             x: (list.width - width) / 2
-            tagId: modelData.id
-            name: modelData.name
-            tagColor: modelData.color
+            tagColor: color
             onEditRequested: tagDialog.showFor(tagId, name, tagColor)
             onDeleteRequested: deleteQuestion.show(qsTr("מחיקת תגית"), manager.deleteQuestion(tagId), qsTr("מחק"),
                                                    answer => {
