@@ -12,8 +12,8 @@
 
 #include "BenchSamples.h"
 #include "BenchTiming.h"
+#include "ChordSheetLayout.h"
 #include "shell/FrameLoader.h"
-#include "song/ChordSheetLayout.h"
 
 #include <QGuiApplication>
 #include <QTextLayout>

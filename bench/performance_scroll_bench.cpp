@@ -16,9 +16,9 @@
 
 #include "BenchSamples.h"
 #include "BenchTiming.h"
+#include "ChordSheetLayout.h"
+#include "ChordSheetPainter.h"
 #include "shell/FrameLoader.h"
-#include "song/ChordSheetLayout.h"
-#include "song/ChordSheetPainter.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -16,15 +16,15 @@
 // depend on the length of the book: compare the figures of --songs 100 and
 // --songs 500.
 
+#include "AppTheme.h"
 #include "BenchSamples.h"
 #include "BenchTiming.h"
+#include "ChordSheetLayout.h"
+#include "ChordSheetPainter.h"
 #include "SongbookApplication.h"
 #include "SongbookPageSetup.h"
 #include "SongbookRenderer.h"
 #include "data/repositories/BookTemplateRepository.h"
-#include "song/ChordSheetLayout.h"
-#include "song/ChordSheetPainter.h"
-#include "theme/AppTheme.h"
 
 #include <QFile>
 #include <QGuiApplication>

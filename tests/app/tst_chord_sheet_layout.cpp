@@ -6,8 +6,8 @@
 // size for a blank line, and so on) and widths come from Qt's own font
 // metrics, so the tests hold for any font that the bundled one is.
 
+#include "ChordSheetLayout.h"
 #include "shell/FrameLoader.h"
-#include "song/ChordSheetLayout.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -3,9 +3,9 @@
 // move texts without the layout noticing), and chord names in left-to-right
 // order even on a right-to-left page.
 
+#include "ChordSheetLayout.h"
+#include "ChordSheetPainter.h"
 #include "shell/FrameLoader.h"
-#include "song/ChordSheetLayout.h"
-#include "song/ChordSheetPainter.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -3,12 +3,12 @@
 // exchange object that turns the import and export's requests into dialogs
 // and their answers back into the flow.
 
+#include "UserMessages.h"
 #include "data/box_store/BoxError.h"
 #include "data/database/DatabaseManager.h"
-#include "exchange/SongImportExport.h"
 #include "library/SongExchangeUi.h"
 #include "library/SongListModel.h"
-#include "shell/UserMessages.h"
+#include "state/library/SongImportExport.h"
 #include "state/library/SongLibrary.h"
 
 #include <QFile>

@@ -5,6 +5,7 @@
 // rule and auto-scroll that stops at the end of the set.
 
 #include "ManualClock.h"
+#include "UserMessages.h"
 #include "data/database/DatabaseManager.h"
 #include "data/repositories/PlaylistRepository.h"
 #include "data/repositories/SongRepository.h"
@@ -12,7 +13,6 @@
 #include "playlists/PlaylistsController.h"
 #include "playlists/SetlistSession.h"
 #include "router/AppRouter.h"
-#include "shell/UserMessages.h"
 #include "state/library/SongLibrary.h"
 #include "state/playlists/PlaylistLibrary.h"
 

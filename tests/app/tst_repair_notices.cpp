@@ -1,9 +1,9 @@
 // Repairs of damaged box files reach the user through the one message
 // path, each once, including those made before anyone listened.
 
+#include "UserMessages.h"
 #include "data/box_store/BoxStore.h"
 #include "shell/RepairNotices.h"
-#include "shell/UserMessages.h"
 
 #include <QDir>
 #include <QFile>

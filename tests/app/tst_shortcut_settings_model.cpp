@@ -3,10 +3,10 @@
 // and the library (rebinding keeps the rows in place), and a store that
 // refuses a write reported to the user with nothing changed.
 
+#include "UserMessages.h"
 #include "data/box_store/FileLock.h"
 #include "data/database/DatabaseManager.h"
 #include "data/records/CustomChord.h"
-#include "shell/UserMessages.h"
 #include "shortcuts/ShortcutCapture.h"
 #include "shortcuts/ShortcutListModel.h"
 #include "state/library/SongLibrary.h"

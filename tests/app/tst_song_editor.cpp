@@ -4,13 +4,13 @@
 // operation rewrote it, the chord bar's edits, the tag picker, deletion, an
 // id without a song, and a write the store refuses.
 
+#include "UserMessages.h"
 #include "data/database/DatabaseManager.h"
 #include "data/records/CustomChord.h"
 #include "data/repositories/SongRepository.h"
 #include "data/repositories/TagRepository.h"
 #include "editor/SongEditor.h"
 #include "router/AppRouter.h"
-#include "shell/UserMessages.h"
 #include "state/AppState.h"
 #include "state/editor/EditedSong.h"
 #include "state/library/SongLibrary.h"

@@ -4,11 +4,11 @@
 // the preview, and the PDF written whole or not at all. The background
 // runs are checked on their own with work the test releases by hand.
 
+#include "UserMessages.h"
 #include "data/database/DatabaseManager.h"
 #include "data/repositories/BookTemplateRepository.h"
 #include "data/repositories/PlaylistRepository.h"
 #include "data/repositories/SongRepository.h"
-#include "shell/UserMessages.h"
 #include "songbook/BackgroundRender.h"
 #include "songbook/BookTemplateFieldMap.h"
 #include "songbook/BookTemplateListModel.h"

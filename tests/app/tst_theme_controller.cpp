@@ -1,8 +1,8 @@
+#include "AppTheme.h"
 #include "data/box_store/Box.h"
 #include "data/database/DatabaseManager.h"
 #include "state/settings/Settings.h"
 #include "state/settings/SettingsBox.h"
-#include "theme/AppTheme.h"
 #include "theme/ThemeController.h"
 
 #include <QScopeGuard>

@@ -1,5 +1,5 @@
-#include "theme/AppTheme.h"
-#include "theme/TunevaultColors.h"
+#include "AppTheme.h"
+#include "TunevaultColors.h"
 
 #include <QTest>
 

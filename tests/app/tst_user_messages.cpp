@@ -1,8 +1,8 @@
 // Failures that start outside any action the user took still reach the
 // one message path: a setting the store refused to keep.
 
+#include "UserMessages.h"
 #include "data/database/DatabaseManager.h"
-#include "shell/UserMessages.h"
 #include "state/settings/Settings.h"
 #include "state/settings/SettingsBox.h"
 

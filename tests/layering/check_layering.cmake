@@ -1,6 +1,6 @@
 # Fails when a source reaches across a layer boundary.
 #   core (src/core, src/cli): Qt includes from QtCore only
-#   app (src/app): nothing of the QML layer is included (its headers, its
+#   app (src/app, src/sheet, src/songbook): nothing of the QML layer is included (its headers, its
 #                  QML files, the Ui module's generated code) and the Ui
 #                  plugin is not imported, so the app layer builds without
 #                  the layer above it. Loading the root QML file by its
@@ -39,7 +39,9 @@ foreach(header IN LISTS qml_layer_headers)
   list(APPEND qml_layer_header_names ${name})
 endforeach()
 
-file(GLOB_RECURSE app_sources ${SOURCE_DIR}/src/app/*.h ${SOURCE_DIR}/src/app/*.cpp)
+file(GLOB_RECURSE app_sources ${SOURCE_DIR}/src/app/*.h ${SOURCE_DIR}/src/app/*.cpp
+                               ${SOURCE_DIR}/src/sheet/*.h ${SOURCE_DIR}/src/sheet/*.cpp
+                               ${SOURCE_DIR}/src/songbook/*.h ${SOURCE_DIR}/src/songbook/*.cpp)
 foreach(file IN LISTS app_sources)
   get_filename_component(folder ${file} DIRECTORY)
   file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")

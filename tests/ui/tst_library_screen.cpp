@@ -5,6 +5,7 @@
 
 #include "FrameHarness.h"
 #include "ManualClock.h"
+#include "UserMessages.h"
 #include "data/database/DatabaseManager.h"
 #include "data/records/Song.h"
 #include "data/records/Tag.h"
@@ -18,7 +19,6 @@
 #include "performance/PerformanceSession.h"
 #include "router/AppRouter.h"
 #include "shell/SongDeletionUndo.h"
-#include "shell/UserMessages.h"
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
 #include "state/playlists/PlaylistLibrary.h"

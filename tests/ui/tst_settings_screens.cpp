@@ -4,6 +4,7 @@
 // and its swatches, the chord name dialog. Any QML warning fails.
 
 #include "FrameHarness.h"
+#include "UserMessages.h"
 #include "data/box_store/BoxStore.h"
 #include "data/database/DatabaseManager.h"
 #include "data/records/CustomChord.h"
@@ -14,7 +15,6 @@
 #include "data/repositories/TagRepository.h"
 #include "router/AppRouter.h"
 #include "settings/AutomaticBackupList.h"
-#include "shell/UserMessages.h"
 #include "state/AppState.h"
 #include "state/backups/AutomaticBackups.h"
 #include "state/library/SongLibrary.h"

@@ -5,9 +5,9 @@
 // rest of the run.
 
 #include "FrameHarness.h"
+#include "UserMessages.h"
 #include "data/database/DatabaseManager.h"
 #include "data/records/Song.h"
-#include "shell/UserMessages.h"
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
 

@@ -2,6 +2,7 @@
 
 #include "ChordMarkIsolates.h"
 #include "TagPicker.h"
+#include "UserMessages.h"
 #include "editor/ChordBarChords.h"
 #include "editor/ChordMarkEdits.h"
 #include "editor/SongKeys.h"
@@ -11,7 +12,6 @@
 #include "library/TagListModel.h"
 #include "library/TagValues.h"
 #include "router/AppRouter.h"
-#include "shell/UserMessages.h"
 #include "state/AppState.h"
 #include "state/editor/EditedSong.h"
 #include "state/library/SongLibrary.h"

@@ -1,9 +1,9 @@
 #include "TagPicker.h"
 
+#include "UserMessages.h"
 #include "data/records/RecordId.h"
 #include "data/records/Tag.h"
 #include "library/TagListModel.h"
-#include "shell/UserMessages.h"
 #include "state/library/SongLibrary.h"
 
 #include <QCoreApplication>

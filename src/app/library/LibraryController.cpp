@@ -2,11 +2,11 @@
 
 #include "SongExchangeUi.h"
 #include "SongListModel.h"
-#include "exchange/SongImportExport.h"
+#include "UserMessages.h"
 #include "router/AppRouter.h"
 #include "router/PerformanceExtras.h"
-#include "shell/UserMessages.h"
 #include "state/AppState.h"
+#include "state/library/SongImportExport.h"
 #include "text/BidiText.h"
 
 #include <QCoreApplication>

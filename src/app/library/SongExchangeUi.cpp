@@ -1,6 +1,6 @@
 #include "SongExchangeUi.h"
 
-#include "shell/UserMessages.h"
+#include "UserMessages.h"
 
 #include <QCoreApplication>
 

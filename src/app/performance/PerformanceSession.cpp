@@ -1,11 +1,11 @@
 #include "PerformanceSession.h"
 
+#include "UserMessages.h"
 #include "domain/ChordSpelling.h"
 #include "library/TagListModel.h"
 #include "library/TagValues.h"
 #include "router/AppRouter.h"
 #include "router/PerformanceExtras.h"
-#include "shell/UserMessages.h"
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
 #include "state/settings/Settings.h"

@@ -1,9 +1,9 @@
 #include "PlaylistSession.h"
 
+#include "UserMessages.h"
 #include "library/LibraryController.h"
 #include "router/AppRouter.h"
 #include "router/PerformanceExtras.h"
-#include "shell/UserMessages.h"
 #include "state/AppState.h"
 #include "state/library/NameOrder.h"
 #include "state/library/SongLibrary.h"

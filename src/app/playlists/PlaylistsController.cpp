@@ -1,6 +1,6 @@
 #include "PlaylistsController.h"
 
-#include "shell/UserMessages.h"
+#include "UserMessages.h"
 #include "state/AppState.h"
 #include "text/HebrewCount.h"
 

@@ -1,6 +1,6 @@
 #include "AutomaticBackupList.h"
 
-#include "shell/UserMessages.h"
+#include "UserMessages.h"
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
 #include "state/settings/Settings.h"

@@ -1,6 +1,6 @@
 #include "CustomChordManager.h"
 
-#include "shell/UserMessages.h"
+#include "UserMessages.h"
 #include "state/AppState.h"
 #include "state/custom_chords/CustomChordEditing.h"
 

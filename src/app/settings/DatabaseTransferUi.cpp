@@ -1,7 +1,7 @@
 #include "DatabaseTransferUi.h"
 
+#include "UserMessages.h"
 #include "exchange/DatabaseTransfer.h"
-#include "shell/UserMessages.h"
 #include "state/AppState.h"
 
 #include <utility>

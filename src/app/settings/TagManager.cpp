@@ -1,6 +1,6 @@
 #include "TagManager.h"
 
-#include "shell/UserMessages.h"
+#include "UserMessages.h"
 #include "state/AppState.h"
 #include "state/tags/TagManagement.h"
 

@@ -1,6 +1,7 @@
 #include "FrameLoader.h"
 
 #include "AppLogging.h"
+#include "AppTheme.h"
 #include "RepairNotices.h"
 #include "UserMessages.h"
 #include "app_info/AppInfo.h"
@@ -9,7 +10,6 @@
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
 #include "state/settings/Settings.h"
-#include "theme/AppTheme.h"
 #include "theme/ThemeController.h"
 #include "window/WindowControl.h"
 

@@ -1,9 +1,9 @@
 #include "StorageLostNotice.h"
 
 #include "UserMessages.h"
-#include "exchange/SongImportExport.h"
 #include "library/SongExchangeUi.h"
 #include "state/AppState.h"
+#include "state/library/SongImportExport.h"
 #include "state/library/SongLibrary.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "ShortcutListModel.h"
 
 #include "ShortcutCapture.h"
-#include "shell/UserMessages.h"
+#include "UserMessages.h"
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
 #include "state/shortcuts/ShortcutMap.h"

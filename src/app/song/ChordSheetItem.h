@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChordSheetLayout.h"
-#include "theme/TunevaultColors.h"
+#include "TunevaultColors.h"
 
 #include <QColor>
 #include <QList>

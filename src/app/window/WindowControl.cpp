@@ -3,8 +3,8 @@
 #include "AppLogging.h"
 #include "QtFullScreen.h"
 #include "User32Library.h"
+#include "UserMessages.h"
 #include "Win32FullScreen.h"
-#include "shell/UserMessages.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -7,7 +7,7 @@
 #include "exchange/ChordProWriter.h"
 #include "exchange/ExchangeUi.h"
 #include "exchange/SongExchange.h"
-#include "exchange/SongImportExport.h"
+#include "state/library/SongImportExport.h"
 #include "state/library/SongLibrary.h"
 
 #include <QFile>

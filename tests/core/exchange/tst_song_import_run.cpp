@@ -3,7 +3,7 @@
 
 #include "data/database/DatabaseManager.h"
 #include "exchange/ExchangeUi.h"
-#include "exchange/SongImportRun.h"
+#include "state/library/SongImportRun.h"
 #include "state/library/SongLibrary.h"
 #include "text/BidiText.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExchangeUi.h"
+#include "exchange/ExchangeUi.h"
 
 #include <QElapsedTimer>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "SongImportRun.h"
 
 #include "CoreLogging.h"
-#include "SongExchange.h"
-#include "SongFileImport.h"
+#include "exchange/SongExchange.h"
+#include "exchange/SongFileImport.h"
 #include "state/library/SongLibrary.h"
 #include "text/BidiText.h"
 #include "text/HebrewCount.h"

@@ -1,5 +1,6 @@
 #include "SongbookRenderer.h"
 
+#include "AppTheme.h"
 #include "ChordSheetLayout.h"
 #include "ChordSheetPainter.h"
 #include "ChordSheetStyle.h"
@@ -9,7 +10,6 @@
 #include "songbook/SongbookIndexes.h"
 #include "songbook/SongbookRules.h"
 #include "text/BidiText.h"
-#include "theme/AppTheme.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
 #include "SongImportExport.h"
 
-#include "ChordProWriter.h"
 #include "CoreLogging.h"
-#include "ExchangeUi.h"
-#include "SongExchange.h"
-#include "SongFileImport.h"
 #include "SongImportRun.h"
 #include "data/box_store/BoxError.h"
 #include "data/box_store/DurableFile.h"
 #include "data/repositories/TagRepository.h"
+#include "exchange/ChordProWriter.h"
+#include "exchange/ExchangeUi.h"
+#include "exchange/SongExchange.h"
+#include "exchange/SongFileImport.h"
 #include "state/library/SongLibrary.h"
 #include "text/BidiText.h"
 

@@ -1,6 +1,6 @@
 #include "SongbookApplication.h"
 
-#include "theme/AppTheme.h"
+#include "AppTheme.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

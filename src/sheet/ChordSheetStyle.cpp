@@ -1,6 +1,6 @@
 #include "ChordSheetStyle.h"
 
-#include "theme/AppTheme.h"
+#include "AppTheme.h"
 
 #include <algorithm>
 
