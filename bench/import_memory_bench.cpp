@@ -102,12 +102,15 @@ QByteArray tinySongs(int count)
 QByteArray librarySongs(int count)
 {
     QByteArray text;
+    QByteArray easy; // the first twelve lines
     for (int line = 0; line < 30; ++line) {
-        text += line % 8 == 0
-                  ? "## בית " + QByteArray::number(line / 8 + 1) + "\\n"
-                  : "[Am]שורה " + QByteArray::number(line) + " של [G]השיר [F]הזה [E7]והנה\\n";
+        if (line == 12)
+            easy = text;
+        if (line % 8 == 0)
+            text += "## בית " + QByteArray::number(line / 8 + 1) + "\\n";
+        else
+            text += "[Am]שורה " + QByteArray::number(line) + " של [G]השיר [F]הזה [E7]והנה\\n";
     }
-    const QByteArray easy = QString::fromUtf8(text).left(500).toUtf8();
     QByteArray out = "[\n";
     for (int i = 0; i < count; ++i) {
         const QByteArray n = QByteArray::number(i);
