@@ -144,6 +144,20 @@ void exerciseStore(const uint8_t *data, size_t size)
     const QList<BoxKey> keys = box->keys();
     QList<BoxKey> expected = keys;
     try {
+        // Every value written again without being kept must read back from
+        // its new frame as the same bytes.
+        QList<QPair<BoxKey, QVariant>> again;
+        for (const BoxKey &key : keys)
+            again.append({key, *box->get(key)});
+        box->putAll(again, Box::Keep::FrameOnly);
+        for (const auto &[key, value] : again) {
+            QByteArray written;
+            QByteArray readBack;
+            ValueWriter(written, store.registry()).writeValue(value);
+            ValueWriter(readBack, store.registry()).writeValue(*box->get(key));
+            if (written != readBack)
+                fail("a value written without being kept read back otherwise");
+        }
         box->put(u"fuzz"_s, QVariant::fromValue<BoxRecordPtr>(
                                 std::make_shared<Tag>(u"f"_s, u"g"_s, u"#fff"_s)));
         if (!expected.contains(BoxKey(u"fuzz"_s)))

@@ -11,6 +11,8 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 echo "== box store"
 ./build/release/bin/bench_box_store
+echo "== import: peak memory against the song file"
+./build/release/bin/bench_import_memory
 echo "== library"
 ./build/release/bin/bench_library
 echo "== library search: one keystroke"

@@ -356,7 +356,7 @@ SongExchange::ImportResult SongExchange::importSongList(QByteArrayView bytes,
                 ++result.skipped;
                 return;
             }
-            songs.save(song.copyWith({.tags = ids}));
+            songs.saveImported(song.copyWith({.tags = ids}));
             ++result.imported;
         } catch (const BoxError &e) {
             throw WriteFailed(e.message(), result);
@@ -392,7 +392,7 @@ SongExchange::ImportResult SongExchange::importNewSongs(const QList<Song> &read,
             continue;
         }
         try {
-            songs.save(song);
+            songs.saveImported(song);
         } catch (const BoxError &e) {
             throw WriteFailed(e.message(), result);
         }

@@ -6,6 +6,7 @@
 #include "ScratchMount.h"
 #include "data/box_store/BoxFileReader.h"
 #include "data/box_store/BoxFormat.h"
+#include "data/box_store/BoxMap.h"
 #include "data/box_store/BoxRepair.h"
 #include "data/box_store/Crc32.h"
 
@@ -52,6 +53,17 @@ QByteArray savedDamage(const StoreFixture &f)
     return files.size() == 1
              ? f.read(files.first())
              : QByteArray("<%1 files>").replace("%1", QByteArray::number(files.size()));
+}
+
+// A value as text to compare by: a test tag by its fields, anything else by
+// its debug form (type and contents).
+QString describedValue(const QVariant &value)
+{
+    if (const auto tag = std::dynamic_pointer_cast<const TestTag>(value.value<BoxRecordPtr>()))
+        return u"tag %1 %2 %3"_s.arg(tag->id, tag->name, tag->color.value_or(u"-"_s));
+    QString out;
+    QDebug(&out) << value;
+    return out;
 }
 
 QStringList keyStrings(const std::shared_ptr<Box> &box)
@@ -613,6 +625,95 @@ private Q_SLOTS:
         QVERIFY(back);
         QCOMPARE(back->name, u"פופ"_s);
         QVERIFY(!back->color);
+    }
+
+    // A value written without keeping it is read back from its frame: the
+    // value that was written, the same object at every later read, at its
+    // key's place among values(), and still so after a compaction moved its
+    // frame and after the box is opened again.
+    void valueNotKeptReadsBackFromItsFrame_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("text") << QVariant(u"שיר של ערב"_s);
+        QTest::newRow("list of doubles") << QVariant::fromValue(QList<double>{1.5, -2.0});
+        QTest::newRow("map in stored order")
+            << QVariant::fromValue(BoxMap{{u"z"_s, qint64(1)}, {u"a"_s, u"x"_s}});
+        QTest::newRow("record") << QVariant::fromValue<BoxRecordPtr>(
+            std::make_shared<TestTag>(u"t1"_s, u"רוק"_s, u"#FF0000"_s));
+    }
+
+    void valueNotKeptReadsBackFromItsFrame()
+    {
+        QFETCH(QVariant, value);
+        StoreFixture f;
+        auto box = f.store->openBox(u"b"_s);
+        box->put(u"a"_s, u"kept"_s);
+        box->put(u"m"_s, value, Box::Keep::FrameOnly);
+        box->putAll({{u"n"_s, value}, {u"z"_s, 7}}, Box::Keep::FrameOnly);
+        QCOMPARE(box->size(), 4);
+        QCOMPARE(describedValue(*box->get(u"m"_s)), describedValue(value));
+        const QVariant first = *box->get(u"m"_s);
+        QCOMPARE(box->get(u"m"_s)->value<BoxRecordPtr>(), first.value<BoxRecordPtr>());
+
+        // "n" is first read after the compaction moved its frame.
+        box->remove(u"a"_s);
+        box->compact();
+        QCOMPARE(box->obsoleteCount(), 0);
+        QStringList values;
+        for (const QVariant &v : box->values())
+            values.append(describedValue(v));
+        QCOMPARE(values, (QStringList{describedValue(value), describedValue(value),
+                                      describedValue(qint64(7))}));
+
+        box->put(u"z"_s, 8, Box::Keep::FrameOnly);
+        f.reopenStore();
+        auto again = f.store->openBox(u"b"_s);
+        QCOMPARE(keyStrings(again), (QStringList{u"m"_s, u"n"_s, u"z"_s}));
+        QCOMPARE(describedValue(*again->get(u"n"_s)), describedValue(value));
+        QCOMPARE(again->get(u"z"_s)->toInt(), 8);
+        QVERIFY(f.diagnostics.isEmpty());
+    }
+
+    // Another program changing the file in place under the box (which its
+    // lock exists to prevent, but cannot forbid) must not make a read of a
+    // value not kept hand out something else: the read fails, and says so.
+    void valueNotKeptWhoseFrameChangedFailsToRead_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a byte of the text") << u"flip"_s;
+        QTest::newRow("file cut short") << u"cut"_s;
+        QTest::newRow("frame of another key") << u"other key"_s;
+    }
+
+    void valueNotKeptWhoseFrameChangedFailsToRead()
+    {
+        QFETCH(QString, change);
+        StoreFixture f;
+        auto box = f.store->openBox(u"b"_s);
+        box->put(u"k1"_s, u"first"_s, Box::Keep::FrameOnly);
+        const qint64 firstEnd = box->writeOffset();
+        box->put(u"k2"_s, u"other"_s, Box::Keep::FrameOnly);
+        QByteArray bytes = f.read(u"b.hive"_s);
+        if (change == u"flip"_s)
+            bytes[firstEnd - 6] = 'F';
+        else if (change == u"cut"_s)
+            bytes.truncate(firstEnd - 1);
+        else
+            bytes = bytes.mid(firstEnd) + bytes.left(firstEnd);
+        {
+            // In place: the same file, as another program would change it.
+            QFile file(f.path(u"b.hive"_s));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.resize(0));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        try {
+            box->get(u"k1"_s);
+            QFAIL("a changed frame was read");
+        } catch (const BoxError &e) {
+            QVERIFY2(e.message().contains(u"k1"_s), qPrintable(e.message()));
+        }
+        QVERIFY(box->contains(u"k1"_s));
     }
 
     // A write the system refuses (here: the file-size limit, a real EFBIG

@@ -178,7 +178,11 @@ private Q_SLOTS:
         const auto s2 = songs.getById(u"s2"_s);
         QCOMPARE(s2->tags.size(), 1);
         QCOMPARE(s2->tags, QStringList{songs.getById(u"s1"_s)->tags.first()});
-        QCOMPARE(s2->updatedAt.microsecond(), 7);
+        // The file's date, as the store keeps it: an imported song is read
+        // back from the box, whose dates hold milliseconds.
+        QCOMPARE(s2->updatedAt.dateTime(),
+                 QDateTime(QDate(2024, 3, 2), QTime(8, 30, 0, 5), Qt::UTC));
+        QCOMPARE(s2->updatedAt.microsecond(), 0);
     }
 
     // Exported and imported into the same library: every song is known,

@@ -273,6 +273,8 @@ private Q_SLOTS:
     void aVanishedDataFolderKeepsEditsInMemory()
     {
         library->load();
+        PlaylistLibrary playlists(*library);
+        playlists.ensureLoaded();
         QSignalSpy lost(library.get(), &SongLibrary::storageLostChanged);
         const QString moved = dir->path() + u".moved"_s;
         QVERIFY(QDir().rename(dir->path(), moved));
@@ -295,6 +297,15 @@ private Q_SLOTS:
         QCOMPARE(edited.song()->title, u"חדש"_s);
         // A deletion has nothing to keep: it is refused as before.
         QVERIFY_THROWS_EXCEPTION(BoxError, library->removeSong(kThird));
+        // Neither are tag and set-list edits: each is refused with the
+        // store's reason (which the screens report), and the lists stay as
+        // stored rather than show an edit that is not kept anywhere.
+        const qsizetype tagsBefore = library->tags().size();
+        QVERIFY_THROWS_EXCEPTION(StoreLostError, library->saveTag(Tag(u"t9"_s, u"חדש"_s)));
+        QCOMPARE(library->tags().size(), tagsBefore);
+        const qsizetype setsBefore = playlists.playlists().size();
+        QVERIFY_THROWS_EXCEPTION(StoreLostError, playlists.create(u"ערב"_s));
+        QCOMPARE(playlists.playlists().size(), setsBefore);
 
         library.reset();
         DatabaseManager::closeAll();

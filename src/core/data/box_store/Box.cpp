@@ -269,7 +269,45 @@ std::optional<QVariant> Box::get(const BoxKey &key) const
     auto it = m_entries.find(key);
     if (it == m_entries.end())
         return std::nullopt;
-    return it->second.value;
+    return valueOf(it->second, it->first);
+}
+
+const QVariant &Box::valueOf(Entry &entry, const BoxKey &key) const
+{
+    if (entry.decoded)
+        return entry.value;
+    // The frame this box appended: the file ends at writeOffset() and every
+    // entry's frame lies before it.
+    Q_ASSERT(entry.offset >= 0 && entry.offset + entry.length <= m_writeOffset);
+    QByteArray frame(static_cast<qsizetype>(entry.length), Qt::Uninitialized);
+#ifndef Q_OS_WIN
+    // pread leaves the descriptor's offset alone, which a backup's snapshot
+    // shares (a duplicate of it) while it reads on its own thread.
+    qsizetype got = 0;
+    while (got < frame.size()) {
+        const ssize_t n = ::pread(m_read.handle(), frame.data() + got,
+                                  static_cast<size_t>(frame.size() - got), entry.offset + got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    frame.truncate(got);
+#else
+    frame = m_read.seek(entry.offset) ? m_read.read(entry.length) : QByteArray();
+#endif
+    std::optional<BoxFrame> read;
+    if (frame.size() == static_cast<qsizetype>(entry.length))
+        read = BoxFileReader::readOne(BoxFileImage::of(std::move(frame)), m_registry);
+    if (!read || !(read->key == key) || !read->value)
+        throw BoxError(u"The box \"%1\" cannot read back the value of %2 it wrote at byte %3 of "
+                       "%4: the file changed under it."_s.arg(m_name, key.toString())
+                           .arg(entry.offset)
+                           .arg(QDir::toNativeSeparators(dataPath())));
+    entry.value = std::move(*read->value);
+    entry.decoded = true;
+    return entry.value;
 }
 
 bool Box::contains(const BoxKey &key) const
@@ -293,23 +331,23 @@ QVariantList Box::values() const
     ensureOpen();
     QVariantList out;
     out.reserve(size());
-    for (const auto &[key, entry] : m_entries)
-        out.append(entry.value);
+    for (auto &[key, entry] : m_entries)
+        out.append(valueOf(entry, key));
     return out;
 }
 
-void Box::put(const BoxKey &key, const QVariant &value)
+void Box::put(const BoxKey &key, const QVariant &value, Keep keep)
 {
-    write({Change(key, value)});
+    write({Change(key, value)}, keep);
 }
 
-void Box::putAll(const QList<QPair<BoxKey, QVariant>> &entries)
+void Box::putAll(const QList<QPair<BoxKey, QVariant>> &entries, Keep keep)
 {
     QList<Change> changes;
     changes.reserve(entries.size());
     for (const auto &[key, value] : entries)
         changes.append(Change(key, value));
-    write(changes);
+    write(changes, keep);
 }
 
 void Box::remove(const BoxKey &key)
@@ -336,7 +374,7 @@ bool Box::shouldCompact() const
          > kCompactionRatio;
 }
 
-void Box::write(const QList<Change> &changes)
+void Box::write(const QList<Change> &changes, Keep keep)
 {
     ensureOpen();
     if (m_readOnly)
@@ -405,7 +443,9 @@ void Box::write(const QList<Change> &changes)
                 m_entries.erase(it);
             continue;
         }
-        const Entry entry{*p.value, m_writeOffset + p.at, p.length};
+        const Entry entry = keep == Keep::Value
+                              ? Entry{*p.value, m_writeOffset + p.at, p.length, true}
+                              : Entry{QVariant(), m_writeOffset + p.at, p.length, false};
         if (it != m_entries.end())
             it->second = entry;
         else

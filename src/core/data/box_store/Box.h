@@ -35,6 +35,11 @@ class RecordRegistry;
 // it is logged and tried again only after many more changes. A record
 // value is a BoxRecordPtr to a const record: get() hands out the stored
 // object itself, and the only way to change it is to put another value.
+//
+// A value written with Keep::FrameOnly is not held at all: the table keeps
+// where its frame lies, and the first read decodes it from the file (then
+// holds it like any other). An import of a million songs would otherwise
+// hold a million decoded songs nobody reads until the library is listed.
 class Box
 {
 public:
@@ -83,9 +88,13 @@ public:
     QVariantList values() const;
     int size() const { return static_cast<int>(m_entries.size()); }
 
-    void put(const BoxKey &key, const QVariant &value);
+    // Whether a write keeps the value it was given for later reads, or only
+    // the place of its frame, from which a read decodes it again.
+    enum class Keep { Value, FrameOnly };
+
+    void put(const BoxKey &key, const QVariant &value, Keep keep = Keep::Value);
     // All pairs in one append, in the order given.
-    void putAll(const QList<QPair<BoxKey, QVariant>> &entries);
+    void putAll(const QList<QPair<BoxKey, QVariant>> &entries, Keep keep = Keep::Value);
     // Deleting a key the box does not hold writes nothing.
     void remove(const BoxKey &key);
     void removeAll(const QList<BoxKey> &keys);
@@ -111,9 +120,12 @@ public:
 private:
     struct Entry
     {
-        QVariant value;
+        QVariant value; // when `decoded`
         qint64 offset = 0;
         quint32 length = 0;
+        // False for a value written without keeping it: read from its frame
+        // when first asked for.
+        bool decoded = true;
     };
     using Change = QPair<BoxKey, std::optional<QVariant>>;
 
@@ -121,7 +133,11 @@ private:
     void load();
     void openDataFile();
     void closeDataFile();
-    void write(const QList<Change> &changes);
+    void write(const QList<Change> &changes, Keep keep = Keep::Value);
+    // The entry's value, decoded from its frame in the file the first time
+    // when it was written without it. Throws BoxError when the frame no
+    // longer reads back as written.
+    const QVariant &valueOf(Entry &entry, const BoxKey &key) const;
     void compactAfterWrite();
     // Before anything is written: the lock file must still be the one this
     // box locked (else another process may have been let in and be writing
@@ -148,7 +164,8 @@ private:
     bool m_readOnly = false;
     QThread *m_userThread = nullptr;
 
-    std::map<BoxKey, Entry> m_entries;
+    // Mutable: a read may decode an entry written without its value.
+    mutable std::map<BoxKey, Entry> m_entries;
     // Keys whose last frame holds a record of a type this version does not
     // know: never read, but copied by compaction like a live entry, so a
     // newer version's records survive this one. A write of the key replaces
@@ -156,7 +173,8 @@ private:
     std::map<BoxKey, Entry> m_foreign;
     int m_obsolete = 0;
     qint64 m_writeOffset = 0;
-    QFile m_read;
+    // Read by compaction, and by the first read of a value not kept.
+    mutable QFile m_read;
     QFile m_append;
     FileLock m_lock;
     int m_syncToken = -1;

@@ -152,6 +152,23 @@ std::optional<BoxFrame> BoxFileReader::decodeFrame(QByteArrayView file, qint64 o
     return out;
 }
 
+std::optional<BoxFrame> BoxFileReader::readOne(const std::shared_ptr<const BoxFileImage> &image,
+                                               const RecordRegistry &registry)
+{
+    const QByteArrayView file = image->bytes();
+    const std::optional<quint32> length = checkedLength(file, 0);
+    if (!length || *length != file.size())
+        return std::nullopt;
+    try {
+        std::optional<BoxFrame> frame = decodeFrame(file, 0, *length, registry, true, image);
+        if (frame && frame->foreign)
+            return std::nullopt;
+        return frame;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
 int BoxFileReader::settle(std::vector<BoxFrame> &frames,
                           const std::function<void(BoxFrame &)> &live)
 {
@@ -210,14 +227,16 @@ BoxFileReader::Result BoxFileReader::readAll(QByteArrayView file, const RecordRe
 }
 
 BoxFileReader::Result BoxFileReader::readAll(const std::shared_ptr<const BoxFileImage> &image,
-                                             const RecordRegistry &registry, int threads)
+                                             const RecordRegistry &registry, int threads,
+                                             Values values)
 {
-    return readFrames(image->bytes(), image, registry, threads);
+    return readFrames(image->bytes(), image, registry, threads, values);
 }
 
 BoxFileReader::Result BoxFileReader::readFrames(QByteArrayView file,
                                                 const std::shared_ptr<const BoxFileImage> &image,
-                                                const RecordRegistry &registry, int threads)
+                                                const RecordRegistry &registry, int threads,
+                                                Values values)
 {
     Result result;
     qint64 segment = 0;
@@ -283,8 +302,10 @@ BoxFileReader::Result BoxFileReader::readFrames(QByteArrayView file,
                     return;
                 }
                 try {
-                    chunk.frames.push_back(
-                        *decodeFrame(file, offset, length, registry, false, held));
+                    BoxFrame read = *decodeFrame(file, offset, length, registry, false, held);
+                    if (values == Values::Drop && read.value)
+                        read.value.emplace();
+                    chunk.frames.push_back(std::move(read));
                 } catch (const BoxError &e) {
                     chunk.stop = Stop::Undecodable;
                     chunk.stopIndex = i;

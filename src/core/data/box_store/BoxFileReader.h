@@ -82,12 +82,26 @@ public:
     // and the first frame (in file order) that does not decode throws,
     // exactly as next() would.
     static Result readAll(QByteArrayView file, const RecordRegistry &registry, int threads);
+    // What a read keeps of each value. Checking a box decodes every value,
+    // which is the check, but keeps none: each frame then holds an empty
+    // QVariant where its value was, so a box of a million songs is never
+    // built whole to be counted.
+    enum class Values { Keep, Drop };
+
     // The same over a file's image, which is how a box is opened and
     // checked: the values may then keep referring to it (a song's texts,
     // see StoredText). A frame that does not decode is not thrown but
     // reported in the result, with what was read before it.
     static Result readAll(const std::shared_ptr<const BoxFileImage> &image,
-                          const RecordRegistry &registry, int threads);
+                          const RecordRegistry &registry, int threads,
+                          Values values = Values::Keep);
+
+    // The one frame `image` holds from its first byte to its last, checked
+    // as opening checks a frame: none when its length, its checksum or its
+    // key and value do not hold (a frame read back from a file that changed
+    // under the box). Its texts may refer to the image, as opening's do.
+    static std::optional<BoxFrame> readOne(const std::shared_ptr<const BoxFileImage> &image,
+                                           const RecordRegistry &registry);
 
     // What a table of the frames holds, as a walk through the file in order
     // would leave it: a put adds or replaces, a deletion removes. Calls
@@ -112,7 +126,8 @@ private:
     decodeFrame(QByteArrayView file, qint64 offset, quint32 length, const RecordRegistry &registry,
                 bool exact = false, const std::shared_ptr<const BoxFileImage> &image = {});
     static Result readFrames(QByteArrayView file, const std::shared_ptr<const BoxFileImage> &image,
-                             const RecordRegistry &registry, int threads);
+                             const RecordRegistry &registry, int threads,
+                             Values values = Values::Keep);
     // The frame length at `offset` when it fits the file and the checksum
     // over it matches.
     static std::optional<quint32> checkedLength(QByteArrayView file, qint64 offset);

@@ -31,14 +31,15 @@ BoxInspector::Report BoxInspector::inspect(const QString &folder, const QString 
 
     // The file is read exactly as opening reads it (BoxFileReader::readAll
     // over the file's image, on the same threads), so what check reports and
-    // how long it takes are what opening the box gives.
+    // how long it takes are what opening the box gives; only the values are
+    // let go of as soon as each has decoded.
     const QString path = dir.filePath(name + QLatin1StringView(BoxFormat::kDataSuffix));
     const std::shared_ptr<const BoxFileImage> image = BoxFileImage::read(path);
     const QByteArrayView bytes = image->bytes();
     report.size = bytes.size();
 
-    BoxFileReader::Result read =
-        BoxFileReader::readAll(image, registry, BoxFileReader::openingThreads());
+    BoxFileReader::Result read = BoxFileReader::readAll(
+        image, registry, BoxFileReader::openingThreads(), BoxFileReader::Values::Drop);
     report.obsoleteFrames =
         BoxFileReader::settle(read.frames, [&report](BoxFrame &) { ++report.liveKeys; });
     report.damaged = read.damaged;

@@ -20,6 +20,11 @@ void SongRepository::save(const Song &song) const
     RepositoryBoxes::songs()->put(song.id, RepositoryBoxes::wrap(song));
 }
 
+void SongRepository::saveImported(const Song &song) const
+{
+    RepositoryBoxes::songs()->put(song.id, RepositoryBoxes::wrap(song), Box::Keep::FrameOnly);
+}
+
 void SongRepository::remove(const QString &id) const
 {
     RepositoryBoxes::songs()->remove(id);

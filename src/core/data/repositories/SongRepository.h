@@ -21,6 +21,10 @@ public:
     std::shared_ptr<const Song> getById(const QString &id) const;
     // Stores the song under its id, replacing any song with that id.
     void save(const Song &song) const;
+    // Stores it as save() does, but the box keeps only where it wrote the
+    // song and reads it back from the file when it is first asked for: an
+    // import of many songs then holds none of them decoded.
+    void saveImported(const Song &song) const;
     // Removes the song only. The playlists that list it are PlaylistLibrary's
     // to rewrite (SongLibrary tells it which songs went), so that the
     // playlists held in memory and the stored ones never part.
