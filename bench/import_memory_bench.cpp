@@ -130,14 +130,16 @@ double mib(qint64 bytes)
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
-void measure(const QTemporaryDir &work, const char *label, const QByteArray &json, qint64 base)
+void measure(const QTemporaryDir &work, const QByteArray &label, const QByteArray &json,
+             qint64 base)
 {
-    const QString file = work.filePath(QString::fromLatin1(label) + u".json"_s);
-    const QString data = work.filePath(QString::fromLatin1(label) + u"-data"_s);
+    const QString file = work.filePath(u"songs.json"_s);
+    const QString data = work.filePath(u"data"_s);
     writeFile(file, json);
     const Run import = runCli({u"--data-dir"_s, data, u"import"_s, file});
     if (import.status != 0) {
-        std::fprintf(stderr, "%s: import failed with status %d\n", label, import.status);
+        std::fprintf(stderr, "%s: import failed with status %d\n", label.constData(),
+                     import.status);
         std::exit(1);
     }
     const qint64 box = QFileInfo(QDir(data).filePath(u"songs.hive"_s)).size();
@@ -145,7 +147,8 @@ void measure(const QTemporaryDir &work, const char *label, const QByteArray &jso
     const double fileRatio = static_cast<double>(import.peakBytes - base) / json.size();
     const double boxRatio = static_cast<double>(check.peakBytes - base) / static_cast<double>(box);
     std::printf("%-16s file %7.1f MiB  import peak %7.1f MiB = base + %5.2f x file  (%.1f s)\n",
-                label, mib(json.size()), mib(import.peakBytes), fileRatio, import.ms / 1000.0);
+                label.constData(), mib(json.size()), mib(import.peakBytes), fileRatio,
+                import.ms / 1000.0);
     std::printf("%-16s box  %7.1f MiB  check peak  %7.1f MiB = base + %5.2f x box   (%.1f s)\n", "",
                 mib(box), mib(check.peakBytes), boxRatio, check.ms / 1000.0);
     QFile::remove(file);
@@ -174,8 +177,8 @@ int main(int argc, char **argv)
     }
     std::printf("base: tunevault-cli check of an empty folder peaks at %.1f MiB\n",
                 mib(empty.peakBytes));
-    measure(work, "tiny songs", tinySongs(tiny), empty.peakBytes);
-    measure(work, "tiny songs/10", tinySongs(tiny / 10), empty.peakBytes);
-    measure(work, "library", librarySongs(library), empty.peakBytes);
+    measure(work, QByteArray::number(tiny) + " tiny", tinySongs(tiny), empty.peakBytes);
+    measure(work, QByteArray::number(tiny / 10) + " tiny", tinySongs(tiny / 10), empty.peakBytes);
+    measure(work, QByteArray::number(library) + " library", librarySongs(library), empty.peakBytes);
     return 0;
 }
