@@ -278,17 +278,10 @@ Item {
             easing.type: Easing.OutCubic
         }
 
-        // The start delay counts down in the middle of the page, large and
-        // faint enough to read the first lines through it.
-        Label {
+        StartCountdown {
             objectName: "startCountdown"
             anchors.centerIn: songArea
-            visible: session.scroller.countdown > 0
-            text: session.scroller.countdown
-            font.pixelSize: 160
-            font.weight: Font.Bold
-            color: Theme.primary
-            opacity: 0.55
+            scroller: session.scroller
         }
 
         // The toolbar and the side buttons: shown while scrolling is off,
