@@ -9,7 +9,8 @@ namespace ScreenKeysTables {
 using Action = ScreenKeys::Action;
 using Binding = ScreenKeys::Binding;
 
-// Stage pedals send Page Down and Page Up.
+// Stage pedals send Page Down and Page Up. Left and Right as on a
+// left-to-right page; outcomeOf mirrors them.
 constexpr Binding song[] = {
     {Qt::Key_Space, Action::ToggleScroll}, {Qt::Key_Escape, Action::Leave},
     {Qt::Key_Backspace, Action::Leave},    {Qt::Key_Right, Action::NextSong},
@@ -48,6 +49,14 @@ void ScreenKeys::setActive(bool active)
     Q_EMIT activeChanged();
 }
 
+void ScreenKeys::setMirrored(bool mirrored)
+{
+    if (m_mirrored == mirrored)
+        return;
+    m_mirrored = mirrored;
+    Q_EMIT mirroredChanged();
+}
+
 void ScreenKeys::setActions(const QJSValue &actions)
 {
     m_actions = actions;
@@ -67,11 +76,16 @@ std::span<const ScreenKeys::Binding> ScreenKeys::table(Screen screen)
 }
 
 ScreenKeys::Outcome ScreenKeys::outcomeOf(Screen screen, bool active, int key,
-                                          Qt::KeyboardModifiers modifiers, bool autoRepeat)
+                                          Qt::KeyboardModifiers modifiers, bool autoRepeat,
+                                          bool mirrored)
 {
     // Shift says nothing here, and the keypad bit only where a key sits.
     if (!active || (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return {};
+    if (mirrored && key == Qt::Key_Left)
+        key = Qt::Key_Right;
+    else if (mirrored && key == Qt::Key_Right)
+        key = Qt::Key_Left;
     for (const Binding &binding : table(screen)) {
         if (binding.key == key)
             return {true, autoRepeat ? Action::None : binding.action};
@@ -94,7 +108,7 @@ void ScreenKeys::press(QObject *keyEvent)
     const Outcome outcome =
         outcomeOf(m_screen, m_active, keyEvent->property("key").toInt(),
                   Qt::KeyboardModifiers(keyEvent->property("modifiers").toInt()),
-                  keyEvent->property("isAutoRepeat").toBool());
+                  keyEvent->property("isAutoRepeat").toBool(), m_mirrored);
     keyEvent->setProperty("accepted", outcome.taken);
     if (outcome.action != Action::None)
         perform(outcome.action);

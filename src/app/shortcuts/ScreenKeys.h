@@ -18,6 +18,12 @@
 // the repeats of a held key are taken too but do nothing, so a held key acts
 // once. Every other key goes on to the frame (Backspace back, F11, Ctrl+Q).
 //
+// The tables are written for a left-to-right page. On a `mirrored` page
+// (right to left) Left and Right trade places, as the page's edge buttons
+// do: the arrow that points to where the next song's button sits, the end
+// of a line, steps to the next song. Up, Down and the page keys scroll and
+// never mirror.
+//
 // The screen forwards its key presses (`Keys.onPressed: event =>
 // keys.press(event)`) and names what each action does in `actions`, an
 // object of functions keyed by the action's name ("toggleScroll", "leave",
@@ -34,6 +40,8 @@ class ScreenKeys : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
     /// The functions that carry out the actions, by action name.
     Q_PROPERTY(QJSValue actions READ actions WRITE setActions NOTIFY actionsChanged)
+    /// The page is laid out right to left: Left and Right trade places.
+    Q_PROPERTY(bool mirrored READ isMirrored WRITE setMirrored NOTIFY mirroredChanged)
 
 public:
     enum class Screen { Song, Setlist };
@@ -75,10 +83,12 @@ public:
     void setActive(bool active);
     QJSValue actions() const { return m_actions; }
     void setActions(const QJSValue &actions);
+    bool isMirrored() const { return m_mirrored; }
+    void setMirrored(bool mirrored);
 
     static std::span<const Binding> table(Screen screen);
     static Outcome outcomeOf(Screen screen, bool active, int key, Qt::KeyboardModifiers modifiers,
-                             bool autoRepeat);
+                             bool autoRepeat, bool mirrored);
     // "toggleScroll" for ToggleScroll: the key of the function in `actions`.
     static QString nameOf(Action action);
 
@@ -94,6 +104,7 @@ Q_SIGNALS:
     void screenChanged();
     void activeChanged();
     void actionsChanged();
+    void mirroredChanged();
 
 private:
     void checkActions() const;
@@ -101,6 +112,7 @@ private:
 
     Screen m_screen = Screen::Song;
     bool m_active = false;
+    bool m_mirrored = false;
     QJSValue m_actions;
     bool m_complete = false;
 };
