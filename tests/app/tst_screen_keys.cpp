@@ -148,10 +148,10 @@ private Q_SLOTS:
         QTest::addColumn<Outcome>("outcome");
 
         const auto takes = [](Action action) { return Outcome{true, action}; };
-        QTest::newRow("left to right: Right") << Screen::Song << false << int(Qt::Key_Right)
-                                              << takes(Action::NextSong);
-        QTest::newRow("left to right: Left") << Screen::Song << false << int(Qt::Key_Left)
-                                             << takes(Action::PreviousSong);
+        QTest::newRow("left to right: Right")
+            << Screen::Song << false << int(Qt::Key_Right) << takes(Action::NextSong);
+        QTest::newRow("left to right: Left")
+            << Screen::Song << false << int(Qt::Key_Left) << takes(Action::PreviousSong);
         QTest::newRow("right to left: Left")
             << Screen::Song << true << int(Qt::Key_Left) << takes(Action::NextSong);
         QTest::newRow("right to left: Right")

@@ -507,7 +507,10 @@ private Q_SLOTS:
         frame.tap(Qt::Key_Space);
         QTRY_VERIFY(countdown->isVisible());
         const QRectF view = setlistView()->mapRectToScene(setlistView()->boundingRect());
-        QCOMPARE(countdown->mapRectToScene(countdown->boundingRect()).center(), view.center());
+        // In the middle of the songs (centring rounds to whole pixels).
+        QVERIFY((countdown->mapRectToScene(countdown->boundingRect()).center() - view.center())
+                    .manhattanLength()
+                <= 1);
         for (const QString &seconds : {u"3"_s, u"2"_s, u"1"_s}) {
             QCOMPARE(countdown->property("text").toString(), seconds);
             QVERIFY(countdown->isVisible());
