@@ -174,7 +174,51 @@ private Q_SLOTS:
         QFETCH(bool, autoRepeat);
         QFETCH(Outcome, outcome);
 
-        const Outcome got = ScreenKeys::outcomeOf(screen, active, key, modifiers, autoRepeat);
+        const Outcome got =
+            ScreenKeys::outcomeOf(screen, active, key, modifiers, autoRepeat, false);
+        QCOMPARE(got.take, outcome.take);
+        QCOMPARE(got.action, outcome.action);
+    }
+
+    // On a right-to-left page the next song's button sits at the left edge:
+    // Left steps to it and Right back. The keys that scroll stay as they are.
+    void arrowsFollowTheReadingDirection_data()
+    {
+        QTest::addColumn<Screen>("screen");
+        QTest::addColumn<bool>("mirrored");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Outcome>("outcome");
+
+        const auto takes = [](Action action) { return Outcome{Take::Yes, action}; };
+        QTest::newRow("left to right: Right")
+            << Screen::Song << false << int(Qt::Key_Right) << takes(Action::NextSong);
+        QTest::newRow("left to right: Left")
+            << Screen::Song << false << int(Qt::Key_Left) << takes(Action::PreviousSong);
+        QTest::newRow("right to left: Left")
+            << Screen::Song << true << int(Qt::Key_Left) << takes(Action::NextSong);
+        QTest::newRow("right to left: Right")
+            << Screen::Song << true << int(Qt::Key_Right) << takes(Action::PreviousSong);
+        QTest::newRow("right to left: Down")
+            << Screen::Song << true << int(Qt::Key_Down) << takes(Action::LineDown);
+        QTest::newRow("right to left: Page Up")
+            << Screen::Song << true << int(Qt::Key_PageUp) << takes(Action::PageUp);
+        QTest::newRow("right to left: Space")
+            << Screen::Song << true << int(Qt::Key_Space) << takes(Action::ToggleScroll);
+        QTest::newRow("set, right to left: Left")
+            << Screen::Setlist << true << int(Qt::Key_Left) << Outcome{};
+        QTest::newRow("set, right to left: Right")
+            << Screen::Setlist << true << int(Qt::Key_Right) << Outcome{};
+    }
+
+    void arrowsFollowTheReadingDirection()
+    {
+        QFETCH(Screen, screen);
+        QFETCH(bool, mirrored);
+        QFETCH(int, key);
+        QFETCH(Outcome, outcome);
+
+        const Outcome got =
+            ScreenKeys::outcomeOf(screen, true, key, Qt::NoModifier, false, mirrored);
         QCOMPARE(got.take, outcome.take);
         QCOMPARE(got.action, outcome.action);
     }

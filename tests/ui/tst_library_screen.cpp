@@ -945,6 +945,60 @@ private Q_SLOTS:
 
     // ---- How it looks ----------------------------------------------------
 
+    // Scrolled to the end, the last card (its tag chips and version chips
+    // too) ends above the floating "+" button, in a small window and a large
+    // one, at the largest text size as well.
+    void theLastCardEndsAboveTheAddButton_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("textScale");
+        QTest::newRow("1000x700") << QSize(1000, 700) << 1.0;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.0;
+        QTest::newRow("1000x700, large text") << QSize(1000, 700) << 1.4;
+    }
+
+    void theLastCardEndsAboveTheAddButton()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qreal, textScale);
+        QList<SongSeed> songs;
+        for (int i = 0; i < 30; ++i) {
+            songs.append({idOf(i + 1),
+                          u"שיר %1"_s.arg(i + 1, 2, 10, QChar(u'0')),
+                          u"להקה"_s,
+                          {idOf(300), idOf(301)}});
+        }
+        seed(songs, {Tag(idOf(300), u"שקט"_s), Tag(idOf(301), u"ערב"_s)});
+        Settings &settings = AppState::instance().settings();
+        const qreal scaleBefore = settings.fontScale();
+        const QSize before = frame.window()->size();
+        const auto restore = qScopeGuard([&] {
+            frame.window()->resize(before);
+            settings.setFontScale(scaleBefore);
+        });
+        frame.window()->resize(size);
+        settings.setFontScale(textScale);
+        QQuickItem *list = frame.findItem(u"songList"_s);
+        QTRY_COMPARE(list->height(), frame.findItem(u"songListArea"_s)->height());
+
+        // As far down as a hand or the wheel takes it.
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QMetaObject::invokeMethod(list, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -5000));
+        QTRY_VERIFY(!list->property("moving").toBool());
+        QTRY_VERIFY(list->property("atYEnd").toBool());
+
+        QQuickItem *last = nullptr;
+        QTRY_VERIFY((last = cardTitled(u"שיר 30"_s)));
+        QQuickItem *button = frame.findItem(u"addSongButton"_s);
+        const QRectF card = last->mapRectToScene(last->boundingRect());
+        const QRectF add = button->mapRectToScene(button->boundingRect());
+        QVERIFY2(card.bottom() <= add.top(),
+                 qPrintable(
+                     u"card ends at %1, button starts at %2"_s.arg(card.bottom()).arg(add.top())));
+        // And the card is on screen whole.
+        QVERIFY(card.top() >= list->mapToScene({0, 0}).y());
+    }
+
     // Right to left, the strip starts at the right edge: in a narrow window
     // with more tags than fit, the sort box and the first tag are in view
     // at the right and the last tag is the one out of view.

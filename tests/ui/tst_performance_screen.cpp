@@ -169,26 +169,37 @@ private Q_SLOTS:
         QCOMPARE(router()->currentPath(), u"/performance/"_s + kShort);
     }
 
-    // Previous and next replace the page: the stack keeps its depth.
+    // Previous and next replace the page: the stack keeps its depth. Right
+    // to left the next song's button is at the left edge, and the arrow
+    // pointing there steps to it.
     void previousAndNextKeepTheStackDepth()
     {
         open(kShort, list({kLong, kShort, kKeyed}, 1));
         const int depth = frame.stackDepth();
-        QVERIFY(named(u"prevSongButton"_s)->isVisible());
-        QVERIFY(named(u"nextSongButton"_s)->isVisible());
+        QQuickItem *next = named(u"nextSongButton"_s);
+        QQuickItem *prev = named(u"prevSongButton"_s);
+        QVERIFY(prev->isVisible());
+        QVERIFY(next->isVisible());
+        QVERIFY(next->mapToScene({0, 0}).x() < prev->mapToScene({0, 0}).x());
 
-        frame.click(named(u"nextSongButton"_s));
+        frame.click(next);
         QTRY_VERIFY(session() && session()->songId() == kKeyed && session()->isLoaded());
         frame.waitUntilSettled();
         QCOMPARE(frame.stackDepth(), depth);
         QVERIFY(!named(u"nextSongButton"_s)->isVisible());
 
-        frame.tap(Qt::Key_Left);
-        QTRY_VERIFY(session() && session()->songId() == kShort);
+        frame.tap(Qt::Key_Right);
+        QTRY_VERIFY(session() && session()->songId() == kShort && session()->isLoaded());
         frame.waitUntilSettled();
         QCOMPARE(frame.stackDepth(), depth);
         QCOMPARE(session()->currentIndex(), 1);
         QCOMPARE(session()->transposition(), 0); // a fresh screen
+
+        frame.tap(Qt::Key_Left);
+        QTRY_VERIFY(session() && session()->songId() == kKeyed && session()->isLoaded());
+        frame.waitUntilSettled();
+        QCOMPARE(frame.stackDepth(), depth);
+        QCOMPARE(session()->currentIndex(), 2);
     }
 
     // Space during the start delay stops; started again at once, only the

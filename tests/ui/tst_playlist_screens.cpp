@@ -491,6 +491,43 @@ private Q_SLOTS:
         QCOMPARE(clock->activeTimers(true), 0);
     }
 
+    // The page's start delay counts down over the songs, second by second,
+    // as on the stage view of one song, and goes once the set moves; a stop
+    // during the delay takes it away at once.
+    void theStartDelayCountsDownOverTheSet()
+    {
+        storeSet({songId(1), songId(2)});
+        open(u"/playlists/"_s + kSet + u"/perform"_s, u"SetlistPerformanceScreen"_s);
+        QTRY_VERIFY(setlist()->isLoaded());
+        AutoScroller *scroller = setlist()->scroller();
+        QQuickItem *countdown = named(u"startCountdown"_s);
+        QVERIFY(countdown);
+        QVERIFY(!countdown->isVisible());
+
+        frame.tap(Qt::Key_Space);
+        QTRY_VERIFY(countdown->isVisible());
+        const QRectF view = setlistView()->mapRectToScene(setlistView()->boundingRect());
+        // In the middle of the songs (centring rounds to whole pixels).
+        QVERIFY((countdown->mapRectToScene(countdown->boundingRect()).center() - view.center())
+                    .manhattanLength()
+                <= 1);
+        for (const QString &seconds : {u"3"_s, u"2"_s, u"1"_s}) {
+            QCOMPARE(countdown->property("text").toString(), seconds);
+            QVERIFY(countdown->isVisible());
+            clock->advance(1000);
+        }
+        QCOMPARE(scroller->state(), AutoScroller::State::Scrolling);
+        QVERIFY(!countdown->isVisible());
+        frame.tap(Qt::Key_Space);
+        QVERIFY(!scroller->isActive());
+
+        frame.tap(Qt::Key_Space);
+        QTRY_VERIFY(countdown->isVisible());
+        frame.tap(Qt::Key_Space);
+        QVERIFY(!countdown->isVisible());
+        QCOMPARE(clock->activeTimers(true), 0);
+    }
+
     // The stage view's toggles on the set list. Fit makes each song as
     // large as fills the view under its title bar (the short one far beyond
     // the page's 16) and a size step leaves it; the capo moves every sheet

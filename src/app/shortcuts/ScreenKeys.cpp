@@ -9,7 +9,8 @@ namespace ScreenKeysTables {
 using Action = ScreenKeys::Action;
 using Binding = ScreenKeys::Binding;
 
-// Stage pedals send Page Down and Page Up.
+// Stage pedals send Page Down and Page Up. Left and Right as on a
+// left-to-right page; outcomeOf mirrors them.
 constexpr Binding song[] = {
     {Qt::Key_Space, Action::ToggleScroll}, {Qt::Key_Escape, Action::Leave},
     {Qt::Key_Backspace, Action::Leave},    {Qt::Key_Right, Action::NextSong},
@@ -80,6 +81,14 @@ void ScreenKeys::setActive(bool active)
     Q_EMIT activeChanged();
 }
 
+void ScreenKeys::setMirrored(bool mirrored)
+{
+    if (m_mirrored == mirrored)
+        return;
+    m_mirrored = mirrored;
+    Q_EMIT mirroredChanged();
+}
+
 void ScreenKeys::setActions(const QJSValue &actions)
 {
     m_actions = actions;
@@ -101,10 +110,15 @@ std::span<const ScreenKeys::Binding> ScreenKeys::table(Screen screen)
 }
 
 ScreenKeys::Outcome ScreenKeys::outcomeOf(Screen screen, bool active, int key,
-                                          Qt::KeyboardModifiers modifiers, bool autoRepeat)
+                                          Qt::KeyboardModifiers modifiers, bool autoRepeat,
+                                          bool mirrored)
 {
     if (!active)
         return {};
+    if (mirrored && key == Qt::Key_Left)
+        key = Qt::Key_Right;
+    else if (mirrored && key == Qt::Key_Right)
+        key = Qt::Key_Left;
     const Qt::KeyboardModifiers held = modifiers & ScreenKeysTables::significantModifiers(screen);
     for (const Binding &binding : table(screen)) {
         if (binding.key != key || binding.modifiers != held)
@@ -131,7 +145,7 @@ void ScreenKeys::press(QObject *keyEvent)
     const Outcome outcome =
         outcomeOf(m_screen, m_active, keyEvent->property("key").toInt(),
                   Qt::KeyboardModifiers(keyEvent->property("modifiers").toInt()),
-                  keyEvent->property("isAutoRepeat").toBool());
+                  keyEvent->property("isAutoRepeat").toBool(), m_mirrored);
     const bool done = outcome.action != Action::None && perform(outcome.action);
     keyEvent->setProperty("accepted",
                           outcome.take == Take::Yes || (outcome.take == Take::IfDone && done));

@@ -25,6 +25,12 @@
 // navigation, and Enter is taken only when there was a song to open (its
 // function answers true), so an unused Enter reaches the frame.
 //
+// The tables are written for a left-to-right page. On a `mirrored` page
+// (right to left) Left and Right trade places, as the page's edge buttons
+// do: the arrow that points to where the next song's button sits, the end
+// of a line, steps to the next song. Up, Down and the page keys scroll and
+// never mirror.
+//
 // The screen forwards its key presses (`Keys.onPressed: event =>
 // keys.press(event)`) and names what each action does in `actions`, an
 // object of functions keyed by the action's name ("toggleScroll", "leave",
@@ -41,6 +47,8 @@ class ScreenKeys : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
     /// The functions that carry out the actions, by action name.
     Q_PROPERTY(QJSValue actions READ actions WRITE setActions NOTIFY actionsChanged)
+    /// The page is laid out right to left: Left and Right trade places.
+    Q_PROPERTY(bool mirrored READ isMirrored WRITE setMirrored NOTIFY mirroredChanged)
 
 public:
     enum class Screen { Song, Setlist, PlaylistSongs };
@@ -98,10 +106,12 @@ public:
     void setActive(bool active);
     QJSValue actions() const { return m_actions; }
     void setActions(const QJSValue &actions);
+    bool isMirrored() const { return m_mirrored; }
+    void setMirrored(bool mirrored);
 
     static std::span<const Binding> table(Screen screen);
     static Outcome outcomeOf(Screen screen, bool active, int key, Qt::KeyboardModifiers modifiers,
-                             bool autoRepeat);
+                             bool autoRepeat, bool mirrored);
     // "toggleScroll" for ToggleScroll: the key of the function in `actions`.
     static QString nameOf(Action action);
 
@@ -117,6 +127,7 @@ Q_SIGNALS:
     void screenChanged();
     void activeChanged();
     void actionsChanged();
+    void mirroredChanged();
 
 private:
     void checkActions() const;
@@ -125,6 +136,7 @@ private:
 
     Screen m_screen = Screen::Song;
     bool m_active = false;
+    bool m_mirrored = false;
     QJSValue m_actions;
     bool m_complete = false;
 };

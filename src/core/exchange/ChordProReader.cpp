@@ -139,6 +139,12 @@ QString withoutChords(QStringView line)
     return line.toString().remove(chord).simplified();
 }
 
+bool hasChord(QStringView line)
+{
+    static const QRegularExpression chord(u"\\[[^\\]*][^\\]]*\\]"_s);
+    return chord.match(line).hasMatch();
+}
+
 struct BodyLine
 {
     QString text;
@@ -316,10 +322,20 @@ private:
         return false;
     }
 
+    // A song that names no title is known by a heading line standing alone
+    // above its chords, else by its file's name, as a plain sheet is: its
+    // first lyric is a line of the song, and songs named by their first
+    // lines ("And I love her") cannot be told apart. Only a text that came
+    // from no file falls back to that first lyric. The line a title is taken
+    // from stays in the text.
     QString titleOr(const QString &fileName) const
     {
         if (!m_title.isEmpty())
             return m_title;
+        if (const QString heading = headingLine(); !heading.isEmpty())
+            return heading;
+        if (const QString base = QFileInfo(fileName).completeBaseName(); !base.isEmpty())
+            return base;
         for (const VersionDraft &version : m_versions) {
             for (const BodyLine &line : version.lines) {
                 if (line.metadata || line.text.startsWith(u"##"_s)
@@ -330,8 +346,36 @@ private:
                     return lyric;
             }
         }
-        const QString base = QFileInfo(fileName).completeBaseName();
-        return base.isEmpty() ? u"שיר ללא שם"_s : base;
+        return u"שיר ללא שם"_s;
+    }
+
+    // The first line of the song when it is a heading: short, without
+    // chords, a blank line or a section after it, and chords further down.
+    QString headingLine() const
+    {
+        constexpr qsizetype kLongestTitle = 80;
+        const VersionDraft &first = m_versions.first();
+        qsizetype at = 0;
+        while (at < first.lines.size() && !first.lines[at].verbatim
+               && isBlank(first.lines[at].text))
+            ++at;
+        if (at + 1 >= first.lines.size())
+            return {};
+        const BodyLine &line = first.lines[at];
+        const BodyLine &next = first.lines[at + 1];
+        const QString text = line.text.trimmed();
+        if (line.verbatim || line.metadata || text.startsWith(u"##"_s)
+            || ChordProReader::parseDirective(text) || text.size() > kLongestTitle
+            || withoutChords(text) != text.simplified())
+            return {};
+        if (!isBlank(next.text) && !next.text.startsWith(u"## "_s))
+            return {};
+        const bool chordsBelow =
+            std::any_of(m_versions.cbegin(), m_versions.cend(), [](const VersionDraft &version) {
+                return std::any_of(version.lines.cbegin(), version.lines.cend(),
+                                   [](const BodyLine &l) { return hasChord(l.text); });
+            });
+        return chordsBelow ? text.simplified() : QString();
     }
 
     bool m_hebrew;

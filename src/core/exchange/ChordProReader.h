@@ -47,7 +47,8 @@ public:
     };
 
     // The songs of the file in their order, each with a fresh id. A song
-    // without a title takes its first lyric line, or else the file's name.
+    // without a title takes the file's name without its extension; only a
+    // text from no file takes its first lyric line.
     static QList<Song> read(const QString &text, const QString &fileName);
 
     // A line that is one directive: "{name}", "{name: value}" or

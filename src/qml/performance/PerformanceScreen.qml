@@ -9,10 +9,11 @@ import Tunevault.Ui
 // rules live in PerformanceSession; this file lays them out and turns keys
 // and taps into its operations.
 //
-// Keys: Space plays and pauses, Backspace and Esc leave, Right and Left
-// step to the next and previous song, Down and Up move 80 px, Page Down and
-// Page Up most of a screen; ScreenKeys holds the table and the rule (once the
-// song is shown, a held key acts once, the rest goes on to the window).
+// Keys: Space plays and pauses, Backspace and Esc leave, Left and Right
+// step to the next and previous song as the edge buttons sit (right to left
+// the next one is at the left), Down and Up move 80 px, Page Down and Page Up
+// most of a screen; ScreenKeys holds the table and the rule (once the song
+// is shown, a held key acts once, the rest goes on to the window).
 Item {
     id: root
     objectName: "PerformanceScreen"
@@ -105,6 +106,7 @@ Item {
         id: screenKeys
         screen: ScreenKeys.Song
         active: session.loaded
+        mirrored: root.LayoutMirroring.enabled
         actions: ({
             toggleScroll: () => session.toggleScroll(),
             leave: () => session.leave(),
@@ -278,17 +280,10 @@ Item {
             easing.type: Easing.OutCubic
         }
 
-        // The start delay counts down in the middle of the page, large and
-        // faint enough to read the first lines through it.
-        Label {
+        StartCountdown {
             objectName: "startCountdown"
             anchors.centerIn: songArea
-            visible: session.scroller.countdown > 0
-            text: session.scroller.countdown
-            font.pixelSize: 160
-            font.weight: Font.Bold
-            color: Theme.primary
-            opacity: 0.55
+            scroller: session.scroller
         }
 
         // The toolbar and the side buttons: shown while scrolling is off,

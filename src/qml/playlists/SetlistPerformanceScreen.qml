@@ -219,5 +219,11 @@ Item {
                 height: 48
             }
         }
+
+        StartCountdown {
+            objectName: "startCountdown"
+            anchors.centerIn: list
+            scroller: session.scroller
+        }
     }
 }

@@ -101,9 +101,23 @@ private Q_SLOTS:
         QTest::newRow("repeated title and later key stay in the text")
             << u"{t:A}\nl1\n{t:B}\n{key: G}\nl2\n{key: A}\nl3"_s << u"A"_s << QString() << u"G"_s
             << u"l1\n{t:B}\nl2\n{key: A}\nl3"_s;
-        QTest::newRow("title from the first lyric line")
-            << u"\n{capo: 1}\n[C]  \n[G]Hello  [D]world\nmore"_s << u"Hello world"_s << QString()
+        QTest::newRow("no title: the file's name, the first lyric stays a line")
+            << u"\n{capo: 1}\n[C]  \n[G]Hello  [D]world\nmore"_s << u"My Song"_s << QString()
             << QString() << u"Capo: 1\n[C]  \n[G]Hello  [D]world\nmore"_s;
+        QTest::newRow("no title: a first lyric without chords is no heading")
+            << u"Hello world\n[G]more"_s << u"My Song"_s << QString() << QString()
+            << u"Hello world\n[G]more"_s;
+        QTest::newRow("no title: a heading alone above the chords, kept in the text")
+            << u"\nשיר הדרך\n\n[Am]שורה"_s << u"שיר הדרך"_s << QString() << QString()
+            << u"שיר הדרך\n\n[Am]שורה"_s;
+        QTest::newRow("no title: a heading before a section")
+            << u"Road  Song\n{soc}\n[C]la\n{eoc}"_s << u"Road Song"_s << QString() << QString()
+            << u"Road  Song\n## Chorus\n[C]la"_s;
+        QTest::newRow("no title: a line with chords is no heading")
+            << u"[G]Hello\n\n[C]la"_s << u"My Song"_s << QString() << QString()
+            << u"[G]Hello\n\n[C]la"_s;
+        QTest::newRow("no title: no heading in a song without chords")
+            << u"Hello\n\nworld"_s << u"My Song"_s << QString() << QString() << u"Hello\n\nworld"_s;
         QTest::newRow("title from the file name") << u"{artist: a}\n{soc}\n{eoc}"_s << u"My Song"_s
                                                   << u"a"_s << QString() << u"## Chorus"_s;
         QTest::newRow("section words in brackets are headers, chords stay chords")
@@ -132,6 +146,36 @@ private Q_SLOTS:
         QCOMPARE(song.versions.keys(), QStringList{Song::defaultVersionName()});
         QCOMPARE(song.versions.value(Song::defaultVersionName()), text);
         QVERIFY(song.versionKeys.isEmpty());
+    }
+
+    // A song with no title of its own is named after its file, without the
+    // last extension; a text from no file by its first lyric.
+    void namesAnUntitledSong_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("title");
+
+        const QString lyric = u"{capo: 2}\n[Am]שלום [G]עולם\nעוד"_s;
+        QTest::newRow("ChordPro name") << lyric << u"שיר הדרך.cho"_s << u"שיר הדרך"_s;
+        QTest::newRow("dots in the name") << lyric << u"riff.v2.chordpro"_s << u"riff.v2"_s;
+        QTest::newRow("no extension") << lyric << u"README"_s << u"README"_s;
+        QTest::newRow("no file") << lyric << QString() << u"שלום עולם"_s;
+        QTest::newRow("no file, no lyric")
+            << u"{artist: a}\n{soc}\n{eoc}"_s << QString() << u"שיר ללא שם"_s;
+    }
+
+    void namesAnUntitledSong()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, fileName);
+        QFETCH(QString, title);
+        const QList<Song> songs = ChordProReader::read(file, fileName);
+        QCOMPARE(songs.size(), 1);
+        QCOMPARE(songs.first().title, title);
+        if (file.contains(u"שלום"_s))
+            QVERIFY(
+                songs.first().versions.value(Song::defaultVersionName()).contains(u"[Am]שלום"_s));
     }
 
     void readsSeveralSongsWithFreshIds()

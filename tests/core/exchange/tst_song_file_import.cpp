@@ -251,6 +251,48 @@ private Q_SLOTS:
         }
     }
 
+    // A file's song that names no title comes in named after the file,
+    // whichever reader reads it, and keeps its first line as a line.
+    void anUntitledSongIsNamedAfterItsFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<SongFileImport::Format>("format");
+        QTest::addColumn<QString>("firstLine");
+
+        using F = SongFileImport::Format;
+        QTest::newRow("ChordPro") << u"/music/ערב/שיר הדרך.cho"_s
+                                  << u"{capo: 2}\n[Am]שלום [G]עולם\n"_s.toUtf8() << F::ChordPro
+                                  << u"Capo: 2"_s;
+        QTest::newRow("inline chords in a .txt")
+            << u"/music/שיר הדרך.txt"_s << u"שלום [Am]עולם\n[G]עוד"_s.toUtf8() << F::ChordPro
+            << u"שלום [Am]עולם"_s;
+        QTest::newRow("plain sheet")
+            << u"/music/שיר הדרך.txt"_s << u"Am     G\nשלום עולם\n"_s.toUtf8()
+            << F::ChordsOverLyrics << QString();
+    }
+
+    void anUntitledSongIsNamedAfterItsFile()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, bytes);
+        QFETCH(SongFileImport::Format, format);
+        QFETCH(QString, firstLine);
+        const SongFileImport read = SongFileImport::prepare(path, bytes);
+        QCOMPARE(int(read.format()), int(format));
+        QCOMPARE(read.songs().size(), 1);
+        QCOMPARE(read.songs().first().title, u"שיר הדרך"_s);
+        if (!firstLine.isEmpty()) {
+            QCOMPARE(read.songs()
+                         .first()
+                         .versions.value(Song::defaultVersionName())
+                         .section(u'\n', 0, 0),
+                     firstLine);
+        }
+        QCOMPARE(read.importInto(songs, tags).imported, 1);
+        QCOMPARE(songs.getAll().first()->title, u"שיר הדרך"_s);
+    }
+
     void importsChordProOnceOnly()
     {
         const QByteArray file = u"{title: שיר}\n{soc}\n[Am]לה\n{eoc}\n{ns}\n{title: Two}\nb\n"
