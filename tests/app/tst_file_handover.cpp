@@ -217,7 +217,7 @@ private Q_SLOTS:
     void serverNameFollowsTheDataFolder()
     {
         const QString name = FileHandover::serverNameFor(u"/home/me/.local/share/Tunevault/d"_s);
-        QCOMPARE(FileHandover::serverNameFor(u"/home/me/.local/share/Tunevault//d/"_s), name);
+        QCOMPARE(FileHandover::serverNameFor(u"/home/me/.local/share/Tunevault/./d/"_s), name);
         QVERIFY(FileHandover::serverNameFor(u"/home/me/other"_s) != name);
 #ifdef Q_OS_UNIX
         // In the user's own runtime folder, never a shared one.

@@ -4,14 +4,15 @@
 #include "app_info/LaunchArguments.h"
 
 #include <QTest>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
-
-using Action = LaunchArguments::Action;
 
 class TestLaunchArguments : public QObject
 {
     Q_OBJECT
+
+    using Action = LaunchArguments::Action;
 
 private Q_SLOTS:
     void parse_data()
@@ -29,14 +30,20 @@ private Q_SLOTS:
             << QStringList{u"a.cho"_s, u"../b.json"_s} << run
             << QStringList{u"/home/me/work/a.cho"_s, u"/home/me/b.json"_s};
         QTest::newRow("cleaned and once each")
-            << QStringList{u"/songs/./a.cho"_s, u"/songs//a.cho"_s, u"a.cho"_s} << run
+            << QStringList{u"/songs/./a.cho"_s, u"/songs/x/../a.cho"_s, u"a.cho"_s} << run
             << QStringList{u"/songs/a.cho"_s, u"/home/me/work/a.cho"_s};
+        // Percent-encoded, as a desktop sends it.
+        const QString localUrl =
+            QString::fromLatin1(QUrl::fromLocalFile(u"/songs/שיר.cho"_s).toEncoded());
+        QVERIFY(localUrl.contains(u"%D7%A9"_s));
         QTest::newRow("file URL from a desktop")
-            << QStringList{u"file:///songs/%D7%A9%D7%99%D7%A8.cho"_s} << run
-            << QStringList{u"/songs/שיר.cho"_s};
-        QTest::newRow("remote URL is no file")
-            << QStringList{u"file://host.example/x.cho"_s, u"/songs/a.cho"_s} << run
-            << QStringList{u"/songs/a.cho"_s};
+            << QStringList{localUrl} << run << QStringList{u"/songs/שיר.cho"_s};
+        QUrl remote;
+        remote.setScheme(u"file"_s);
+        remote.setHost(u"host.example"_s);
+        remote.setPath(u"/x.cho"_s);
+        QTest::newRow("remote URL is no file") << QStringList{remote.toString(), u"/songs/a.cho"_s}
+                                               << run << QStringList{u"/songs/a.cho"_s};
         QTest::newRow("empty argument skipped") << QStringList{u""_s} << run << QStringList();
         QTest::newRow("a file named like an option after --")
             << QStringList{u"--"_s, u"--version"_s, u"-x"_s} << run
