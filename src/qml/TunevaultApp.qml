@@ -118,6 +118,17 @@ ApplicationWindow {
         function onReported(message) { snackBar.show(message) }
     }
 
+    // Song files opened with Tunevault from outside are offered by the
+    // library, so it comes forward (every other screen keeps its work
+    // stored as it goes).
+    Connections {
+        target: OpenedFiles
+        function onOffered() {
+            if (AppRouter.currentPath !== "/" || AppRouter.canPop)
+                AppRouter.goHome();
+        }
+    }
+
     Connections {
         target: SongDeletionUndo
         function onDeleted(message) { snackBar.show(message, qsTr("בטל")) }

@@ -170,6 +170,13 @@ void LibraryController::importSongs(SongExchangeUi *ui)
     SongImportExport::importSongFiles(*ui, library(), ui);
 }
 
+void LibraryController::importFiles(SongExchangeUi *ui, const QStringList &paths)
+{
+    if (!ui)
+        return;
+    SongImportExport::importChosenFiles(paths, *ui, library(), ui);
+}
+
 bool LibraryController::startTagging()
 {
     if (!selectionMode())

@@ -89,6 +89,9 @@ public:
     Q_INVOKABLE void randomPlay();
     /// Asks for song files and folders through `ui` and imports them.
     Q_INVOKABLE void importSongs(SongExchangeUi *ui);
+    /// The same import of files opened with Tunevault from outside, once
+    /// the user said yes to them.
+    Q_INVOKABLE void importFiles(SongExchangeUi *ui, const QStringList &paths);
 
     // The selection bar. Each does nothing without a selection; a store
     // failure is reported, never thrown.

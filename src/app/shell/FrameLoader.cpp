@@ -38,6 +38,9 @@ void FrameLoader::prepareApplication(QGuiApplication &app)
     AppInfo::applyApplicationIdentity();
     app.setApplicationDisplayName(AppInfo::name());
     app.setApplicationVersion(AppInfo::version());
+    // The installed desktop entry (packaging/): a desktop matches the
+    // window to its menu entry and icon by this name.
+    QGuiApplication::setDesktopFileName(u"org.tunevault.Tunevault"_s);
 
     QQuickStyle::setStyle(u"Material"_s);
 

@@ -216,6 +216,45 @@ Page {
         id: progress
         objectName: "importProgressDialog"
         onCancelRequested: exchange.cancelProgress()
+        onClosed: root.offerOpenedFiles()
+    }
+
+    // Song files opened with Tunevault from outside (the file manager, the
+    // command line, a later start): asked about once the library is shown
+    // and no import runs, then imported as the import button's files are.
+    function offerOpenedFiles() {
+        if (!exchange.shown || progress.visible || openedFilesDialog.visible
+                || OpenedFiles.files.length === 0)
+            return;
+        const files = OpenedFiles.take();
+        const listed = 10;
+        let names = files.slice(0, listed).map(path => "\u2022 " + path.substring(path.lastIndexOf("/") + 1));
+        if (files.length > listed)
+            names.push(qsTr("ועוד %1").arg(files.length - listed));
+        openedFilesDialog.show(qsTr("ייבוא שירים"),
+                               HebrewCount.form(files.length, qsTr("לייבא את השירים מהקובץ?"),
+                                                qsTr("לייבא את השירים מ־%1 הקבצים?"))
+                               + "\n" + names.join("\n"),
+                               qsTr("ייבא"),
+                               answer => {
+                                   if (answer === true)
+                                       Library.importFiles(exchange, files);
+                               });
+    }
+
+    Connections {
+        target: OpenedFiles
+        function onFilesChanged() { root.offerOpenedFiles() }
+    }
+    Connections {
+        target: exchange
+        function onShownChanged() { root.offerOpenedFiles() }
+    }
+    Component.onCompleted: offerOpenedFiles()
+
+    ConfirmationDialog {
+        id: openedFilesDialog
+        objectName: "openedFilesDialog"
     }
 
     // The platform's file dialogs where it has them, else the app's own.

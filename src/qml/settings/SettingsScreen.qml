@@ -200,9 +200,10 @@ ScreenPage {
                 objectName: "aboutRow"
                 iconName: "info"
                 title: qsTr("אודות Tunevault")
-                subtitle: qsTr("גרסה 1.0.0")
+                // The build's own version, the one --version prints.
+                subtitle: qsTr("גרסה %1").arg(Qt.application.version)
                 tappable: true
-                onClicked: about.show("Tunevault", qsTr("גרסה 1.0.0"))
+                onClicked: about.show("Tunevault", subtitle)
             }
 
             Item { implicitHeight: 24 }

@@ -75,3 +75,15 @@ void SongImportExport::importSongFiles(ExchangeUi &ui, SongLibrary &library, QOb
             run->start();
         });
 }
+
+void SongImportExport::importChosenFiles(const QStringList &paths, ExchangeUi &ui,
+                                         SongLibrary &library, QObject *owner)
+{
+    if (paths.isEmpty())
+        return;
+    QList<ExchangeUi::OpenedFile> files;
+    for (const QString &path : paths)
+        files.append({path, std::nullopt});
+    auto *run = new SongImportRun(ui, library, files, owner ? owner : &library);
+    run->start();
+}

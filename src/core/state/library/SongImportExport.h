@@ -3,6 +3,7 @@
 #include "data/records/Song.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -32,4 +33,9 @@ public:
     // `owner` (the library when none is given), which must not outlive the
     // ui; the library must outlive both.
     static void importSongFiles(ExchangeUi &ui, SongLibrary &library, QObject *owner = nullptr);
+
+    // The same import of files the user already chose outside the program
+    // (opened with Tunevault) and confirmed: no dialog asks for them.
+    static void importChosenFiles(const QStringList &paths, ExchangeUi &ui, SongLibrary &library,
+                                  QObject *owner);
 };
