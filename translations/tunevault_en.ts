@@ -1388,7 +1388,7 @@
     </message>
     <message>
         <source>התאם אישית קיצורי מקשים לעורך</source>
-        <translation>Customise the editor&apos;s keyboard shortcuts</translation>
+        <translation>Customize the editor&apos;s keyboard shortcuts</translation>
     </message>
     <message>
         <source>ספרי שירים</source>
@@ -1718,7 +1718,7 @@
     </message>
     <message>
         <source>הייבוא בוטל</source>
-        <translation>Import cancelled</translation>
+        <translation>Import canceled</translation>
     </message>
     <message>
         <source>ייבוא הושלם</source>
@@ -2034,7 +2034,7 @@
     </message>
     <message>
         <source>למעלה במרכז</source>
-        <translation>Top centre</translation>
+        <translation>Top center</translation>
     </message>
     <message>
         <source>למעלה משמאל</source>
@@ -2046,7 +2046,7 @@
     </message>
     <message>
         <source>למטה במרכז</source>
-        <translation>Bottom centre</translation>
+        <translation>Bottom center</translation>
     </message>
     <message>
         <source>למטה משמאל</source>
@@ -2315,7 +2315,7 @@
     </message>
     <message>
         <source>צבע (אופציונלי):</source>
-        <translation>Colour (optional):</translation>
+        <translation>Color (optional):</translation>
     </message>
     <message>
         <source>ביטול</source>
