@@ -32,6 +32,9 @@ PACKAGES=(
   qml6-module-qt-labs-folderlistmodel
   # qmllint, which scripts/test.sh runs over every QML file
   qt6-declarative-dev-tools
+  # lupdate and lrelease (the English translation, compiled in at build
+  # time) and the CMake functions that call them (qt_add_translations)
+  qt6-l10n-tools qt6-tools-dev
   # fallback fonts with Hebrew, for text outside the bundled Rubik family
   fonts-dejavu-core
   # screenshots of real windows

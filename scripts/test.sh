@@ -9,6 +9,9 @@ cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 # The code keeps the checked-in style: a file that differs fails the run.
 ./scripts/check-format.sh
+# Every user-visible text marked for translation, and the English of every
+# one present and finished (translations/tunevault_en.ts up to date).
+./scripts/check-translations.py
 # Every saved fuzzing input once: what crashed before must keep not crashing.
 ./scripts/fuzz.sh --ci
 # The query makes this configuring describe every target's sources, which the

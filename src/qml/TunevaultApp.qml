@@ -3,9 +3,9 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tunevault.App
 
-// The frame around every screen: theme, right-to-left layout, text scale,
-// the window keys (Esc, F11, Ctrl+Q), Backspace as "back", and the page
-// stack, which mirrors AppRouter.
+// The frame around every screen: theme, the interface language's layout
+// direction, text scale, the window keys (Esc, F11, Ctrl+Q), Backspace as
+// "back", and the page stack, which mirrors AppRouter.
 ApplicationWindow {
     id: root
 
@@ -18,7 +18,9 @@ ApplicationWindow {
     title: "Tunevault"
     color: Theme.scaffoldBackground
 
-    LayoutMirroring.enabled: true
+    // Hebrew mirrors the whole frame to right to left; English does not.
+    // Chord sheets lay each line out by its own direction either way.
+    LayoutMirroring.enabled: Language.rightToLeft
     LayoutMirroring.childrenInherit: true
 
     Material.theme: Theme.materialDark ? Material.Dark : Material.Light

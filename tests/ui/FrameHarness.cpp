@@ -183,6 +183,7 @@ void FrameHarness::reset()
     settings.setThemeMode(Settings::ThemeMode::Dark);
     ThemeController::instance()->finishTransition();
     settings.resetFontScale();
+    settings.setInterfaceLanguage(Settings::InterfaceLanguage::System);
     QTRY_COMPARE(stackDepth(), 1);
     QTRY_VERIFY(currentScreen() && currentScreen()->objectName() == u"LibraryScreen"_s);
     waitUntilSettled();

@@ -284,7 +284,12 @@ QString FolderListing::detailFor(const Entry &entry)
 {
     // The mark makes the line read left to right in the right-to-left list,
     // so the size stays before its date.
-    const QString date = entry.modified.toLocalTime().toString(u"dd/MM/yyyy"_s);
+    // Day first in Hebrew; in English as the interface's locale writes it.
+    const QLocale locale;
+    const QDateTime modified = entry.modified.toLocalTime();
+    const QString date = locale.language() == QLocale::English
+                           ? locale.toString(modified.date(), QLocale::ShortFormat)
+                           : modified.toString(u"dd/MM/yyyy"_s);
     if (entry.isFolder)
         return QChar(BidiText::kLeftToRightMark) + date;
     return QChar(BidiText::kLeftToRightMark) + formatSize(entry.size) + u" · "_s + date;

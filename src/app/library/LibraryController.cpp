@@ -5,6 +5,7 @@
 #include "UserMessages.h"
 #include "router/AppRouter.h"
 #include "router/PerformanceExtras.h"
+#include "shell/LanguageController.h"
 #include "state/AppState.h"
 #include "state/library/SongImportExport.h"
 #include "text/BidiText.h"
@@ -25,6 +26,9 @@ LibraryController::LibraryController(SongLibrary &library, QObject *parent)
     // The view state is plain values: watched from the start. Only what
     // comes from the store waits for start().
     m_songs->setSelectionTest([this](const QString &id) { return isSelected(id); });
+    // The chips go by name in the interface language's order.
+    connect(LanguageController::instance(), &LanguageController::languageChanged, this,
+            &LibraryController::tagsChanged);
     connect(this, &LibraryView::selectionChanged, m_songs, &SongListModel::selectionChanged);
 }
 

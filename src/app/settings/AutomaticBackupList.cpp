@@ -1,6 +1,7 @@
 #include "AutomaticBackupList.h"
 
 #include "UserMessages.h"
+#include "shell/LanguageController.h"
 #include "state/AppState.h"
 #include "state/library/SongLibrary.h"
 #include "state/settings/Settings.h"
@@ -20,6 +21,11 @@ AutomaticBackupList::AutomaticBackupList(AutomaticBackups &backups, QObject *par
     connect(&m_backups, &AutomaticBackups::runningChanged, this,
             &AutomaticBackupList::runningChanged);
     connect(&m_backups, &AutomaticBackups::entriesChanged, this, &AutomaticBackupList::refresh);
+    // The dates are written in the interface's language.
+    connect(LanguageController::instance(), &LanguageController::languageChanged, this, [this] {
+        if (count() > 0)
+            Q_EMIT dataChanged(index(0), index(count() - 1), {DateTextRole});
+    });
     connect(&m_backups, &AutomaticBackups::finished, this, [](const QString &failure) {
         if (!failure.isEmpty())
             UserMessages::instance()->report(
@@ -108,6 +114,6 @@ void AutomaticBackupList::startWhenLibraryReady()
 
 QString AutomaticBackupList::dateText(QDate date)
 {
-    return QLocale(QLocale::Hebrew, QLocale::Israel)
-        .toString(date, QCoreApplication::translate("AutomaticBackupList", "d בMMMM yyyy"));
+    return QLocale().toString(date,
+                              QCoreApplication::translate("AutomaticBackupList", "d בMMMM yyyy"));
 }

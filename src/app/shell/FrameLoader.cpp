@@ -2,6 +2,7 @@
 
 #include "AppLogging.h"
 #include "AppTheme.h"
+#include "LanguageController.h"
 #include "RepairNotices.h"
 #include "UserMessages.h"
 #include "app_info/AppInfo.h"
@@ -16,13 +17,10 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QTranslator>
 
 #include <stdexcept>
 
@@ -57,19 +55,9 @@ void FrameLoader::prepareApplication(QGuiApplication &app)
     QFont font(AppTheme::fontFamily());
     app.setFont(font);
 
-    // Hebrew, with Qt's own texts (tooltips, dialog buttons, pickers)
-    // translated where Qt ships a translation; English stays the fallback.
-    const QLocale hebrew(QLocale::Hebrew, QLocale::Israel);
-    QLocale::setDefault(hebrew);
-    auto *translator = new QTranslator(&app);
-    if (translator->load(hebrew, u"qtbase"_s, u"_"_s,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
-    } else {
-        qCInfo(lcTheme) << "no Hebrew translation of Qt's texts installed";
-    }
-
-    app.setLayoutDirection(Qt::RightToLeft);
+    // The system's language until the settings are read: a start that
+    // fails before then still says why in a language the user reads.
+    LanguageController::instance()->prepare();
 }
 
 QUrl FrameLoader::rootViewUrl()
@@ -87,6 +75,8 @@ QQuickWindow *FrameLoader::loadRootView(QQmlApplicationEngine &engine)
     // The stored theme and text scale must be in effect for the first
     // frame, whether or not the first screen happens to read a setting.
     ThemeController::instance()->follow(AppState::instance().settings());
+    LanguageController::instance()->attachEngine(&engine);
+    LanguageController::instance()->follow(AppState::instance().settings());
     engine.load(rootViewUrl());
     const QList<QObject *> roots = engine.rootObjects();
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.constFirst());

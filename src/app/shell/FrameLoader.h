@@ -12,8 +12,8 @@ class FrameLoader
 {
 public:
     // Once per process, before any QML is loaded: the Material style, the
-    // bundled Rubik font as the interface font, the Hebrew locale with Qt's
-    // own translations, right-to-left layout.
+    // bundled Rubik font as the interface font, and the system's interface
+    // language (LanguageController) until the settings choose one.
     static void prepareApplication(QGuiApplication &app);
 
     // Loads the root view TunevaultApp into `engine` and hands its window to

@@ -2,7 +2,6 @@
 
 #include "ChordParser.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -18,9 +17,9 @@ bool isBlankTabLine(QStringView line)
 // number or a colon after it at most ("Tab 2", "טאב:").
 bool opensTabSection(const QString &line)
 {
-    static const QRegularExpression title(
-        QCoreApplication::translate("TabLines", "^##\\s*(tab|טאב)\\b\\s*[0-9]*\\s*:?\\s*$"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression title(u"^##\\s*(tab|טאב)\\b\\s*[0-9]*\\s*:?\\s*$"_s,
+                                          QRegularExpression::CaseInsensitiveOption
+                                              | QRegularExpression::UseUnicodePropertiesOption);
     return title.match(line).hasMatch();
 }
 

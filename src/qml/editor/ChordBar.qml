@@ -77,16 +77,18 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        // A Flickable's content does not mirror: the row is placed at the
-        // right end of it, and the view opens there.
-        function showStart() { strip.contentX = Math.max(0, strip.contentWidth - strip.width) }
+        // A Flickable's content does not mirror: right to left, the row is
+        // placed at the right end of it, and the view opens there.
+        readonly property bool fromRight: LayoutMirroring.enabled
+        function showStart() { strip.contentX = fromRight ? Math.max(0, strip.contentWidth - strip.width) : 0 }
         onContentWidthChanged: showStart()
         onWidthChanged: showStart()
+        onFromRightChanged: showStart()
 
         Row {
             id: row
             readonly property real inset: 12
-            x: strip.contentWidth - width - inset
+            x: strip.fromRight ? strip.contentWidth - width - inset : inset
             height: strip.height
             spacing: 6
 

@@ -53,7 +53,7 @@ Page {
         leading: [
             ToolIconButton {
                 objectName: "backButton"
-                iconName: "back"
+                iconName: Language.rightToLeft ? "back" : "back_left"
                 tooltip: qsTr("חזור")
                 onClicked: AppRouter.leave()
             }

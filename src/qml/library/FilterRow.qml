@@ -41,7 +41,7 @@ Flickable {
         height: root.height
         spacing: 8
 
-        ComboBox {
+        ChoiceBox {
             id: sort
             objectName: "sortBox"
             Accessible.name: qsTr("מיון")
@@ -53,7 +53,7 @@ Flickable {
                 { text: qsTr("א-ב"), value: LibrarySort.Title },
                 { text: qsTr("לפי אמן"), value: LibrarySort.Artist }
             ]
-            currentIndex: Library.sortMode === LibrarySort.Artist ? 1 : 0
+            choice: Library.sortMode === LibrarySort.Artist ? 1 : 0
             onActivated: Library.sortMode = currentValue
             font.pixelSize: 14 * Theme.textScale
             Layout.preferredWidth: implicitWidth

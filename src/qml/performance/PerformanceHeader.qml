@@ -33,7 +33,7 @@ Rectangle {
         StageIconButton {
             objectName: "performanceBackButton"
             Layout.alignment: Qt.AlignVCenter
-            iconSource: Qt.resolvedUrl("../icons/back.svg")
+            iconSource: Qt.resolvedUrl(Language.rightToLeft ? "../icons/back.svg" : "../icons/back_left.svg")
             tooltip: qsTr("חזור")
             onClicked: root.backRequested()
         }

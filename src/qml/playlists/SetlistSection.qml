@@ -77,10 +77,12 @@ Item {
             Label {
                 id: titleLabel
                 objectName: "sectionTitle"
-                // Right to left whatever the title's script, the title
-                // isolated: "3. River Road" keeps its number at the start
-                // (right) like every Hebrew title.
-                text: String.fromCharCode(0x200F) + root.number + ". " + String.fromCharCode(0x2068)
+                // In the interface's direction whatever the title's script,
+                // the title isolated: in Hebrew "3. River Road" keeps its
+                // number at the start (right) like every Hebrew title, in
+                // English a Hebrew title keeps it at the left.
+                text: String.fromCharCode(Language.rightToLeft ? 0x200F : 0x200E) + root.number + ". "
+                      + String.fromCharCode(0x2068)
                       + root.title + String.fromCharCode(0x2069)
                 font.pixelSize: 20 * Theme.textScale
                 font.weight: Font.Bold

@@ -50,7 +50,7 @@ Rectangle {
 
             Layout.preferredWidth: root.buttonWidth
             objectName: "setlistBackButton"
-            iconSource: Qt.resolvedUrl("../icons/back.svg")
+            iconSource: Qt.resolvedUrl(Language.rightToLeft ? "../icons/back.svg" : "../icons/back_left.svg")
             tooltip: qsTr("חזור")
             onClicked: root.backRequested()
         }

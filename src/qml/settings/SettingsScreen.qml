@@ -15,6 +15,8 @@ ScreenPage {
 
     /// The backup and restore's way to this screen's dialogs.
     readonly property alias transfer: transfer
+    // The rows that open a screen point toward the reading direction's end.
+    readonly property string onwardChevron: Language.rightToLeft ? "chevron_left" : "chevron_right"
 
     ScrollView {
         id: scroll
@@ -41,6 +43,29 @@ ScreenPage {
                     Accessible.role: Accessible.CheckBox
                     checked: Settings.darkThemeChosen
                     onToggled: Settings.toggleThemeMode()
+                }
+            }
+
+            SettingsDivider {}
+
+            SettingsRow {
+                id: languageRow
+                objectName: "languageRow"
+                iconName: "language"
+                title: qsTr("שפת הממשק")
+
+                ChoiceBox {
+                    objectName: "languageChoice"
+                    Accessible.name: qsTr("שפת הממשק")
+                    Accessible.role: Accessible.ComboBox
+                    // In the order of the setting's values: the system's
+                    // language, Hebrew, English. Each language is named in
+                    // itself, so it can be found whatever the interface speaks.
+                    model: [qsTr("שפת המערכת"), "עברית", "English"]
+                    choice: Settings.interfaceLanguage
+                    font.pixelSize: 15 * Theme.textScale
+                    implicitWidth: languageRow.choiceWidth
+                    onActivated: index => Settings.interfaceLanguage = index
                 }
             }
 
@@ -116,7 +141,7 @@ ScreenPage {
                 title: qsTr("כתיב אקורדים")
                 subtitle: qsTr("איך נכתבים אקורדים אחרי טרנספוזיציה")
 
-                ComboBox {
+                ChoiceBox {
                     objectName: "chordSpellingChoice"
                     Accessible.name: qsTr("כתיב האקורדים")
                     Accessible.role: Accessible.ComboBox
@@ -124,7 +149,7 @@ ScreenPage {
                     // by the key the song is moved to. The chord names are
                     // isolated left to right, or "C#" reads "#C".
                     model: [qsTr("דיאזים (\u2066C#\u2069)"), qsTr("במולים (\u2066Db\u2069)"), qsTr("לפי הסולם")]
-                    currentIndex: Settings.chordSpelling
+                    choice: Settings.chordSpelling
                     font.pixelSize: 15 * Theme.textScale
                     implicitWidth: chordSpellingRow.choiceWidth
                     onActivated: index => Settings.chordSpelling = index
@@ -139,7 +164,7 @@ ScreenPage {
                 title: qsTr("ניהול תגיות")
                 tappable: true
                 onClicked: AppRouter.openTags()
-                TintedIcon { iconName: "chevron_left"; opacity: 0.6 }
+                TintedIcon { iconName: root.onwardChevron; opacity: 0.6 }
             }
             SettingsRow {
                 objectName: "customChordsRow"
@@ -148,7 +173,7 @@ ScreenPage {
                 subtitle: qsTr("הוסף אקורדים לסרגל העורך")
                 tappable: true
                 onClicked: AppRouter.openCustomChords()
-                TintedIcon { iconName: "chevron_left"; opacity: 0.6 }
+                TintedIcon { iconName: root.onwardChevron; opacity: 0.6 }
             }
             SettingsRow {
                 objectName: "shortcutsRow"
@@ -157,7 +182,7 @@ ScreenPage {
                 subtitle: qsTr("התאם אישית קיצורי מקשים לעורך")
                 tappable: true
                 onClicked: AppRouter.openShortcuts()
-                TintedIcon { iconName: "chevron_left"; opacity: 0.6 }
+                TintedIcon { iconName: root.onwardChevron; opacity: 0.6 }
             }
             SettingsRow {
                 objectName: "songbookRow"
@@ -166,7 +191,7 @@ ScreenPage {
                 subtitle: qsTr("תבניות להדפסת ספר שירים כקובץ PDF")
                 tappable: true
                 onClicked: AppRouter.openSongbook()
-                TintedIcon { iconName: "chevron_left"; opacity: 0.6 }
+                TintedIcon { iconName: root.onwardChevron; opacity: 0.6 }
             }
 
             SettingsDivider {}

@@ -23,7 +23,8 @@ Page {
             ToolIconButton {
                 objectName: "backButton"
                 visible: root.showBack
-                iconName: "back"
+                // Back points toward the reading start: right in Hebrew.
+                iconName: Language.rightToLeft ? "back" : "back_left"
                 tooltip: qsTr("חזור")
                 onClicked: AppRouter.leave()
             }

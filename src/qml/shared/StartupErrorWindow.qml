@@ -21,7 +21,7 @@ ApplicationWindow {
     font.family: Theme.fontFamily
     font.pixelSize: 15
 
-    LayoutMirroring.enabled: true
+    LayoutMirroring.enabled: Language.rightToLeft
     LayoutMirroring.childrenInherit: true
     Material.theme: Theme.materialDark ? Material.Dark : Material.Light
     Material.accent: Theme.primary

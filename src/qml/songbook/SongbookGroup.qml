@@ -50,11 +50,12 @@ Pane {
                     Layout.fillWidth: true
                 }
                 TintedIcon {
-                    iconName: "chevron_left"
+                    // Toward the reading direction's end, and down once open.
+                    iconName: Language.rightToLeft ? "chevron_left" : "chevron_right"
                     size: 20
                     color: Theme.onSurface
                     opacity: 0.6
-                    rotation: root.expanded ? -90 : 0
+                    rotation: root.expanded ? (Language.rightToLeft ? -90 : 90) : 0
                     Behavior on rotation { NumberAnimation { duration: 120 } }
                 }
             }

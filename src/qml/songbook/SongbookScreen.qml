@@ -96,7 +96,7 @@ ScreenPage {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignLeft
                         }
-                        ComboBox {
+                        ChoiceBox {
                             id: sourceChoice
                             objectName: "sourceChoice"
                             Accessible.name: qsTr("השירים בספר")
@@ -107,7 +107,7 @@ ScreenPage {
                                                             SongbookSession.AllSongs]
                             model: [qsTr("השירים שנבחרו (%1)").arg(root.songIds.length), qsTr("רשימת ניגון"),
                                     qsTr("כל השירים")]
-                            currentIndex: sources.indexOf(session.source)
+                            choice: sources.indexOf(session.source)
                             font.pixelSize: 14 * Theme.textScale
                             Layout.preferredWidth: 220 * Theme.textScale
                             onActivated: index => session.source = sources[index]
@@ -283,10 +283,9 @@ ScreenPage {
 
                     ToolIconButton {
                         objectName: "previousPageButton"
-                        iconName: "chevron_left"
+                        // The previous page lies toward the reading start.
+                        iconName: Language.rightToLeft ? "chevron_right" : "chevron_left"
                         tooltip: qsTr("העמוד הקודם")
-                        // Mirrored: the previous page lies to the right.
-                        rotation: 180
                         enabled: session.previewPage > 0
                         onClicked: session.previewPage = session.previewPage - 1
                     }
@@ -302,7 +301,7 @@ ScreenPage {
                     }
                     ToolIconButton {
                         objectName: "nextPageButton"
-                        iconName: "chevron_left"
+                        iconName: Language.rightToLeft ? "chevron_left" : "chevron_right"
                         tooltip: qsTr("העמוד הבא")
                         enabled: session.previewPage + 1 < session.previewPageCount
                         onClicked: session.previewPage = session.previewPage + 1

@@ -1,10 +1,15 @@
-// Lists read by name (tags, the songs offered for a set list) in Hebrew
-// dictionary order. Every pair below is one that the store's order (code
-// units) puts the other way round.
+// Lists read by name (tags, the songs offered for a set list) in the
+// dictionary order of the interface's language: Hebrew until it changes.
+// Every pair below is one that the store's order (code units) puts the
+// other way round.
 
 #include "state/library/NameOrder.h"
 
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTest>
+
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +35,66 @@ private Q_SLOTS:
         QVERIFY(first > second); // the store would list `second` first
         QVERIFY(NameOrder::lessThan(first, second));
         QVERIFY(!NameOrder::lessThan(second, first));
+    }
+
+    // One mixed library in each interface language: a Hebrew reader finds
+    // the Hebrew titles first, an English reader the English ones; within
+    // each script both go by dictionary, not by code unit.
+    void aMixedLibraryReadsInEachLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Hebrew") << QLocale(QLocale::Hebrew, QLocale::Israel)
+                                << QStringList{u"אהבה"_s,  u"ים 2"_s,   u"ים 10"_s, u"שיר"_s,
+                                               u"apple"_s, u"Banana"_s, u"Zebra"_s};
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << QStringList{u"apple"_s, u"Banana"_s, u"Zebra"_s, u"אהבה"_s,
+                                                u"ים 2"_s,  u"ים 10"_s,  u"שיר"_s};
+        QTest::newRow("British English")
+            << QLocale(QLocale::English, QLocale::UnitedKingdom)
+            << QStringList{u"apple"_s, u"Banana"_s, u"Zebra"_s, u"אהבה"_s,
+                           u"ים 2"_s,  u"ים 10"_s,  u"שיר"_s};
+    }
+    void aMixedLibraryReadsInEachLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, expected);
+        NameOrder::setLocale(locale);
+        const auto restore =
+            qScopeGuard([] { NameOrder::setLocale(QLocale(QLocale::Hebrew, QLocale::Israel)); });
+        const auto song = [](const QString &title) {
+            return std::make_shared<const Song>(title, Song::Changes{.title = title});
+        };
+        const QList<std::shared_ptr<const Song>> stored{
+            song(u"Zebra"_s), song(u"שיר"_s),    song(u"ים 10"_s), song(u"apple"_s),
+            song(u"אהבה"_s),  song(u"Banana"_s), song(u"ים 2"_s)};
+        QStringList titles;
+        for (const auto &s : NameOrder::songs(stored))
+            titles.append(s->title);
+        QCOMPARE(titles, expected);
+    }
+
+    // A change reaches a thread whose collator was made before it.
+    void aChangeReachesOtherThreads()
+    {
+        const auto restore =
+            qScopeGuard([] { NameOrder::setLocale(QLocale(QLocale::Hebrew, QLocale::Israel)); });
+        bool before = false;
+        bool after = false;
+        QSemaphore changed;
+        QSemaphore compared;
+        std::thread other([&] {
+            before = NameOrder::lessThan(u"אבא"_s, u"Abba"_s);
+            compared.release();
+            changed.acquire();
+            after = NameOrder::lessThan(u"אבא"_s, u"Abba"_s);
+        });
+        compared.acquire();
+        NameOrder::setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        changed.release();
+        other.join();
+        QVERIFY(before);
+        QVERIFY(!after);
     }
 
     // Tags by name; two tags of one name (names need not be unique) keep

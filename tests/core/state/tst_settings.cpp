@@ -76,6 +76,7 @@ private Q_SLOTS:
         QVERIFY(!settings->hasGlobalScrollDelay());
         QCOMPARE(settings->chordSpelling(), ChordSpelling::Choice::Sharps);
         QVERIFY(!settings->fitToScreen());
+        QCOMPARE(settings->interfaceLanguage(), Settings::InterfaceLanguage::System);
         QCOMPARE(SettingsBox::open()->size(), 0);
         QCOMPARE(frameCount(), 0);
     }
@@ -210,6 +211,22 @@ private Q_SLOTS:
         QTest::newRow("globalScrollDelay text is off")
             << global << QVariant(u"5"_s) << QByteArray("hasGlobalScrollDelay") << QVariant(false)
             << true;
+        // A language a later version adds reads as the system's, and stays
+        // stored for that version.
+        const QString language = SettingsBox::kInterfaceLanguage;
+        const QByteArray languageProperty("interfaceLanguage");
+        QTest::newRow("interfaceLanguage he")
+            << language << QVariant(u"he"_s) << languageProperty
+            << QVariant::fromValue(Settings::InterfaceLanguage::Hebrew) << false;
+        QTest::newRow("interfaceLanguage en")
+            << language << QVariant(u"en"_s) << languageProperty
+            << QVariant::fromValue(Settings::InterfaceLanguage::English) << false;
+        QTest::newRow("interfaceLanguage unknown code")
+            << language << QVariant(u"fr"_s) << languageProperty
+            << QVariant::fromValue(Settings::InterfaceLanguage::System) << false;
+        QTest::newRow("interfaceLanguage number")
+            << language << QVariant(2.0) << languageProperty
+            << QVariant::fromValue(Settings::InterfaceLanguage::System) << true;
     }
 
     void storedValueReadsAs()
@@ -277,6 +294,17 @@ private Q_SLOTS:
             << SettingsBox::kChordSpelling << QVariant(u"flats"_s);
         QTest::newRow("global delay NaN is off") << QByteArray("globalScrollDelay") << QVariant(nan)
                                                  << SettingsBox::kGlobalScrollDelay << kAbsent;
+        QTest::newRow("language English")
+            << QByteArray("interfaceLanguage")
+            << QVariant::fromValue(Settings::InterfaceLanguage::English)
+            << SettingsBox::kInterfaceLanguage << QVariant(u"en"_s);
+        QTest::newRow("language Hebrew") << QByteArray("interfaceLanguage")
+                                         << QVariant::fromValue(Settings::InterfaceLanguage::Hebrew)
+                                         << SettingsBox::kInterfaceLanguage << QVariant(u"he"_s);
+        QTest::newRow("language system deletes the key")
+            << QByteArray("interfaceLanguage")
+            << QVariant::fromValue(Settings::InterfaceLanguage::System)
+            << SettingsBox::kInterfaceLanguage << kAbsent;
     }
 
     void changeStores()
@@ -288,7 +316,9 @@ private Q_SLOTS:
         if (expected.isValid())
             restartWith({});
         else // something stored first, so that the deletion shows
-            restartWith({{key, property == "fontFamily" ? QVariant(u"David"_s) : QVariant(5.0)}});
+            restartWith({{key, property == "fontFamily"          ? QVariant(u"David"_s)
+                               : property == "interfaceLanguage" ? QVariant(u"en"_s)
+                                                                 : QVariant(5.0)}});
 
         QVERIFY(settings->setProperty(property.constData(), value));
         const std::optional<QVariant> kept = stored(key);

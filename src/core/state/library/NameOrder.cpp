@@ -1,18 +1,51 @@
 #include "NameOrder.h"
 
-#include <QLocale>
+#include <QMutex>
 
 #include <algorithm>
+#include <atomic>
+
+namespace NameOrderLocale {
+
+QMutex guard;
+QLocale chosen(QLocale::Hebrew, QLocale::Israel);
+// Bumped by every change, so that each thread's collator sees it without
+// taking the lock on every comparison.
+std::atomic<int> generation{0};
+
+} // namespace NameOrderLocale
+
+void NameOrder::setLocale(const QLocale &locale)
+{
+    const QMutexLocker lock(&NameOrderLocale::guard);
+    if (NameOrderLocale::chosen == locale)
+        return;
+    NameOrderLocale::chosen = locale;
+    NameOrderLocale::generation.fetch_add(1);
+}
+
+QLocale NameOrder::locale()
+{
+    const QMutexLocker lock(&NameOrderLocale::guard);
+    return NameOrderLocale::chosen;
+}
 
 const QCollator &NameOrder::collator()
 {
-    thread_local const QCollator collator = [] {
-        QCollator c{QLocale(QLocale::Hebrew, QLocale::Israel)};
-        c.setNumericMode(true);
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
+    struct PerThread
+    {
+        int generation = -1;
+        QCollator collator;
+    };
+    thread_local PerThread own;
+    const int now = NameOrderLocale::generation.load();
+    if (own.generation != now) {
+        own.collator = QCollator(locale());
+        own.collator.setNumericMode(true);
+        own.collator.setCaseSensitivity(Qt::CaseInsensitive);
+        own.generation = now;
+    }
+    return own.collator;
 }
 
 bool NameOrder::lessThan(const QString &a, const QString &b)

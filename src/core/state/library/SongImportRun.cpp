@@ -23,11 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString importText(const char *text)
-{
-    return QCoreApplication::translate("SongImport", text);
-}
-
 // Names read the way people count ("2" before "10"), any case.
 void sortAsPeopleRead(QStringList &paths)
 {
@@ -99,10 +94,11 @@ SongImportRun::Notice SongImportRun::summaryOf(const QList<FileOutcome> &outcome
         if (!outcome.failure.isEmpty())
             failed.append(&outcome);
     }
-    const QString errorTitle = importText("שגיאת ייבוא");
+    const QString errorTitle = QCoreApplication::translate("SongImport", "שגיאת ייבוא");
 
     if (outcomes.isEmpty() && ending == Ending::Finished && notTried == 0)
-        return {errorTitle, importText("לא נמצאו קבצי שירים לייבוא")};
+        return {errorTitle,
+                QCoreApplication::translate("SongImport", "לא נמצאו קבצי שירים לייבוא")};
     if (outcomes.size() == 1 && failed.size() == 1 && ending == Ending::Finished)
         return {errorTitle, failed.first()->failure};
 
@@ -111,37 +107,44 @@ SongImportRun::Notice SongImportRun::summaryOf(const QList<FileOutcome> &outcome
         lines.append(stopReason);
     QString counts =
         ending == Ending::Stopped
-            ? HebrewCount::form(imported, importText("יובא שיר אחד לפני השגיאה"),
-                                importText("יובאו %1 שירים לפני השגיאה"),
-                                importText("לא יובאו שירים לפני השגיאה"))
-            : HebrewCount::form(imported, importText("יובא שיר אחד"), importText("יובאו %1 שירים"),
-                                importText("לא יובאו שירים"));
+            ? HebrewCount::form(
+                imported, QCoreApplication::translate("SongImport", "יובא שיר אחד לפני השגיאה"),
+                QCoreApplication::translate("SongImport", "יובאו %1 שירים לפני השגיאה"),
+                QCoreApplication::translate("SongImport", "לא יובאו שירים לפני השגיאה"))
+            : HebrewCount::form(imported, QCoreApplication::translate("SongImport", "יובא שיר אחד"),
+                                QCoreApplication::translate("SongImport", "יובאו %1 שירים"),
+                                QCoreApplication::translate("SongImport", "לא יובאו שירים"));
     const int readFiles = static_cast<int>(outcomes.size() - failed.size());
     if (imported > 0 && readFiles > 1)
-        counts += u' ' + importText("מ-%1 קבצים").arg(readFiles);
+        counts += u' ' + QCoreApplication::translate("SongImport", "מ-%1 קבצים").arg(readFiles);
     lines.append(counts + u'.');
     if (skipped > 0) {
-        lines.append(HebrewCount::form(skipped, importText("דולג שיר אחד (כפול או שגוי)."),
-                                       importText("דולגו %1 שירים (כפולים או שגויים).")));
+        lines.append(HebrewCount::form(
+            skipped, QCoreApplication::translate("SongImport", "דולג שיר אחד (כפול או שגוי)."),
+            QCoreApplication::translate("SongImport", "דולגו %1 שירים (כפולים או שגויים).")));
     }
     if (!failed.isEmpty()) {
-        lines.append(HebrewCount::form(failed.size(), importText("קובץ אחד לא יובא:"),
-                                       importText("%1 קבצים לא יובאו:")));
+        lines.append(HebrewCount::form(
+            failed.size(), QCoreApplication::translate("SongImport", "קובץ אחד לא יובא:"),
+            QCoreApplication::translate("SongImport", "%1 קבצים לא יובאו:")));
         for (qsizetype i = 0; i < failed.size() && i < kListedFailures; ++i)
             lines.append(BidiText::isolate(failed.at(i)->name) + u": "_s + failed.at(i)->failure);
         const qsizetype more = failed.size() - kListedFailures;
         if (more > 0) {
-            lines.append(HebrewCount::form(more, importText("ועוד קובץ אחד."),
-                                           importText("ועוד %1 קבצים.")));
+            lines.append(
+                HebrewCount::form(more, QCoreApplication::translate("SongImport", "ועוד קובץ אחד."),
+                                  QCoreApplication::translate("SongImport", "ועוד %1 קבצים.")));
         }
     }
     if (notTried > 0) {
-        lines.append(HebrewCount::form(notTried, importText("קובץ אחד לא נקרא."),
-                                       importText("%1 קבצים לא נקראו.")));
+        lines.append(HebrewCount::form(
+            notTried, QCoreApplication::translate("SongImport", "קובץ אחד לא נקרא."),
+            QCoreApplication::translate("SongImport", "%1 קבצים לא נקראו.")));
     }
-    const QString title = ending == Ending::Stopped   ? errorTitle
-                        : ending == Ending::Cancelled ? importText("הייבוא בוטל")
-                                                      : importText("ייבוא הושלם");
+    const QString title = ending == Ending::Stopped ? errorTitle
+                        : ending == Ending::Cancelled
+                            ? QCoreApplication::translate("SongImport", "הייבוא בוטל")
+                            : QCoreApplication::translate("SongImport", "ייבוא הושלם");
     return {title, lines.join(u'\n')};
 }
 
@@ -189,8 +192,8 @@ void SongImportRun::step()
         && (m_progressShown || m_clock.elapsed() >= m_progressDelayMs)) {
         m_progressShown = true;
         QPointer<SongImportRun> self(this);
-        m_ui.showProgress(importText("מייבא שירים"),
-                          importText("קובץ %1 מתוך %2: %3")
+        m_ui.showProgress(QCoreApplication::translate("SongImport", "מייבא שירים"),
+                          QCoreApplication::translate("SongImport", "קובץ %1 מתוך %2: %3")
                               .arg(m_next)
                               .arg(m_files.size())
                               .arg(BidiText::isolate(QFileInfo(file.path).fileName())),
@@ -215,7 +218,8 @@ void SongImportRun::importOne(const ExchangeUi::OpenedFile &file)
     try {
         bytes = file.contents ? *file.contents : SongExchange::readFile(file.path);
     } catch (const SongExchange::UnreadableFile &e) {
-        outcome.failure = importText("לא ניתן לקרוא את הקובץ: ") + e.userText();
+        outcome.failure =
+            QCoreApplication::translate("SongImport", "לא ניתן לקרוא את הקובץ: ") + e.userText();
         m_outcomes.append(outcome);
         return;
     }
@@ -225,9 +229,9 @@ void SongImportRun::importOne(const ExchangeUi::OpenedFile &file)
     } catch (const SongExchange::InvalidFile &e) {
         const bool json =
             SongFileImport::formatOf(file.path, bytes) == SongFileImport::Format::Json;
-        outcome.failure =
-            (json ? importText("קובץ JSON לא תקין: ") : importText("קובץ שירים לא תקין: "))
-            + e.userText();
+        outcome.failure = (json ? QCoreApplication::translate("SongImport", "קובץ JSON לא תקין: ")
+                                : QCoreApplication::translate("SongImport", "קובץ שירים לא תקין: "))
+                        + e.userText();
         m_outcomes.append(outcome);
         return;
     }
@@ -243,13 +247,15 @@ void SongImportRun::importOne(const ExchangeUi::OpenedFile &file)
         m_reachedStore = true;
         outcome.imported = e.result().imported;
         outcome.skipped = e.result().skipped;
-        m_stopReason = importText("הייבוא נעצר בשגיאת כתיבה: ") + BidiText::isolate(e.message());
+        m_stopReason = QCoreApplication::translate("SongImport", "הייבוא נעצר בשגיאת כתיבה: ")
+                     + BidiText::isolate(e.message());
         m_stopped = true;
     } catch (const std::exception &e) {
         // The library could not be read (a damaged or locked box): this
         // file imported nothing, and neither would the next.
         qCWarning(lcStore) << "import failed:" << e.what();
-        m_stopReason = importText("הייבוא נכשל: ") + BidiText::isolate(QString::fromUtf8(e.what()));
+        m_stopReason = QCoreApplication::translate("SongImport", "הייבוא נכשל: ")
+                     + BidiText::isolate(QString::fromUtf8(e.what()));
         m_stopped = true;
     }
     m_outcomes.append(outcome);

@@ -87,6 +87,23 @@ bool decode(const QVariant &stored, ChordSpelling::Choice &out)
     return true;
 }
 
+// A code the program does not know (a language a later version added)
+// reads as the system's choice, which always gives a readable interface.
+bool decode(const QVariant &stored, Settings::InterfaceLanguage &out)
+{
+    if (!stored.isValid()) {
+        out = Settings::InterfaceLanguage::System;
+        return true;
+    }
+    if (stored.metaType() != QMetaType::fromType<QString>())
+        return false;
+    const QString code = stored.toString();
+    out = code == u"he"_s ? Settings::InterfaceLanguage::Hebrew
+        : code == u"en"_s ? Settings::InterfaceLanguage::English
+                          : Settings::InterfaceLanguage::System;
+    return true;
+}
+
 QVariant encode(bool value)
 {
     return value;
@@ -120,6 +137,19 @@ QVariant encode(Settings::ThemeMode mode)
 QVariant encode(ChordSpelling::Choice choice)
 {
     return ChordSpelling::name(choice);
+}
+
+QVariant encode(Settings::InterfaceLanguage language)
+{
+    switch (language) {
+    case Settings::InterfaceLanguage::Hebrew:
+        return u"he"_s;
+    case Settings::InterfaceLanguage::English:
+        return u"en"_s;
+    case Settings::InterfaceLanguage::System:
+        break;
+    }
+    return QVariant();
 }
 
 // The numeric settings' bounds. A NaN, which std::clamp lets through, gives
@@ -232,6 +262,8 @@ void Settings::load(bool fromDefaults)
         read(SettingsBox::kFitToScreen, m_fitToScreen, false, &Settings::fitToScreenChanged);
         read(SettingsBox::kAutomaticBackup, m_automaticBackup, true,
              &Settings::automaticBackupChanged);
+        read(SettingsBox::kInterfaceLanguage, m_interfaceLanguage, InterfaceLanguage::System,
+             &Settings::interfaceLanguageChanged);
     } catch (const std::exception &e) {
         qCWarning(lcStore) << "settings not loaded:" << e.what();
     }
@@ -349,4 +381,10 @@ void Settings::setAutomaticBackup(bool enabled)
 {
     take(SettingsBox::kAutomaticBackup, encode(enabled), m_automaticBackup,
          &Settings::automaticBackupChanged, Origin::Setter);
+}
+
+void Settings::setInterfaceLanguage(InterfaceLanguage language)
+{
+    take(SettingsBox::kInterfaceLanguage, encode(language), m_interfaceLanguage,
+         &Settings::interfaceLanguageChanged, Origin::Setter);
 }

@@ -70,10 +70,17 @@ class Settings : public QObject
     /// once a day ("automaticBackup"), on by default.
     Q_PROPERTY(bool automaticBackup READ automaticBackup WRITE setAutomaticBackup NOTIFY
                    automaticBackupChanged)
+    /// The language of the interface ("interfaceLanguage": "he" or "en"):
+    /// System (no key) follows the system's locale. A stored code the
+    /// program does not know leaves System in effect.
+    Q_PROPERTY(InterfaceLanguage interfaceLanguage READ interfaceLanguage WRITE setInterfaceLanguage
+                   NOTIFY interfaceLanguageChanged)
 
 public:
     enum class ThemeMode { Light, Dark };
     Q_ENUM(ThemeMode)
+    enum class InterfaceLanguage { System, Hebrew, English };
+    Q_ENUM(InterfaceLanguage)
 
     static constexpr double kMinFontScale = 0.8;
     static constexpr double kMaxFontScale = 1.4;
@@ -139,6 +146,10 @@ public:
     bool automaticBackup() const { return m_automaticBackup; }
     void setAutomaticBackup(bool enabled);
 
+    InterfaceLanguage interfaceLanguage() const { return m_interfaceLanguage; }
+    // System deletes the key.
+    void setInterfaceLanguage(InterfaceLanguage language);
+
 Q_SIGNALS:
     void themeModeChanged();
     void fontScaleChanged();
@@ -150,6 +161,7 @@ Q_SIGNALS:
     void chordSpellingChanged();
     void fitToScreenChanged();
     void automaticBackupChanged();
+    void interfaceLanguageChanged();
     // A change is in effect but the store refused it: it lasts for this run
     // only. `reason` is the store's description.
     void writeFailed(const QString &reason);
@@ -183,5 +195,6 @@ private:
     ChordSpelling::Choice m_chordSpelling = ChordSpelling::Choice::Sharps;
     bool m_fitToScreen = false;
     bool m_automaticBackup = true;
+    InterfaceLanguage m_interfaceLanguage = InterfaceLanguage::System;
     std::optional<double> m_globalScrollDelay;
 };

@@ -24,6 +24,7 @@ public:
     static inline const QString kChordSpelling = QStringLiteral("chordSpelling");
     static inline const QString kFitToScreen = QStringLiteral("fitToScreen");
     static inline const QString kAutomaticBackup = QStringLiteral("automaticBackup");
+    static inline const QString kInterfaceLanguage = QStringLiteral("interfaceLanguage");
 
     // The box if the store has it open, otherwise opened now; after all
     // boxes were closed (a restore) it opens again transparently. Throws
