@@ -44,6 +44,9 @@ PACKAGES=(
   # the backup and restore tests kill the command-line companion at each of
   # its file system calls in turn (strace -e inject=...:signal=KILL)
   strace
+  # the desktop entry's and the AppStream metainfo's validators, which the
+  # packaging tests run over the files the package installs
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -708,6 +708,22 @@
         <source>הוסף שיר</source>
         <translation>Add song</translation>
     </message>
+    <message>
+        <source>ועוד %1</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>לייבא את השירים מהקובץ?</source>
+        <translation>Import the songs from this file?</translation>
+    </message>
+    <message>
+        <source>לייבא את השירים מ־%1 הקבצים?</source>
+        <translation>Import the songs from these %1 files?</translation>
+    </message>
+    <message>
+        <source>ייבא</source>
+        <translation>Import</translation>
+    </message>
 </context>
 <context>
     <name>ListStatus</name>
@@ -1419,16 +1435,16 @@
         <translation>About Tunevault</translation>
     </message>
     <message>
-        <source>גרסה 1.0.0</source>
-        <translation>Version 1.0.0</translation>
-    </message>
-    <message>
         <source>שפת הממשק</source>
         <translation>Interface language</translation>
     </message>
     <message>
         <source>שפת המערכת</source>
         <translation>System language</translation>
+    </message>
+    <message>
+        <source>גרסה %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>

@@ -27,8 +27,10 @@ LibraryController::LibraryController(SongLibrary &library, QObject *parent)
     // comes from the store waits for start().
     m_songs->setSelectionTest([this](const QString &id) { return isSelected(id); });
     // The chips go by name in the interface language's order.
-    connect(LanguageController::instance(), &LanguageController::languageChanged, this,
-            &LibraryController::tagsChanged);
+    connect(LanguageController::instance(), &LanguageController::languageChanged, this, [this] {
+        if (m_started)
+            m_tags->setEntries(TagListModel::entriesOfAll(this->library().tags()));
+    });
     connect(this, &LibraryView::selectionChanged, m_songs, &SongListModel::selectionChanged);
 }
 
