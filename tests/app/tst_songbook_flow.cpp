@@ -8,12 +8,12 @@ namespace {
 
 // A sheet written as its rows' heights: "10" a row, "h10" a section title
 // (no cut right after it), "b10" a blank row, "10x3" three rows alike.
-SongbookFlow::Rows rowsFrom(const QString &spec)
+SongbookFlow::Rows rowsFrom(const QString &shape)
 {
     SongbookFlow::Rows rows;
     qreal y = 0;
     bool afterHeader = false;
-    for (const QString &word : spec.split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString &word : shape.split(u' ', Qt::SkipEmptyParts)) {
         const bool header = word.startsWith(u'h');
         const bool blank = word.startsWith(u'b');
         const QStringList parts = word.mid(header || blank ? 1 : 0).split(u'x');
@@ -131,21 +131,21 @@ private Q_SLOTS:
         SongbookFlow flow(placed,
                           {.pageHeight = 100, .songGap = 10, .listLine = 2, .continuation = 5});
         for (int i = 0; i < items.size(); ++i) {
-            QString spec = items.at(i);
-            if (spec == u"divider"_s || spec == u"divider page"_s) {
-                flow.placeDivider(i, {spec == u"divider page"_s, 15});
+            QString shape = items.at(i);
+            if (shape == u"divider"_s || shape == u"divider page"_s) {
+                flow.placeDivider(i, {shape == u"divider page"_s, 15});
                 continue;
             }
             SongbookFlow::Song song;
             song.heading = 20;
-            if (spec.startsWith(u"two:"_s)) {
+            if (shape.startsWith(u"two:"_s)) {
                 song.twoColumns = true;
-                spec.remove(0, 4);
-            } else if (spec.startsWith(u"new:"_s)) {
+                shape.remove(0, 4);
+            } else if (shape.startsWith(u"new:"_s)) {
                 song.startOnNewPage = true;
-                spec.remove(0, 4);
+                shape.remove(0, 4);
             }
-            song.rows = rowsFrom(spec);
+            song.rows = rowsFrom(shape);
             flow.placeSong(i, song);
         }
         QCOMPARE(describe(placed), plan);
